@@ -1,0 +1,36 @@
+# GCC 12 frees a temporary twice when it stands inside a co_await expression, and the game is full of those.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    message(FATAL_ERROR "GCC ${CMAKE_CXX_COMPILER_VERSION} miscompiles coroutines. Use Clang: cmake --preset release")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+set(VELKOR_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
+option(VELKOR_OPTIMIZE_GAME "Optimise the game's layers as well as the engine" ON)
+
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -gline-tables-only)
+# One seed gives one game only if every build rounds alike.
+add_compile_options(-ffp-contract=off)
+
+if(VELKOR_SANITIZERS)
+    add_compile_options(-fsanitize=${VELKOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${VELKOR_SANITIZERS})
+    add_compile_definitions(VELKOR_SANITIZED _GLIBCXX_ASSERTIONS)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Without these, nothing that uses a precompiled header is ever found in the cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()

@@ -1,0 +1,84 @@
+#pragma once
+
+// Private to the physics module.
+
+#include "Engine/Physics/TriangleMesh.h"
+#include "Engine/Physics/TriggerTracker.h"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace Velkor {
+
+inline btVector3 ToBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+
+/// What the solver needs to know of a body for one step.
+struct Motion {
+    Vec3 velocity, spin;
+    float mass = 1;
+    /// Per unit of mass; alike about every axis, which is close enough for balls, eggs and arrows.
+    float inertia = 1;
+    /// 1 along each axis that the body may move along or turn about, 0 where it is frozen.
+    Vec3 moves{1}, turns{1};
+    int solverIterations = 1;
+    bool isContinuous = false;
+};
+
+/// A collider that blocks, as Bullet sees it.
+class Solid {
+public:
+    enum class Role { Absent, Static, Kinematic, Dynamic };
+
+    Solid();
+
+    /// Takes the volume's shape and place.
+    void Fit(const Volume& volume);
+    /// The triangles are kept in world space, so that any scale is as good as another.
+    void Fit(const TriangleMesh& mesh, const Mat4& transform);
+    void SetFriction(float friction) { _body.setFriction(friction); }
+
+    void Launch(const Motion& motion);
+    Vec3 Center() const { return FromBullet(_body.getWorldTransform().getOrigin()); }
+    Quat Rotation() const;
+    Vec3 Velocity() const { return FromBullet(_body.getLinearVelocity()); }
+    Vec3 Spin() const { return FromBullet(_body.getAngularVelocity()); }
+
+    /// Calls `visit(a, b, c)` for the triangles that may reach into the bounds.
+    template <class Visit>
+    void ForTriangles(const Bounds& bounds, Visit visit) const {
+        struct Adapter final : btTriangleCallback {
+            Visit& visit;
+            explicit Adapter(Visit& visit) : visit(visit) {}
+            void processTriangle(btVector3* corners, int, int) override {
+                visit(FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2]));
+            }
+        } adapter(visit);
+        if (const auto* mesh = std::get_if<btBvhTriangleMeshShape>(&_shape))
+            mesh->processAllTriangles(&adapter, ToBullet(bounds.min), ToBullet(bounds.max));
+    }
+
+private:
+    friend class SolidWorld;
+
+    void Reshape(const Volume& volume);
+    bool IsMesh() const { return std::holds_alternative<btBvhTriangleMeshShape>(_shape); }
+
+    btRigidBody _body;
+    /// Rebuilt in place, as a tweened scale changes it at every step.
+    std::variant<btEmptyShape, btCapsuleShape, btBoxShape, btStaticPlaneShape, btBvhTriangleMeshShape> _shape;
+    TriangleMesh _triangles;
+    std::optional<btTriangleIndexVertexArray> _triangleView;
+    Volume _volume;
+
+    ColliderId _id = 0;
+    Role _role = Role::Absent;
+    LayerFilter _layers;
+    int _solverIterations = 1;
+    bool _hasMoved = false, _wasReshaped = false, _reportsContacts = false;
+};
+
+} // namespace Velkor

@@ -1,0 +1,188 @@
+#include "Engine/Physics/SolidWorld.h"
+
+namespace Velkor {
+
+namespace {
+
+constexpr float Touching = 0.002f;
+/// How far in front of a wall a centre is put when it would have crossed it.
+constexpr float WallSkin = 0.01f;
+constexpr int MostWallSlides = 3;
+
+Solid& SolidOf(const btCollisionObject* object) {
+    return *static_cast<Solid*>(object->getUserPointer());
+}
+
+struct Crossing {
+    /// The share of the way at which it happens.
+    float when = 2;
+    /// Back towards the start.
+    Vec3 normal;
+    float depth = 0;
+};
+
+std::optional<Crossing> Cross(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = glm::cross(b - a, c - a);
+    const float before = glm::dot(from - a, normal), after = glm::dot(to - a, normal);
+    if (before == 0 || (before > 0 ? after > 0 : after < 0))
+        return {};
+    const float when = before / (before - after);
+    const Vec3 point = Lerp(from, to, when);
+    // Not exact, so that nothing slips through the seam between two triangles.
+    if (glm::distance(point, NearestOnTriangle(point, a, b, c)) > 1e-4f)
+        return {};
+    const Vec3 back = glm::normalize(before > 0 ? normal : -normal);
+    return Crossing{when, back, glm::dot(a - to, back)};
+}
+
+} // namespace
+
+bool SolidWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    const Solid& first = SolidOf(static_cast<btCollisionObject*>(a->m_clientObject));
+    const Solid& second = SolidOf(static_cast<btCollisionObject*>(b->m_clientObject));
+    return (first._role == Solid::Role::Dynamic || second._role == Solid::Role::Dynamic) &&
+           (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0;
+}
+
+void SolidWorld::World::solveConstraints(btContactSolverInfo& settings) {
+    if (m_collisionObjects.size() > 0)
+        m_constraintSolver->solveGroup(&m_collisionObjects[0], m_collisionObjects.size(),
+                                       m_dispatcher1->getInternalManifoldPointer(), m_dispatcher1->getNumManifolds(),
+                                       nullptr, 0, settings, nullptr, m_dispatcher1);
+}
+
+SolidWorld::SolidWorld() {
+    _world.setGravity({0, 0, 0});
+    _world.setForceUpdateAllAabbs(false);
+    _broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_filter);
+    // A contact would keep the tolerance of the size at which it began, and bodies begin at none.
+    _dispatcher.setDispatcherFlags(0);
+}
+
+void SolidWorld::Put(Solid& solid, ColliderId id, Solid::Role role, LayerFilter layers, bool reportsContacts) {
+    solid._reportsContacts = reportsContacts;
+    if (solid._role == role && solid._layers == layers)
+        return;
+    Remove(solid);
+    solid._id = id;
+    solid._role = role;
+    solid._layers = layers;
+
+    btRigidBody& body = solid._body;
+    body.setMassProps(role == Solid::Role::Dynamic ? 1 : 0, {0, 0, 0});
+    body.updateInertiaTensor();
+    body.setLinearVelocity({0, 0, 0});
+    body.setAngularVelocity({0, 0, 0});
+    body.setInterpolationWorldTransform(body.getWorldTransform());
+    body.setCollisionFlags(role == Solid::Role::Static      ? btCollisionObject::CF_STATIC_OBJECT
+                           : role == Solid::Role::Kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                                            : 0);
+    body.forceActivationState(role == Solid::Role::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+    _world.addRigidBody(&body, static_cast<int>(layers.own), static_cast<int>(layers.meets));
+    _solids.push_back(&solid);
+}
+
+void SolidWorld::Remove(Solid& solid) {
+    if (std::exchange(solid._role, Solid::Role::Absent) == Solid::Role::Absent)
+        return;
+    _world.ForgetSweeps();
+    _world.removeRigidBody(&solid._body);
+    std::erase(_solids, &solid);
+}
+
+void SolidWorld::Step(float seconds) {
+    Prepare();
+    _world.stepSimulation(seconds, 0);
+    for (Solid* solid : _solids)
+        if (solid->_role == Solid::Role::Dynamic)
+            KeepOutOfMeshes(*solid);
+    FindNewContacts();
+}
+
+void SolidWorld::Prepare() {
+    int iterations = 1;
+    bool anyContinuous = false, anyReshaped = false;
+    _anyReports = false;
+    _meshes.clear();
+    for (Solid* solid : _solids) {
+        if (solid->_role == Solid::Role::Dynamic) {
+            iterations = std::max(iterations, solid->_solverIterations);
+            anyContinuous |= solid->_body.getCcdMotionThreshold() > 0;
+        } else if (solid->_role == Solid::Role::Static && std::exchange(solid->_hasMoved, false)) {
+            _world.updateSingleAabb(&solid->_body);
+        }
+        if (solid->IsMesh())
+            _meshes.push_back(solid);
+        anyReshaped |= solid->_wasReshaped;
+        _anyReports |= solid->_reportsContacts;
+    }
+    _world.getSolverInfo().m_numIterations = iterations;
+    _world.getDispatchInfo().m_useContinuous = anyContinuous;
+
+    if (!anyReshaped)
+        return;
+    // Remembered contact points lie on the old surface.
+    for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
+        if (SolidOf(manifold.getBody0())._wasReshaped || SolidOf(manifold.getBody1())._wasReshaped)
+            manifold.clearManifold();
+    }
+    for (Solid* solid : _solids)
+        solid->_wasReshaped = false;
+}
+
+// A triangle has no inside: a body whose centre gets past it, by speed or under the weight of a crowd, would be pushed
+// out on the wrong side.
+void SolidWorld::KeepOutOfMeshes(Solid& solid) {
+    const Vec3 from = solid._volume.center;
+    Vec3 to = solid.Center();
+    for (int slide = 0;; ++slide) {
+        Crossing first;
+        for (const Solid* mesh : _meshes) {
+            if (!solid._layers.Meets(mesh->_layers))
+                continue;
+            mesh->ForTriangles({glm::min(from, to), glm::max(from, to)}, [&](Vec3 a, Vec3 b, Vec3 c) {
+                if (const auto crossing = Cross(from, to, a, b, c); crossing && crossing->when < first.when)
+                    first = *crossing;
+            });
+        }
+        if (first.when > 1)
+            return;
+        to = slide < MostWallSlides ? to + first.normal * (first.depth + WallSkin) : from;
+        solid._body.getWorldTransform().setOrigin(ToBullet(to));
+    }
+}
+
+void SolidWorld::FindNewContacts() {
+    std::swap(_contacts, _earlierContacts);
+    _contacts.clear();
+    _newContacts.clear();
+    if (!_anyReports)
+        return;
+
+    const auto isKnown = [this](const Contact& contact) {
+        return std::ranges::binary_search(_earlierContacts, contact.Pair(), {}, &Contact::Pair);
+    };
+    for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
+        const Solid &a = SolidOf(manifold.getBody0()), &b = SolidOf(manifold.getBody1());
+        if (!a._reportsContacts && !b._reportsContacts)
+            continue;
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold.getContactPoint(p);
+            Contact contact{a._id, b._id, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB)};
+            if (contact.a > contact.b)
+                contact = {contact.b, contact.a, contact.point, -contact.normal};
+            // A contact begins at a touch, and lasts while the two stay close.
+            if (point.getDistance() <= Touching || point.getAppliedImpulse() > 0 || isKnown(contact)) {
+                _contacts.push_back(contact);
+                break;
+            }
+        }
+    }
+    std::ranges::sort(_contacts, {}, &Contact::Pair);
+    _contacts.erase(std::ranges::unique(_contacts, {}, &Contact::Pair).begin(), _contacts.end());
+    std::ranges::copy_if(_contacts, std::back_inserter(_newContacts), std::not_fn(isKnown));
+}
+
+} // namespace Velkor

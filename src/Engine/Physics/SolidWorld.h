@@ -1,0 +1,61 @@
+#pragma once
+
+// Private to the physics module.
+
+#include "Engine/Physics/Solid.h"
+
+namespace Velkor {
+
+/// Pushes solids apart and moves them on. Gravity, forces and damping are in the velocities that they come with.
+class SolidWorld {
+public:
+    struct Contact {
+        ColliderId a, b;
+        Vec3 point;
+        /// From b towards a.
+        Vec3 normal;
+
+        auto Pair() const { return std::pair(a, b); }
+    };
+
+    SolidWorld();
+
+    /// Adds the solid, or brings it up to date. Contacts are followed only where one side asks for them.
+    void Put(Solid& solid, ColliderId id, Solid::Role role, LayerFilter layers, bool reportsContacts);
+    void Remove(Solid& solid);
+
+    void Step(float seconds);
+    /// Those that began in the last step, ordered by id.
+    std::span<const Contact> NewContacts() const { return _newContacts; }
+
+private:
+    struct PairFilter final : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+
+    /// Nothing sleeps and a crowd is one heap anyway, so sorting bodies into islands would be time lost.
+    struct World final : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void calculateSimulationIslands() override {}
+        void solveConstraints(btContactSolverInfo& settings) override;
+        /// Bullet keeps the contacts of continuous detection until the next step, even when their body is gone.
+        void ForgetSweeps() { releasePredictiveContacts(); }
+    };
+
+    void Prepare();
+    void KeepOutOfMeshes(Solid& solid);
+    void FindNewContacts();
+
+    PairFilter _filter;
+    btDefaultCollisionConfiguration _configuration;
+    btCollisionDispatcher _dispatcher{&_configuration};
+    btDbvtBroadphase _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    World _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+
+    std::vector<Solid*> _solids, _meshes;
+    bool _anyReports = false;
+    std::vector<Contact> _contacts, _earlierContacts, _newContacts;
+};
+
+} // namespace Velkor

@@ -1,0 +1,115 @@
+#include "Engine/Physics/TriggerTracker.h"
+
+#include <bit>
+
+namespace Velkor {
+
+namespace {
+
+/// The strips repeat across the world, so a far-off trigger costs a wasted look at worst.
+constexpr int StripCount = 128;
+constexpr float StripsPerUnit = 4;
+/// A body that trembles on the edge of a volume has entered it once.
+constexpr float ExitSlack = 0.005f;
+
+template <class Visit>
+void ForStrips(float min, float max, Visit visit) {
+    const int64_t first = ClampTo<int>(min * StripsPerUnit);
+    const int64_t last = std::min<int64_t>(ClampTo<int>(max * StripsPerUnit), first + StripCount - 1);
+    for (int64_t strip = first; strip <= last; ++strip)
+        visit(strip & (StripCount - 1));
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z && a.min.y <= b.max.y &&
+           b.min.y <= a.max.y;
+}
+
+/// Of two triggers, the one with a body visits the other; of two with bodies, the older does.
+bool Visits(const TriggerTracker::Participant& visitor, const TriggerTracker::Participant& trigger) {
+    if (visitor.body == trigger.body || !visitor.layers.Meets(trigger.layers))
+        return false;
+    return !visitor.isTrigger || !trigger.body || visitor.id < trigger.id;
+}
+
+} // namespace
+
+void TriggerTracker::Strips::Reset(size_t words) {
+    _bits.assign(words * StripCount, 0);
+}
+
+void TriggerTracker::Strips::Mark(float min, float max, size_t trigger) {
+    ForStrips(min, max, [&](size_t strip) { _bits[trigger / 64 * StripCount + strip] |= 1ull << trigger % 64; });
+}
+
+uint64_t TriggerTracker::Strips::Within(float min, float max, size_t word) const {
+    uint64_t bits = 0;
+    ForStrips(min, max, [&](size_t strip) { bits |= _bits[word * StripCount + strip]; });
+    return bits;
+}
+
+void TriggerTracker::Step(std::span<const Participant> participants) {
+    std::swap(_inside, _wasInside);
+    _reviewed = 0;
+    for (std::vector<Pair>* pairs : {&_inside, &_left, &_entered, &_passedThrough}) {
+        pairs->clear();
+        // Grows with the crowd, not with what it happens to walk into.
+        pairs->reserve(std::bit_ceil(participants.size() * 4));
+    }
+
+    IndexTriggers(participants);
+    for (const Participant& participant : participants)
+        if ((participant.body || !participant.isTrigger) && !participant.sweep->to.IsCollapsed())
+            Visit(participant);
+    _left.insert(_left.end(), _wasInside.begin() + _reviewed, _wasInside.end());
+}
+
+void TriggerTracker::IndexTriggers(std::span<const Participant> participants) {
+    _triggers.clear();
+    for (const Participant& participant : participants)
+        if (participant.isTrigger && !participant.sweep->to.IsCollapsed())
+            _triggers.push_back({&participant, participant.sweep->Enclosure().Grown(ExitSlack)});
+
+    _alongX.Reset(Words());
+    _alongZ.Reset(Words());
+    for (size_t i = 0; i < _triggers.size(); ++i) {
+        const Bounds& bounds = _triggers[i].bounds;
+        _alongX.Mark(bounds.min.x, bounds.max.x, i);
+        _alongZ.Mark(bounds.min.z, bounds.max.z, i);
+    }
+}
+
+void TriggerTracker::Visit(const Participant& visitor) {
+    const Bounds bounds = visitor.sweep->Enclosure();
+    for (size_t word = 0; word < Words(); ++word) {
+        uint64_t near =
+            _alongX.Within(bounds.min.x, bounds.max.x, word) & _alongZ.Within(bounds.min.z, bounds.max.z, word);
+        for (; near != 0; near &= near - 1) {
+            const Trigger& trigger = _triggers[word * 64 + std::countr_zero(near)];
+            if (Overlap(bounds, trigger.bounds) && Visits(visitor, *trigger.participant))
+                Test(visitor, *trigger.participant);
+        }
+    }
+}
+
+void TriggerTracker::Test(const Participant& visitor, const Participant& trigger) {
+    const Pair pair{visitor.id, trigger.id};
+    const float gap = Separation(visitor.sweep->to, trigger.sweep->to);
+    if (WasInside(pair)) {
+        (gap <= ExitSlack ? _inside : _left).push_back(pair);
+    } else if (gap <= 0 || MeetInPassing(*visitor.sweep, *trigger.sweep, gap)) {
+        _entered.push_back(pair);
+        (gap <= ExitSlack ? _inside : _passedThrough).push_back(pair);
+    }
+}
+
+bool TriggerTracker::WasInside(Pair pair) {
+    while (_reviewed < _wasInside.size() && _wasInside[_reviewed] < pair)
+        _left.push_back(_wasInside[_reviewed++]);
+    if (_reviewed == _wasInside.size() || _wasInside[_reviewed] != pair)
+        return false;
+    ++_reviewed;
+    return true;
+}
+
+} // namespace Velkor

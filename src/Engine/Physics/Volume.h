@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+namespace Velkor {
+
+struct Bounds {
+    Vec3 min, max;
+
+    Bounds Joined(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    Bounds Grown(float margin) const { return {min - margin, max + margin}; }
+    bool operator==(const Bounds&) const = default;
+};
+
+/// The space that a convex collider takes up in the world: a core, padded all round by `radius`.
+struct Volume {
+    enum class Core : uint8_t {
+        Segment,   ///< Along the local y axis: a capsule, or a sphere when it has no length.
+        Box,       ///< Never padded.
+        HalfSpace, ///< Everything below the local xz plane.
+    };
+
+    Core core = Core::Segment;
+    Vec3 center;
+    Quat rotation;
+    Vec3 halfSize;
+    float radius = 0;
+
+    /// Scaled to nothing. Such a volume touches nothing.
+    bool IsCollapsed() const;
+    Bounds Enclosure() const;
+    /// The point of the core that is nearest to `point`.
+    Vec3 NearestOnCore(Vec3 point) const;
+
+    bool operator==(const Volume&) const = default;
+};
+
+/// Zero or less when the two touch; otherwise at most the gap between them.
+float Separation(const Volume& a, const Volume& b);
+
+/// A volume's way through one physics step.
+struct Sweep {
+    Volume from, to;
+
+    Volume At(float t) const;
+    /// How far the surface can get by turning and growing, the centre's travel aside.
+    float Swing() const;
+    Bounds Enclosure() const;
+};
+
+/// Whether two volumes that are apart at both ends of a step, by `finalGap` at the last, meet on the way.
+bool MeetInPassing(const Sweep& a, const Sweep& b, float finalGap);
+
+Vec3 NearestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c);
+
+} // namespace Velkor

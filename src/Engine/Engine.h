@@ -1,3 +1,10 @@
 #pragma once
 
-#include "Engine/Core/Math.h"
+// What all game code uses; it is precompiled. UI, drawing, physics and sound have headers of their own.
+
+#include "Engine/Core/Reactive.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Strings.h"
+#include "Engine/Core/Waits.h"
+#include "Engine/Scene/Pool.h"
+#include "Engine/Scene/Scenes.h"

@@ -1,0 +1,79 @@
+#include "Engine/Core/Runtime.h"
+
+namespace Velkor {
+namespace {
+
+/// A longer frame slows the game down, so that catching up cannot make the next frame longer still.
+constexpr double LongestFrame = 0.1;
+
+} // namespace
+
+const Event<>& System::OnPhase(Phase phase) {
+    return Runtime::Current().OnPhase(phase);
+}
+
+Runtime::Runtime(RuntimeOptions runtimeOptions) : options(std::move(runtimeOptions)), random(options.seed) {
+    log.echoFrom = options.echoLogFrom;
+    clock.simulatedStart = options.startTime;
+    clock.utcOffset = options.utcOffset;
+    MakeCurrent();
+}
+
+Runtime::~Runtime() {
+    Runtime* other = _current == this ? nullptr : _current;
+    MakeCurrent();
+    OnQuitting.Raise();
+    Run(Phase::Shutdown);
+    while (!_creationOrder.empty()) {
+        const size_t index = _creationOrder.back();
+        _creationOrder.pop_back();
+        _systems[index]->Retire();
+        delete _systems[index];
+        _systems[index] = nullptr;
+    }
+    _current = other;
+}
+
+Runtime& Runtime::Current() {
+    if (!_current)
+        throw std::logic_error("There is no running Runtime");
+    return *_current;
+}
+
+System& Runtime::Adopt(size_t index, System* system) {
+    _systems.resize(std::max(_systems.size(), index + 1));
+    _creationOrder.push_back(index);
+    return *(_systems[index] = system);
+}
+
+void Runtime::Step(double realSeconds) {
+    MakeCurrent();
+    const double scaledSeconds = std::min(realSeconds, LongestFrame) * clock.scale;
+    ++clock.frame;
+    clock.realNow += realSeconds;
+    clock.realDelta = static_cast<float>(std::min(realSeconds, LongestFrame));
+    clock.now += scaledSeconds;
+    clock.delta = static_cast<float>(scaledSeconds);
+    Run(Phase::Input);
+
+    clock.delta = Time::FixedStep;
+    for (clock.unstepped += scaledSeconds; clock.unstepped >= Time::FixedStep; clock.unstepped -= Time::FixedStep) {
+        Run(Phase::FixedTick);
+        Run(Phase::Physics);
+    }
+    clock.delta = static_cast<float>(scaledSeconds);
+
+    Run(Phase::Start);
+    Run(Phase::Tick);
+    scheduler.Run();
+    for (const Phase phase : {Phase::Tasks, Phase::Tweens, Phase::Animation, Phase::LateTick, Phase::Destruction,
+                              Phase::SceneSwitch, Phase::Layout})
+        Run(phase);
+}
+
+void Runtime::RunFor(double realSeconds) {
+    for (int frames = RoundToInt(realSeconds * 60); frames > 0; --frames)
+        Step();
+}
+
+} // namespace Velkor

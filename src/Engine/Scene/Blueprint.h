@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/Scene/ComponentType.h"
+#include "Engine/Scene/Layer.h"
+
+namespace Velkor {
+
+/// An object of a template, ready to be copied into a scene. docs/templates.md describes the XML.
+struct Blueprint {
+    struct Part {
+        const ComponentType* type;
+        Json fields = Json::Object();
+        Content content;
+        std::string place;
+        bool enabled = true;
+    };
+
+    std::string name;
+    std::string tag;
+    /// The parent's when it names none.
+    std::optional<LayerMask> layer;
+    bool active = true;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale{1};
+
+    std::vector<Part> parts;
+    std::vector<Blueprint> children;
+
+    /// Both throw a `DataError` with the file and line.
+    static std::shared_ptr<Blueprint> Load(const std::string& path);
+    static Blueprint FromXml(const XmlNode& expanded);
+
+    FIELDS(name, tag, layer, active, position, rotation, scale)
+};
+
+using Template = Asset<Blueprint>;
+
+} // namespace Velkor

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Engine/Scene/Instantiate.h"
+
+namespace Velkor {
+
+struct PoolSettings {
+    Template itemTemplate;
+    int initialSize = 0;
+    /// The name of the object, under the scene's root, that holds the items.
+    std::string group = "Pool";
+    /// Gives each item a container of its own.
+    Bindings bindings;
+};
+
+/// The part of a pool that does not depend on its items' type.
+class PoolBase : public Service {
+public:
+    /// Makes the first items.
+    void Initialize() override;
+
+    int IdleCount() const { return static_cast<int>(_idle.size()); }
+
+protected:
+    /// Inactive.
+    SceneObject& Take();
+    /// False when it was in the pool already.
+    bool Return(SceneObject& item);
+
+    virtual void HandleItemMade(SceneObject& item) = 0;
+
+private:
+    SceneObject& Make();
+
+    Container& _container = Inject();
+    PoolSettings _settings = Inject();
+    Ref<SceneObject> _group;
+    std::vector<Ref<SceneObject>> _idle;
+    int _made = 0;
+};
+
+/// Copies of a template that are switched off and on instead of being destroyed and made. It grows without limit.
+/// `container.Bind<SplatEffect::Pool>().With(PoolSettings{splatTemplate, 15, "Splat Effects"});`
+template <class T>
+class Pool : public PoolBase {
+public:
+    /// Active.
+    T& Spawn() {
+        T& item = Take().template Require<T>();
+        OnSpawned(item);
+        return item;
+    }
+
+    /// Placed first, so that it never touches anything where its last life ended.
+    T& Spawn(Vec3 position, Quat rotation = {}) {
+        SceneObject& object = Take();
+        object.SetPositionAndRotation(position, rotation);
+        T& item = object.Require<T>();
+        OnSpawned(item);
+        return item;
+    }
+
+    /// Harmless for an item that is back already, also from inside its own `HandleDisabled`.
+    void Despawn(T& item) {
+        if (Return(item.Object()))
+            OnDespawned(item);
+    }
+
+protected:
+    virtual void OnCreated(T&) {}
+    virtual void OnSpawned(T& item) { item.Object().SetActive(true); }
+    virtual void OnDespawned(T& item) { item.Object().SetActive(false); }
+
+private:
+    void HandleItemMade(SceneObject& item) final { OnCreated(item.Require<T>()); }
+};
+
+} // namespace Velkor

@@ -1,0 +1,61 @@
+#include "Engine/Scene/Transform.h"
+
+#include "Engine/Scene/SceneObject.h"
+
+namespace Velkor {
+
+void Transform::SetPosition(Vec3 position) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(Quat rotation) {
+    SetLocalRotation(_parent ? glm::conjugate(_parent->Rotation()) * rotation : rotation);
+}
+
+void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void Transform::SetForward(Vec3 direction) {
+    if (Normalized(direction) != Vec3())
+        SetRotation(LookRotation(direction));
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Vec3 local =
+        glm::conjugate(_rotation) * ((_parent ? _parent->InverseTransformPoint(world) : world) - LocalPosition());
+    for (int axis = 0; axis < 3; ++axis)
+        local[axis] = std::abs(_scale[axis]) > 1e-8f ? local[axis] / _scale[axis] : 0;
+    return local;
+}
+
+Mat4 Transform::RenderMatrix() const {
+    Mat4 matrix = WorldMatrix();
+    for (const Transform* at = this; at; at = at->_parent)
+        matrix[3] += Vec4(at->_renderOffset, 0);
+    return matrix;
+}
+
+void Transform::Invalidate() {
+    // Whatever is below a stale transform is stale already.
+    if (!std::exchange(_isStale, true))
+        for (Transform* child : _children)
+            child->Invalidate();
+}
+
+void Transform::Recompute() const {
+    const glm::mat3 axes = glm::mat3_cast(_rotation);
+    const Mat4 local(Vec4(axes[0] * _scale.x, 0), Vec4(axes[1] * _scale.y, 0), Vec4(axes[2] * _scale.z, 0),
+                     Vec4(LocalPosition(), 1));
+    const uint32_t version = _world.version + 1;
+    if (const Transform* parent = _parent) {
+        const WorldState& outer = parent->World();
+        _world = {outer.matrix * local, outer.rotation * _rotation, outer.scale * _scale, version};
+    } else {
+        _world = {local, _rotation, _scale, version};
+    }
+    _isStale = false;
+}
+
+} // namespace Velkor

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Audio/Tone.h"
-#include "Engine/Data/Asset.h"
+#include "Engine/Data/Resources.h"
 
 namespace Velkor {
 

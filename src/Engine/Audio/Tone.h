@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Data/Fields.h"
+#include "Engine/Data/Codecs.h"
 
 namespace Velkor {
 

@@ -1,0 +1,37 @@
+#include "Engine/Audio/Audio.h"
+
+#include "Engine/Audio/Synthesiser.h"
+
+namespace Velkor {
+
+Audio::Audio() {
+    Runtime::Current().OnPaused.Subscribe(*this, [this](bool paused) { _mixer.SetPaused(paused); });
+}
+
+void Audio::SetDevice(std::unique_ptr<AudioDevice> device) {
+    _device = std::move(device);
+    if (_device)
+        _device->Start(_mixer);
+}
+
+void Audio::Play(const Asset<AudioClip>& clip, Mixer::Channel channel, float volume, bool loop) {
+    if (!_device || !clip)
+        return;
+    const Rendering& rendering = Render(clip);
+    if (rendering.waveform.valid())
+        _mixer.Play({&rendering.waveform, channel, volume, rendering.vary, loop});
+}
+
+const Audio::Rendering& Audio::Render(const Asset<AudioClip>& clip) {
+    const auto [entry, isNew] = _renderings.try_emplace(clip.Path());
+    if (isNew) {
+        try {
+            entry->second = {std::async(std::launch::async, Synthesise, clip->ToScore()), clip->vary};
+        } catch (const std::exception& error) {
+            Log::Error("Cannot play {}: {}", clip.Path(), error.what());
+        }
+    }
+    return entry->second;
+}
+
+} // namespace Velkor

@@ -1,16 +1,8 @@
 #pragma once
 
-#include "Engine/Core/Math.h"
+#include "Engine/Core/Bounds.h"
 
 namespace Velkor {
-
-struct Bounds {
-    Vec3 min, max;
-
-    Bounds Joined(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
-    Bounds Grown(float margin) const { return {min - margin, max + margin}; }
-    bool operator==(const Bounds&) const = default;
-};
 
 /// The space that a convex collider takes up in the world: a core, padded all round by `radius`.
 struct Volume {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+namespace Velkor {
+
+class Picture;
+
+/// One warm sun and a cool sky. The defaults leave a face that looks up at about its own colour.
+struct Lighting {
+    /// The way the light travels.
+    Vec3 direction = Euler({54, 62, 0}) * Axis::Forward;
+    Color color{1, 0.955f, 0.82f};
+    float intensity = 0.72f;
+    /// The light from above and from below, which is all that a shadow gets.
+    Color sky{0.655f, 0.68f, 0.84f}, ground{0.6f, 0.53f, 0.6f};
+    Color rim{0.7f, 0.76f, 0.86f};
+    bool shadows = true;
+    /// The width of a shadow's edge, in units of the world.
+    float softness = 0.07f;
+};
+
+/// What lies low melts into the backdrop: not at all `1 / params.y` above the height `params.x`, and wholly at it.
+struct LevelFog {
+    /// The backdrop's picture, which fills the unit square of the local xy plane.
+    const Picture* texture = nullptr;
+    Mat4 worldToLocal{1};
+    /// Linear.
+    Vec4 color;
+    /// The fog is on while z is above 0.
+    Vec4 params;
+
+    bool Reaches(float height) const { return params.z > 0 && (height - params.x) * params.y < 1; }
+};
+
+struct RenderStats {
+    int drawCalls = 0, triangles = 0;
+
+    void Count(size_t drawnTriangles) {
+        ++drawCalls;
+        triangles += static_cast<int>(drawnTriangles);
+    }
+};
+
+} // namespace Velkor

@@ -13,6 +13,8 @@ set(VELKOR_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsaniti
 option(VELKOR_OPTIMIZE_GAME "Optimise the game's layers as well as the engine" ON)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -gline-tables-only)
+# Clang 19 reports a deprecated call inside libstdc++ 12's own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 # One seed gives one game only if every build rounds alike.
 add_compile_options(-ffp-contract=off)
 

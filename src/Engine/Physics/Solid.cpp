@@ -64,9 +64,4 @@ void Solid::Launch(const Motion& motion) {
     _solverIterations = motion.solverIterations;
 }
 
-Quat Solid::Rotation() const {
-    const btQuaternion q = _body.getOrientation();
-    return {q.w(), q.x(), q.y(), q.z()};
-}
-
 } // namespace Velkor

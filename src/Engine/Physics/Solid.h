@@ -43,7 +43,6 @@ public:
 
     void Launch(const Motion& motion);
     Vec3 Center() const { return FromBullet(_body.getWorldTransform().getOrigin()); }
-    Quat Rotation() const;
     Vec3 Velocity() const { return FromBullet(_body.getLinearVelocity()); }
     Vec3 Spin() const { return FromBullet(_body.getAngularVelocity()); }
 

@@ -15,6 +15,8 @@ struct ComponentType {
     void (*describe)(Component&, FieldList&);
     void (*readContent)(Component&, const Content&);
     const ComponentType* companion;
+    /// Whether it overrides `HandleCollisionEnter`. Physics follows only the contacts that someone hears of.
+    bool hearsCollisions;
 
     template <class T>
     static const ComponentType& Of() {
@@ -29,6 +31,9 @@ struct ComponentType {
                 };
             if constexpr (requires { typename T::Companion; })
                 made.companion = &Of<typename T::Companion>();
+            made.hearsCollisions = !requires {
+                requires std::same_as<decltype(&T::HandleCollisionEnter), void (Component::*)(const Collision&)>;
+            };
             return made;
         }();
         return type;

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "Engine/Physics/TriangleMesh.h"
+#include "Engine/Physics/TriggerTracker.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Velkor {
+
+class PhysicsWorld;
+class RigidBody;
+class Solid;
+
+/// A shape that blocks bodies or, as a trigger, notices them. It moves, turns and scales with its object, and has that
+/// object's tag and layer. The components on the same object hear of what it touches.
+class Collider : public Component {
+public:
+    /// Like the other fields, read when the collider is switched on.
+    bool isTrigger = false;
+    Vec3 center;
+    /// Multiplied by that of the other side, so 0 on either makes a contact slide freely.
+    float friction = 0.7f;
+    FIELDS(isTrigger, center, friction)
+
+    Collider();
+    ~Collider() override;
+
+    const std::string& Tag() const { return Object().Tag(); }
+    /// The body on this object or the nearest above it, if any.
+    RigidBody* Body() const;
+    void SetCenter(Vec3 value);
+    /// Where the collider is now. A mesh gives the box around it.
+    const Volume& WorldVolume();
+
+protected:
+    void HandleEnabled() override;
+    void HandleDisabled() override;
+
+    /// The shape at a scale that is never negative. Centre and rotation are relative to the collider's own.
+    virtual Volume Shape(Vec3 scale) const = 0;
+    virtual const TriangleMesh* Triangles() const { return nullptr; }
+    void MarkResized() { _isResized = true; }
+
+private:
+    friend class PhysicsWorld;
+
+    PhysicsWorld* _world = nullptr;
+    RigidBody* _body = nullptr;
+    Volume _volume;
+    uint32_t _measuredVersion = 0;
+    bool _isResized = true, _isSolidStale = true, _isNew = true, _reportsContacts = false;
+    ColliderId _id = 0;
+    Sweep _sweep;
+    std::unique_ptr<Solid> _solid;
+};
+
+/// The first touch of two solid colliders, as one of them is told of it.
+struct Collision {
+    Collider& other;
+    Vec3 point;
+    /// Away from the other.
+    Vec3 normal;
+};
+
+class BoxCollider : public Collider {
+public:
+    Vec3 size{1};
+    FIELDS_WITH_BASE(Collider, size)
+
+    void SetSize(Vec3 value);
+
+private:
+    Volume Shape(Vec3 scale) const override;
+};
+
+/// Grows with the largest of the three scales.
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+    FIELDS_WITH_BASE(Collider, radius)
+
+    void SetRadius(float value);
+
+private:
+    Volume Shape(Vec3 scale) const override;
+};
+
+enum class CapsuleAxis { X, Y, Z };
+
+class CapsuleCollider : public Collider {
+public:
+    float radius = 0.5f;
+    /// From tip to tip.
+    float height = 2;
+    CapsuleAxis axis = CapsuleAxis::Y;
+    FIELDS_WITH_BASE(Collider, radius, height, axis)
+
+    void SetRadius(float value);
+    void SetHeight(float value);
+    void SetAxis(CapsuleAxis value);
+
+private:
+    Volume Shape(Vec3 scale) const override;
+};
+
+/// Endless ground: everything below the object's own xz plane. The cheapest thing to stand on.
+class PlaneCollider : public Collider {
+private:
+    Volume Shape(Vec3 scale) const override;
+};
+
+/// Standing walls, which no body ever gets through. Triggers take no notice of a mesh, and it cannot be one.
+class MeshCollider : public Collider {
+public:
+    const std::shared_ptr<const TriangleMesh>& SharedMesh() const { return _mesh; }
+    /// Call it again after changing the mesh.
+    void SetMesh(std::shared_ptr<const TriangleMesh> mesh);
+
+private:
+    Volume Shape(Vec3 scale) const override;
+    const TriangleMesh* Triangles() const override;
+
+    std::shared_ptr<const TriangleMesh> _mesh;
+};
+
+} // namespace Velkor

@@ -1,0 +1,238 @@
+#include "Engine/Physics/PhysicsWorld.h"
+
+#include <bit>
+
+namespace Velkor {
+
+namespace {
+
+/// A volume that is further than this from where it was a step ago has been put there, and swept nothing on the way.
+constexpr float LongestSweep = 2;
+
+struct PhysicsSettings {
+    Vec3 gravity;
+    /// A layer named here meets only these layers; the others meet all that will have them.
+    std::map<std::string, LayerMask> meetsOnly;
+    /// Seen by rays and overlaps alone.
+    LayerMask meetsNothing{0};
+    FIELDS(gravity, meetsOnly, meetsNothing)
+};
+REGISTER_ASSET(PhysicsSettings, "Settings/Physics")
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    const Asset<PhysicsSettings> settings("Settings/Physics");
+    _gravity = settings->gravity;
+    _meets.fill(LayerMask::Everything);
+    const auto separate = [this](LayerMask these, LayerMask those) {
+        for (size_t layer = 0; layer < _meets.size(); ++layer) {
+            if (these.Overlaps({1u << layer}))
+                _meets[layer] &= ~those.bits;
+            if (those.Overlaps({1u << layer}))
+                _meets[layer] &= ~these.bits;
+        }
+    };
+    for (const auto& [name, others] : settings->meetsOnly)
+        separate(LayerMask::Of(name), ~others);
+    separate(settings->meetsNothing, {LayerMask::Everything});
+
+    OnPhase(Phase::Physics).Subscribe(*this, &PhysicsWorld::Step);
+    OnPhase(Phase::Layout).Subscribe(*this, &PhysicsWorld::Interpolate);
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    collider._id = ++_lastId;
+    collider._isNew = collider._isResized = true;
+    _colliders.push_back({collider._id, &collider});
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    std::ranges::lower_bound(_colliders, collider._id, {}, &Entry::id)->collider = nullptr;
+    if (collider._solid)
+        _solids.Remove(*collider._solid);
+    RigidBody* body = std::exchange(collider._body, nullptr);
+    if (body && body->_shape == &collider)
+        body->_shape = nullptr;
+}
+
+void PhysicsWorld::Add(RigidBody& body) {
+    _bodies.push_back(&body);
+    Readmit(body.Object());
+}
+
+void PhysicsWorld::Remove(RigidBody& body) {
+    std::erase(_bodies, &body);
+    body._shape = nullptr;
+    // By pointer rather than by place in the tree, as a collider may have been detached since.
+    for (const auto& [id, collider] : _colliders)
+        if (collider && collider->_body == &body) {
+            collider->_body = nullptr;
+            collider->_isNew = true;
+        }
+}
+
+void PhysicsWorld::Readmit(const SceneObject& object) {
+    object.ForEachComponent([](Component& component) {
+        if (auto* collider = dynamic_cast<Collider*>(&component))
+            collider->_isNew = true;
+    });
+}
+
+const Solid* PhysicsWorld::MeshOf(Collider& collider) {
+    if (!collider.Triangles())
+        return nullptr;
+    Refit(collider);
+    return collider._solid.get();
+}
+
+void PhysicsWorld::Step() {
+    std::erase_if(_colliders, [](const Entry& entry) { return !entry.collider; });
+    for (const Entry& entry : _colliders)
+        BeginStep(*entry.collider);
+    for (RigidBody* body : _bodies)
+        Launch(*body);
+    _solids.Step(Time::FixedStep);
+    for (RigidBody* body : _bodies)
+        Land(*body);
+    TrackTriggers();
+    Dispatch();
+}
+
+void PhysicsWorld::BeginStep(Collider& collider) {
+    const Volume& now = collider.WorldVolume();
+    const bool hasJumped = collider._isNew || glm::distance(now.center, collider._sweep.to.center) > LongestSweep;
+    collider._sweep.from = hasJumped ? now : collider._sweep.to;
+    // Not when it is switched on: its body may come later, and whoever took it from a pool has yet to place it.
+    if (std::exchange(collider._isNew, false))
+        Admit(collider);
+
+    RigidBody* body = collider._body;
+    if (body)
+        body->_girth = std::max(body->_girth, now.radius + glm::length(now.halfSize));
+    if (collider.isTrigger)
+        return;
+    if (body && !body->_shape && !collider.Triangles() && now.core != Volume::Core::HalfSpace)
+        body->_shape = &collider;
+
+    using enum Solid::Role;
+    const Solid::Role role = !body ? Static : body->isKinematic || body->_shape != &collider ? Kinematic : Dynamic;
+    Refit(collider);
+    // A kinematic body's speed is read from its move, and a jump would fling whatever it lands on.
+    if (hasJumped && role == Kinematic)
+        _solids.Remove(*collider._solid);
+    _solids.Put(*collider._solid, collider._id, role, FilterOf(collider), collider._reportsContacts);
+}
+
+void PhysicsWorld::Admit(Collider& collider) {
+    if (collider._body && collider._body->_shape == &collider)
+        collider._body->_shape = nullptr;
+    RigidBody* body = collider.Body();
+    collider._body = body && body->IsRunning() ? body : nullptr;
+    collider._reportsContacts = std::ranges::any_of(
+        collider.Object().Components(), [](const Component* component) { return component->Type().hearsCollisions; });
+}
+
+void PhysicsWorld::Refit(Collider& collider) {
+    const Volume& volume = collider.WorldVolume();
+    if (!std::exchange(collider._isSolidStale, false))
+        return;
+    if (!collider._solid)
+        collider._solid = std::make_unique<Solid>();
+    Solid& solid = *collider._solid;
+    solid.SetFriction(collider.friction);
+    if (const TriangleMesh* mesh = collider.Triangles()) {
+        _solids.Remove(solid);
+        solid.Fit(*mesh, glm::translate(collider.Object().WorldMatrix(), collider.center));
+    } else {
+        solid.Fit(volume);
+    }
+}
+
+void PhysicsWorld::Launch(RigidBody& body) {
+    if (body.isKinematic)
+        body.Halt();
+    else if (const Motion motion = body.Accelerate(_gravity, Time::FixedStep); body._shape)
+        body._shape->_solid->Launch(motion);
+    body._girth = 0;
+}
+
+void PhysicsWorld::Land(RigidBody& body) {
+    body._travel = std::exchange(body._pendingTravel, {});
+    if (body.isKinematic) {
+        if (glm::length(body._travel) > LongestSweep)
+            body._travel = {};
+        return;
+    }
+
+    Vec3 pivot = body.Position(), travel = body._velocity * Time::FixedStep;
+    if (body._shape) {
+        const Solid& solid = *body._shape->_solid;
+        pivot = body._shape->_volume.center;
+        travel = solid.Center() - pivot;
+        body._velocity = solid.Velocity();
+        body._spin = solid.Spin();
+    }
+    const float rate = glm::length(body._spin);
+    body.Displace(travel, rate > 0 ? AngleAxis(glm::degrees(rate * Time::FixedStep), body._spin) : Quat(), pivot);
+    // The solver has moved the solid even where rounding leaves the object as it was.
+    if (body._shape)
+        body._shape->_isSolidStale = true;
+}
+
+void PhysicsWorld::TrackTriggers() {
+    _participants.clear();
+    for (const auto& [id, collider] : _colliders) {
+        collider->_sweep.to = collider->WorldVolume();
+        if (!collider->Triangles())
+            _participants.push_back({id, collider->_body, FilterOf(*collider), collider->isTrigger, &collider->_sweep});
+    }
+    _triggers.Step(_participants);
+}
+
+template <class Tell>
+void PhysicsWorld::TellBoth(ColliderId first, ColliderId second, Tell tell) {
+    Collider *a = Find(first), *b = Find(second);
+    if (!a || !b)
+        return;
+    // A handler may put either back into its pool, and even take it out again.
+    const auto areBothThere = [&] { return a->IsRunning() && a->_id == first && b->IsRunning() && b->_id == second; };
+    for (const auto& [told, other] : {std::pair(a, b), std::pair(b, a)})
+        for (size_t i = 0; i < told->Object().Components().size() && areBothThere(); ++i)
+            if (Component& component = *told->Object().Components()[i]; component.IsRunning())
+                Guarded([&] { tell(component, *other, told == a); });
+}
+
+void PhysicsWorld::Dispatch() {
+    const auto exit = [](Component& component, Collider& other, bool) { component.HandleTriggerExit(other); };
+    const auto enter = [](Component& component, Collider& other, bool) { component.HandleTriggerEnter(other); };
+    for (const auto& [visitor, trigger] : _triggers.Left())
+        TellBoth(visitor, trigger, exit);
+    for (const auto& [visitor, trigger] : _triggers.Entered())
+        TellBoth(visitor, trigger, enter);
+    for (const auto& [visitor, trigger] : _triggers.PassedThrough())
+        TellBoth(visitor, trigger, exit);
+
+    for (const SolidWorld::Contact& contact : _solids.NewContacts())
+        TellBoth(contact.a, contact.b, [&](Component& component, Collider& other, bool isFirst) {
+            component.HandleCollisionEnter({other, contact.point, isFirst ? contact.normal : -contact.normal});
+        });
+}
+
+void PhysicsWorld::Interpolate() {
+    const float behind = 1 - Time::StepFraction();
+    for (RigidBody* body : _bodies)
+        body->Object().SetRenderOffset(body->interpolate ? -body->_travel * behind : Vec3());
+}
+
+Collider* PhysicsWorld::Find(ColliderId id) const {
+    const auto entry = std::ranges::lower_bound(_colliders, id, {}, &Entry::id);
+    return entry != _colliders.end() && entry->id == id ? entry->collider : nullptr;
+}
+
+LayerFilter PhysicsWorld::FilterOf(const Collider& collider) const {
+    const uint32_t own = collider.Object().Layer().bits;
+    return {own, own != 0 ? _meets[std::countr_zero(own)] : 0};
+}
+
+} // namespace Velkor

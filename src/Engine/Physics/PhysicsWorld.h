@@ -1,0 +1,63 @@
+#pragma once
+
+// Private to the physics module.
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/SolidWorld.h"
+
+namespace Velkor {
+
+/// Knows every collider and body that is switched on, steps them, and tells them what they met.
+class PhysicsWorld : public System {
+public:
+    struct Entry {
+        ColliderId id;
+        /// Null from being switched off to the next step.
+        Collider* collider;
+    };
+
+    PhysicsWorld();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+
+    /// By rising id.
+    std::span<const Entry> Colliders() const { return _colliders; }
+    /// A mesh collider's triangles as they stand now; null for any other collider.
+    const Solid* MeshOf(Collider& collider);
+    Vec3 Gravity() const { return _gravity; }
+
+private:
+    void Step();
+    void BeginStep(Collider& collider);
+    void Admit(Collider& collider);
+    /// The colliders on and under the object look for their body again.
+    void Readmit(const SceneObject& object);
+    void Refit(Collider& collider);
+    void Launch(RigidBody& body);
+    void Land(RigidBody& body);
+    void TrackTriggers();
+    void Dispatch();
+    void Interpolate();
+
+    /// Calls `tell(component, other, isFirst)` on both sides, for as long as both are still there.
+    template <class Tell>
+    void TellBoth(ColliderId first, ColliderId second, Tell tell);
+    Collider* Find(ColliderId id) const;
+    LayerFilter FilterOf(const Collider& collider) const;
+
+    Vec3 _gravity;
+    /// For each layer, those that it meets.
+    std::array<uint32_t, 32> _meets;
+    SolidWorld _solids;
+    TriggerTracker _triggers;
+    ColliderId _lastId = 0;
+    std::vector<Entry> _colliders;
+    std::vector<RigidBody*> _bodies;
+    std::vector<TriggerTracker::Participant> _participants;
+};
+
+} // namespace Velkor

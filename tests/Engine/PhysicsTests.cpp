@@ -1,0 +1,279 @@
+#include "Engine/Physics/Physics.h"
+#include "Support/EngineTest.h"
+
+namespace Velkor {
+namespace {
+
+/// Notes "+name" for an enter, "-name" for an exit and "!name" for a collision.
+class ContactDiary : public Component {
+public:
+    std::string entries;
+    Vec3 point, normal;
+    std::function<void()> onEnter;
+
+    std::string Take() { return std::exchange(entries, {}); }
+
+private:
+    void HandleTriggerEnter(Collider& other) override {
+        entries += "+" + other.Object().Name();
+        if (onEnter)
+            onEnter();
+    }
+    void HandleTriggerExit(Collider& other) override { entries += "-" + other.Object().Name(); }
+    void HandleCollisionEnter(const Collision& collision) override {
+        entries += "!" + collision.other.Object().Name();
+        point = collision.point;
+        normal = collision.normal;
+    }
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    SceneObject& Make(std::string_view attributes, std::string_view components) {
+        SceneObject& object = Instantiate(AddTemplate(fmt::format("<Object {}>{}</Object>", attributes, components)));
+        object.AddComponent<ContactDiary>();
+        return object;
+    }
+
+    SceneObject& MakeEnemy(Vec3 position = {}) {
+        SceneObject& enemy = Make("name='enemy' layer='Enemy'", R"(<RigidBody useGravity="false" freezeRotation="xyz"/>
+            <CapsuleCollider radius="0.12" height="0.4" center="0 0.2 0"/>)");
+        enemy.SetPosition(position);
+        return enemy;
+    }
+
+    SceneObject& MakeZone(std::string_view name = "zone") {
+        return Make(fmt::format("name='{}'", name), "<BoxCollider isTrigger='true'/>");
+    }
+
+    static ContactDiary& Diary(SceneObject& object) { return object.Require<ContactDiary>(); }
+
+    void Step(int steps = 1) {
+        while (steps-- > 0)
+            runtime.Step(Time::FixedStep);
+    }
+};
+
+TEST_F(PhysicsTest, BothSidesHearOnceOfAnEnterAndOnceOfAnExit) {
+    SceneObject &zone = MakeZone(), &enemy = MakeEnemy({0, 0, -1});
+    enemy.Require<RigidBody>().SetVelocity({0, 0, 1});
+    Step(50);
+    EXPECT_EQ(Diary(enemy).entries, "+zone");
+    Step(50);
+    EXPECT_EQ(Diary(enemy).entries, "+zone-zone");
+    EXPECT_EQ(Diary(zone).entries, "+enemy-enemy");
+    EXPECT_NEAR(enemy.Position().z, 1, 1e-3f);
+}
+
+TEST_F(PhysicsTest, SwitchingMovingOrGrowingAVolumeAroundABodyIsOneEnter) {
+    SceneObject &zone = MakeZone(), &enemy = MakeEnemy();
+    Collider& collider = zone.Require<Collider>();
+    const std::pair<std::function<void()>, std::string> script[] = {
+        {[] {}, "+zone"},
+        {[&] { collider.SetEnabled(false); }, ""},
+        {[&] { collider.SetEnabled(true); }, "+zone"},
+        {[&] { zone.SetActive(false), zone.SetActive(true); }, "+zone"},
+        {[&] { zone.SetPosition({0, 1000, 0}); }, "-zone"},
+        {[&] { zone.SetPosition({0, -1000, 0}); }, ""},
+        {[&] { zone.SetPosition({}); }, "+zone"},
+        {[&] { zone.SetLocalScale(0); }, "-zone"},
+        {[&] { zone.SetLocalScale(1); }, "+zone"},
+        {[&] { zone.Destroy(); }, ""},
+    };
+    for (const auto& line : script) {
+        line.first();
+        Step(3);
+        EXPECT_EQ(Diary(enemy).Take(), line.second) << "line " << &line - script;
+    }
+}
+
+TEST_F(PhysicsTest, AFastThinVolumeNeverMissesASmallBodyNorHitsOneBesideIt) {
+    SceneObject &enemy = MakeEnemy(), &bystander = MakeEnemy({0, 0, 0.45f});
+    for (const char* shape : {"<BoxCollider isTrigger='true' size='0.02 1 0.6'/>",
+                              "<RigidBody isKinematic='true'/><SphereCollider isTrigger='true' radius='0.1'/>"}) {
+        SceneObject& saw = Make("name='saw' position='-2 0 0'", shape);
+        for (int phase = 0; phase < 11; ++phase) {
+            const float way = phase % 2 ? -1 : 1;
+            for (float x = -2 + phase * 0.05f; x < 2; x += 0.55f) {
+                saw.SetPosition({x * way, 0.2f, 0});
+                Step();
+            }
+            EXPECT_EQ(Diary(enemy).Take(), "+saw-saw") << shape << phase;
+        }
+        saw.SetActive(false);
+    }
+    EXPECT_EQ(Diary(bystander).entries, "");
+}
+
+TEST_F(PhysicsTest, ATurningBladeSweepsItsArc) {
+    SceneObject& enemy = MakeEnemy(Euler({0, 15, 0}) * Vec3(0, 0, 1.8f));
+    SceneObject& blade = Make("name='blade'", "<BoxCollider isTrigger='true' size='0.02 1 2' center='0 0 1'/>");
+    for (int step = 0; step < 12; ++step) {
+        Step();
+        blade.Rotate({0, 30, 0});
+    }
+    EXPECT_EQ(Diary(enemy).entries, "+blade-blade");
+}
+
+TEST_F(PhysicsTest, APooledBodyHearsNothingOfItsEarlierLife) {
+    MakeZone("first"), MakeZone("second");
+    SceneObject& enemy = MakeEnemy();
+    Make("name='between' position='0 0 1'", "<SphereCollider isTrigger='true' radius='0.2'/>");
+    enemy.Require<RigidBody>().SetVelocity({1, 0, 0});
+    Diary(enemy).onEnter = [&] {
+        enemy.SetActive(false);
+        enemy.SetActive(true);
+        enemy.SetPosition({0, 0, 1.8f});
+    };
+    Step(3);
+    EXPECT_EQ(Diary(enemy).entries, "+first");
+    EXPECT_EQ(enemy.Position(), Vec3(0, 0, 1.8f));
+}
+
+TEST_F(PhysicsTest, TriggersMeetOnlyWhereThereIsABodyAndTheLayersAllow) {
+    SceneObject& ground = Make("name='ground'", "<BoxCollider isTrigger='true' size='9 0.02 9'/>");
+    MakeZone();
+    Make("name='floor' position='0 -1 0'", "<PlaneCollider/>");
+    Make("name='marker' layer='Marker' position='3 1 0'", "<BoxCollider isTrigger='true'/>");
+    SceneObject& egg =
+        Make("name='egg' position='3 9 0'", R"(<RigidBody/><SphereCollider isTrigger="true" radius="0.1"/>
+        <BoxCollider name="shell" isTrigger="true" position="0 50 0" size="1 200 1"/>)");
+    egg.Require<RigidBody>().AddImpulse({0, -3, 0});
+    Step(100);
+    EXPECT_EQ(Diary(egg).entries, "+ground-ground+floor");
+    EXPECT_EQ(Diary(ground).entries, "+shell+egg-egg");
+}
+
+TEST_F(PhysicsTest, ABodyAtScaleZeroDoesNoHarm) {
+    Make("name='floor'", "<PlaneCollider/>");
+    SceneObject &zone = MakeZone(), &enemy = MakeEnemy(), &twin = MakeEnemy();
+    for (SceneObject* object : {&enemy, &twin}) {
+        object->SetLocalScale(0);
+        object->Require<RigidBody>().useGravity = true;
+    }
+    Step(20);
+    EXPECT_EQ(Diary(zone).Take(), "");
+    EXPECT_LT(glm::length(enemy.Position()), 0.05f);
+
+    for (int step = 1; step <= 10; ++step) {
+        enemy.SetLocalScale(step / 10.0f);
+        Step();
+    }
+    Step(50);
+    EXPECT_EQ(Diary(zone).Take(), "+enemy");
+    EXPECT_NEAR(enemy.Position().y, 0, 0.02f);
+}
+
+TEST_F(PhysicsTest, AForceActsForOneStepAndALandingIsOneCollision) {
+    SceneObject& floor = Make("name='floor' position='0 -0.5 0'", "<BoxCollider size='90 1 90'/>");
+    SceneObject& ball = Make("name='ball' position='0 2 0'", "<RigidBody mass='2'/><SphereCollider radius='0.2'/>");
+    RigidBody& body = ball.Require<RigidBody>();
+    body.AddForce({250, 0, 0});
+    Step(10);
+    EXPECT_LT(glm::distance(body.Velocity(), Vec3(2.5f, Physics::Gravity().y * 0.2f, 0)), 1e-3f);
+
+    Step(100);
+    EXPECT_EQ(Diary(ball).entries, "!floor");
+    EXPECT_EQ(Diary(floor).entries, "!ball");
+    EXPECT_LT(glm::distance(Diary(ball).point, Vec3(1.5f, 0, 0)), 0.15f);
+    EXPECT_LT(glm::distance(Diary(ball).normal, Axis::Up) + glm::distance(Diary(floor).normal, -Axis::Up), 0.05f);
+    EXPECT_NEAR(ball.Position().y, 0.2f, 0.02f);
+    EXPECT_LT(body.AngularVelocity().z, -1) << "it rolls";
+}
+
+TEST_F(PhysicsTest, AKinematicBodyStandsPushesAndCanBeLetGo) {
+    SceneObject& enemy = MakeEnemy();
+    SceneObject& pusher = Make("position='-1 0 0'", "<RigidBody isKinematic='true'/><BoxCollider/>");
+    RigidBody& body = pusher.Require<RigidBody>();
+    for (int step = 0; step < 50; ++step) {
+        body.MovePosition(body.Position() + Vec3(0.02f, 0, 0));
+        Step();
+    }
+    EXPECT_LT(glm::length(pusher.Position()), 1e-4f);
+    EXPECT_GT(enemy.Position().x, 0.6f);
+
+    body.isKinematic = false;
+    Step(20);
+    EXPECT_LT(pusher.Position().y, -0.5f);
+}
+
+TEST_F(PhysicsTest, ContinuousDetectionStopsAFastBallAtAThinBoard) {
+    Make("name='board'", "<BoxCollider size='9 9 0.05'/>");
+    SceneObject& ball =
+        Make("position='0 0 -2.5'", "<RigidBody continuousDetection='true'/><SphereCollider radius='0.1'/>");
+    ball.Require<RigidBody>().SetVelocity({0, 0, 50});
+    Diary(ball).entries.clear();
+    Step(6);
+    EXPECT_LT(ball.Position().z, 0);
+    EXPECT_EQ(Diary(ball).entries, "!board");
+}
+
+TEST_F(PhysicsTest, ABodyIsDrawnMovingEvenlyBetweenSteps) {
+    SceneObject& enemy = MakeEnemy();
+    enemy.Require<RigidBody>().SetVelocity({6, 0, 0});
+    runtime.RunFor(0.1);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = enemy.RenderMatrix()[3].x;
+        runtime.Step();
+        EXPECT_NEAR(enemy.RenderMatrix()[3].x - before, 0.1f, 1e-3f);
+    }
+}
+
+TEST_F(PhysicsTest, CastsFindTheNearestSurfaceWithoutWaitingForAStep) {
+    Make("name='floor' layer='Ground'", "<PlaneCollider/>");
+    Make("name='crate' layer='Ground' position='3 1 0' rotation='0 45 0' scale='2'", "<BoxCollider/>");
+    Make("name='mist' layer='Ground' position='-3 1 0'", "<SphereCollider isTrigger='true'/>");
+    auto& wall = Make("name='wall' layer='Ground' position='0 0 5'", "<MeshCollider/>").Require<MeshCollider>();
+    wall.SetMesh(std::make_shared<TriangleMesh>(TriangleMesh{{{-2, 0, 0}, {2, 0, 0}, {0, 4, 0}}, {0, 1, 2}}));
+    MakeEnemy();
+
+    const struct {
+        Ray ray;
+        float radius;
+        Triggers triggers;
+        std::string name;
+        float distance;
+        Vec3 normal;
+    } cases[] = {
+        {{{0, 5, 0}, {0, -2, 0}}, 0, Triggers::Hit, "floor", 5, Axis::Up},
+        {{{3, 5, 0}, -Axis::Up}, 0.1f, Triggers::Hit, "crate", 2.9f, Axis::Up},
+        {{{0, 1, 0.5f}, Axis::Right}, 0, Triggers::Hit, "crate", 3.5f - std::sqrt(2.0f), Normalized({-1, 0, 1})},
+        {{{3, 1, 0}, -Axis::Up}, 0, Triggers::Hit, "floor", 1, Axis::Up},
+        {{{-3, 5, 0}, -Axis::Up}, 0, Triggers::Hit, "mist", 3.5f, Axis::Up},
+        {{{-3, 5, 0}, -Axis::Up}, 0, Triggers::Ignore, "floor", 5, Axis::Up},
+        {{{0, 1, 0}, Axis::Forward}, 0.5f, Triggers::Hit, "wall", 4.5f, -Axis::Forward},
+        {{{1.9f, 3, 0}, Axis::Forward}, 0, Triggers::Hit, ""},
+        {{{0, 11, 0}, -Axis::Up}, 0, Triggers::Hit, ""},
+    };
+    for (const auto& [ray, radius, triggers, name, distance, normal] : cases) {
+        const auto hit = Physics::SphereCast(ray, radius, 10, LayerMask::Of("Ground"), triggers);
+        ASSERT_EQ(hit ? hit->collider->Object().Name() : "", name);
+        if (hit) {
+            EXPECT_NEAR(hit->distance, distance, 1e-3f) << name;
+            EXPECT_LT(glm::distance(hit->normal, normal), 1e-2f) << name;
+        }
+    }
+}
+
+TEST_F(PhysicsTest, QueriesForManyFillTheBufferAndNoMore) {
+    for (const float z : {4.0f, 1.0f, 3.0f, 2.0f})
+        MakeEnemy({0, 0, z});
+    MakeEnemy({0, 0, 1.5f}).SetActive(false);
+    MakeZone();
+    const LayerMask enemies = LayerMask::Of("Enemy");
+
+    std::array<RaycastHit, 2> hits;
+    ASSERT_EQ(Physics::SphereCastAll({{0, 0.2f, 1}, Axis::Forward}, 0.25f, Physics::Unlimited, enemies, hits).size(),
+              2u);
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_NEAR(hits[1].point.z, 1.88f, 1e-3f);
+
+    std::array<Collider*, 2> few;
+    std::vector<Collider*> all;
+    EXPECT_EQ(Physics::OverlapSphere({0, 0.2f, 0}, 2.9f, enemies, few).size(), 2u);
+    EXPECT_EQ(Physics::OverlapSphereAll({0, 0.2f, 0}, 2.9f, enemies, all).size(), 3u);
+    EXPECT_EQ(Physics::OverlapSphereAll({0, 0.2f, 0}, 2.87f, enemies, all).size(), 2u);
+}
+
+} // namespace
+} // namespace Velkor

@@ -1,0 +1,101 @@
+#include "Engine/Particles/Particle.h"
+
+namespace Velkor {
+namespace {
+
+constexpr float SwaysPerSecond = 0.9f;
+/// The share of its speed along the floor that a particle keeps at each bounce.
+constexpr float FloorGrip = 0.7f;
+
+template <class T>
+T Sample(const std::vector<T>& curve, float progress, T otherwise) {
+    if (curve.size() < 2)
+        return curve.empty() ? otherwise : curve.front();
+    const float at = progress * static_cast<float>(curve.size() - 1);
+    const size_t index = std::min(static_cast<size_t>(at), curve.size() - 2);
+    return LerpUnclamped(curve[index], curve[index + 1], at - static_cast<float>(index));
+}
+
+/// A random direction at a right angle to `axis`.
+Vec3 Across(Vec3 axis, bool isFlat, RandomStream& random) {
+    if (isFlat)
+        return Vec3(axis.y, -axis.x, 0) * (random.Value() < 0.5f ? -1.0f : 1.0f);
+    const Vec3 side = Normalized(glm::cross(axis, std::abs(axis.y) < 0.9f ? Axis::Up : Axis::Right));
+    return AngleAxis(random.Range(0.0f, 360.0f), axis) * side;
+}
+
+Vec3 Tilted(Vec3 from, Vec3 toward, float degrees) {
+    return from * std::cos(glm::radians(degrees)) + toward * std::sin(glm::radians(degrees));
+}
+
+/// Where a particle starts, and which way it goes.
+Ray DrawWay(const ParticleSettings& settings, bool isFlat, RandomStream& random) {
+    const Vec3 axis = settings.direction == Vec3(0) ? Axis::Up : Normalized(settings.direction);
+    const Vec3 plane(1, 1, isFlat ? 0 : 1);
+    if (settings.shape == EmitterShape::Sphere) {
+        const Vec3 point = isFlat ? Vec3(random.InsideUnitCircle(), 0) : random.InsideUnitSphere();
+        return {point * settings.radius, Normalized(point)};
+    }
+    if (settings.shape == EmitterShape::Ring) {
+        const Vec3 outward = Across(isFlat ? Axis::Forward : axis, false, random);
+        return {outward * settings.radius, Tilted(outward, axis, settings.spread * random.Value())};
+    }
+
+    // The square root spreads particles evenly over a disc; seen flat, the disc is a line.
+    const auto share = [&] { return isFlat ? random.Value() : std::sqrt(random.Value()); };
+    const Vec3 across = Across(axis, isFlat, random);
+    const Vec3 way = Tilted(axis, across, settings.spread * share());
+    if (settings.shape == EmitterShape::Cone)
+        return {across * settings.radius * share(), way};
+    return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * settings.box * plane, way};
+}
+
+} // namespace
+
+Particle Particle::Draw(const ParticleSettings& settings, bool isFlat, RandomStream& random) {
+    const auto within = [&](Vec2 range) { return random.Range(range.x, range.y); };
+    const auto indexIn = [&](const auto& list) { return random.Range(0, static_cast<int>(list.size())); };
+    const Ray way = DrawWay(settings, isFlat, random);
+    return {.position = way.origin,
+            .velocity = way.direction * within(settings.speed),
+            .color = settings.color.empty() ? Color() : settings.color[indexIn(settings.color)],
+            .lifetime = std::max(within(settings.lifetime), 0.001f),
+            .size = within(settings.size),
+            .angle = within(settings.angle),
+            .spin = within(settings.spin),
+            .phase = random.Value(),
+            .frame = indexIn(settings.sprite)};
+}
+
+void Particle::Advance(const ParticleSettings& settings, const Pivot& pivot, float seconds) {
+    age += seconds;
+    angle += spin * seconds;
+    velocity.y -= settings.gravity * scale * seconds;
+    velocity /= 1 + settings.drag * seconds;
+    position += velocity * seconds;
+
+    if (settings.flutter != 0)
+        position.x += std::sin((age * SwaysPerSecond + phase) * 2 * Pi) * settings.flutter * scale * seconds;
+    if (settings.orbit != 0) {
+        const Quat turn = AngleAxis(settings.orbit * seconds, pivot.axis);
+        position = pivot.point + turn * (position - pivot.point);
+        velocity = turn * velocity;
+    }
+    if (settings.floor && position.y < *settings.floor && velocity.y < 0) {
+        position.y = *settings.floor;
+        velocity *= Vec3(FloorGrip, -settings.bounce, FloorGrip);
+        spin *= FloorGrip;
+    }
+}
+
+Color Particle::ColorNow(const ParticleSettings& settings) const {
+    const Vec4 now = color.ToVec4() * Sample(settings.colorOverLife, Progress(), Color()).ToVec4();
+    return {now.r, now.g, now.b, now.a * Sample(settings.alphaOverLife, Progress(), 1.0f)};
+}
+
+Vec2 Particle::SizeNow(const ParticleSettings& settings) const {
+    const float flip = settings.tumble == 0 ? 1 : std::abs(std::cos((age * settings.tumble + phase) * Pi));
+    return Vec2(1, settings.aspect * flip) * size * scale * Sample(settings.sizeOverLife, Progress(), 1.0f);
+}
+
+} // namespace Velkor

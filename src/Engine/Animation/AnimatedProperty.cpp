@@ -1,6 +1,7 @@
 #include "Engine/Animation/AnimatedProperty.h"
 
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Render/Model.h"
 
 namespace Velkor {
 namespace {
@@ -43,17 +44,31 @@ void SetScaleOf(SceneObject& object, Vec3 scale) {
     object.SetLocalScale(scale);
 }
 
+float InflationOf(const Model& model) {
+    return model.CurrentAppearance().inflation;
+}
+
+constexpr AnimatedProperty NamedFloat{
+    {},
+    Kind::Number,
+    &HolderOn<Model>,
+    [](Owner& model, std::string_view name) { return Vec3(static_cast<Model&>(model).GetFloat(name)); },
+    [](Owner& model, std::string_view name, Vec3 value) { static_cast<Model&>(model).SetFloat(name, value.x); }};
+
 constexpr std::array Properties{
     Property<SceneObject, Vec3, &PositionOf, &SetPositionOf>("position"),
     Property<SceneObject, Vec3, &SceneObject::LocalEulerAngles, &SceneObject::SetLocalEulerAngles>("rotation"),
     Property<SceneObject, Vec3, &SceneObject::LocalScale, &SetScaleOf>("scale"),
     Property<SceneObject, bool, &SceneObject::IsActive, &SceneObject::SetActive>("active"),
     Property<ParticleSystem, bool, &ParticleSystem::emission, &ParticleSystem::SetEmissionEnabled>("emission"),
+    Property<Model, float, &InflationOf, &Model::SetBlendShapeWeight>("inflation"),
 };
 
 } // namespace
 
 const AnimatedProperty* AnimatedProperty::Find(std::string_view name) {
+    if (name.starts_with('_'))
+        return &NamedFloat;
     const auto found = std::ranges::find(Properties, name, &AnimatedProperty::name);
     return found == Properties.end() ? nullptr : &*found;
 }

@@ -84,15 +84,15 @@ AnimationClip ParseClip(const XmlNode& node, ClipSet& set) {
         if (child.tag == "Track") {
             clip.tracks.push_back(ParseTrack(child, clip.length, set));
         } else if (child.tag == "Event") {
-            AnimationEvent& event = clip.events.emplace_back();
+            AnimationEvent event;
             child.ReadInto(event);
             if (event.name.empty() || event.time < 0 || event.time > clip.length)
                 child.Fail(fmt::format("an event needs a name, and a time from 0 to {}", clip.length));
+            clip.events.insert(std::ranges::upper_bound(clip.events, event.time, {}, &AnimationEvent::time), event);
         } else {
             child.Fail("a clip holds only Track and Event elements");
         }
     }
-    std::ranges::stable_sort(clip.events, {}, &AnimationEvent::time);
     return clip;
 }
 

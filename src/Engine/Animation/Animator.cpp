@@ -22,7 +22,8 @@ void Animator::ReadContent(const Content& content) {
         Owner* holder = channel.property->find(*target);
         if (!holder)
             content.nodes.front().Fail(fmt::format("\"{}\" has no {} to animate", target->Name(), channel.name));
-        _bindings.push_back({holder});
+        // Reading it now lets the content check find a misspelt material value.
+        _bindings.push_back({.holder = holder, .value = channel.property->get(*holder, channel.name)});
     }
     Start(_clips->Triggered(""), 0);
 }

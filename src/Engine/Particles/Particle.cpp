@@ -98,4 +98,13 @@ Vec2 Particle::SizeNow(const ParticleSettings& settings) const {
     return Vec2(1, settings.aspect * flip) * size * scale * Sample(settings.sizeOverLife, Progress(), 1.0f);
 }
 
+Particle::Card Particle::CardNow(const ParticleSettings& settings, float spaceScale, Vec2 seenVelocity) const {
+    const Vec2 plain = SizeNow(settings) * spaceScale;
+    if (settings.stretch <= 0 || seenVelocity == Vec2(0))
+        return {plain, angle};
+    // The top of the sprite trails, as the tip of a drop or a flame does.
+    return {{plain.x, plain.y + glm::length(seenVelocity) * settings.stretch},
+            glm::degrees(std::atan2(seenVelocity.x, -seenVelocity.y))};
+}
+
 } // namespace Velkor

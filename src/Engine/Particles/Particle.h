@@ -29,6 +29,14 @@ struct Particle {
     Color ColorNow(const ParticleSettings& settings) const;
     /// Width and height, before any stretching.
     Vec2 SizeNow(const ParticleSettings& settings) const;
+
+    /// Its sprite as it lies in the plane that it is drawn in, turned anticlockwise.
+    struct Card {
+        Vec2 size;
+        float degrees = 0;
+    };
+    /// `seenVelocity` is in that plane, and `spaceScale` is from its own space to the plane's.
+    Card CardNow(const ParticleSettings& settings, float spaceScale, Vec2 seenVelocity) const;
 };
 
 } // namespace Velkor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Scene/References.h"
 #include "Engine/Tween/Ease.h"
 
 namespace Velkor {

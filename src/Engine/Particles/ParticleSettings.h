@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Engine/Data/Resources.h"
+#include "Engine/Render/Picture.h"
+#include "Engine/Scene/Blueprint.h"
 
 namespace Velkor {
-
-class Picture;
 
 enum class EmitterShape {
     /// From a disc of `radius`, along `direction`, give or take `spread`.
@@ -61,6 +60,8 @@ struct ParticleSettings {
     /// Each particle takes one of each.
     std::vector<Asset<Picture>> sprite;
     std::vector<Color> color;
+    /// A template whose models are drawn, lit, in place of a sprite.
+    Template mesh;
     std::vector<float> sizeOverLife, alphaOverLife;
     std::vector<Color> colorOverLife;
     ParticleFacing facing = ParticleFacing::Camera;
@@ -75,7 +76,7 @@ struct ParticleSettings {
     int order = 0;
 
     FIELDS(rate, ratePerUnit, burst, bursts, delay, duration, loop, shape, direction, spread, radius, box, space,
-           lifetime, speed, size, angle, spin, gravity, drag, orbit, flutter, floor, bounce, sprite, color,
+           lifetime, speed, size, angle, spin, gravity, drag, orbit, flutter, floor, bounce, sprite, color, mesh,
            sizeOverLife, alphaOverLife, colorOverLife, facing, aspect, stretch, tumble, additive, order)
 };
 

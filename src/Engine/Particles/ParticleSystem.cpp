@@ -1,6 +1,7 @@
 #include "Engine/Particles/ParticleSystem.h"
 
 #include "Engine/Particles/ParticleAttractor.h"
+#include "Engine/Particles/ParticleRenderer.h"
 
 namespace Velkor {
 namespace {
@@ -84,6 +85,8 @@ void ParticleSystem::Wake() {
     Runtime::Current().OnPhase(Phase::LateTick).Subscribe(_whileAwake, [this] { Update(); });
     if (_renderer)
         _renderer->SetEnabled(true);
+    else if (!_isOnCanvas)
+        _renderer = Object().AddComponent<ParticleRenderer>();
 }
 
 void ParticleSystem::Sleep() {
@@ -164,7 +167,7 @@ void ParticleSystem::EmitDue(float seconds) {
 
 int ParticleSystem::BurstsBetween(float from, float to) const {
     int count = from <= 0 && to > 0 ? settings.burst : 0;
-    for (const Vec2 burst : settings.bursts)
+    for (const Vec2& burst : settings.bursts)
         count += from <= burst.x && to > burst.x ? RoundToInt(burst.y) : 0;
     return count;
 }

@@ -8,3 +8,8 @@
 #include "Engine/Core/Waits.h"
 #include "Engine/Scene/Pool.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Core/NumberFormat.h"
+#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Streams.h"
+#include "Engine/Data/LargeNumberCodec.h"
+#include "Engine/Tween/Tween.h"

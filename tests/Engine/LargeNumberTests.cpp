@@ -1,5 +1,6 @@
 #include "Engine/Core/LargeNumber.h"
 #include "Engine/Core/NumberFormat.h"
+#include "Engine/Data/LargeNumberCodec.h"
 
 namespace Velkor {
 
@@ -15,6 +16,19 @@ TEST(LargeNumber, KeepsEveryWholeNumberToAMillionExact) {
     const LargeNumber top = (std::int64_t{1} << 53) - 1;
     EXPECT_EQ((top - 1 + 1).ToString(), "9007199254740991");
     EXPECT_TRUE(top - 1 < top);
+}
+
+TEST(LargeNumber, SurvivesJson) {
+    const auto reread = [](LargeNumber value) { return ParseJson<LargeNumber>(ToJson(value).ToText(), "test"); };
+    for (std::int64_t n = 0; n <= 1'000'000; ++n)
+        if (reread(n) != n)
+            FAIL() << n;
+    for (std::int64_t n = std::int64_t{1} << 53, step = 0; step < 2000; n -= ++step < 1000 ? 1 : 8'000'000'000'001)
+        ASSERT_EQ(reread(n).ToInt64(), n);
+    EXPECT_EQ(ToJson(LargeNumber(1.5, 400)).ToText(), R"({"Mantissa":1.5,"Exponent":400})");
+    for (const char* text : {"113", "\"113\"", R"({"mantissa": 1130, "exponent": -1})"})
+        EXPECT_EQ(ParseJson<LargeNumber>(text, "test").ToDouble(), 113) << text;
+    EXPECT_THROW(ParseJson<LargeNumber>(R"({"Mantissa": "NaN"})", "test"), DataError);
 }
 
 TEST(LargeNumber, Normalises) {

@@ -30,10 +30,12 @@ TEST_F(Streams, TakeFirstFiresOnceAndLeavesNothingBehind) {
     const int before = Census::subscriptions;
     Reactive<int> level = 4;
     TakeFirst(owner, level, [](int value) { return value > 3; }, Note());
-    TakeFirst(owner, level, [](int value) { return value > 5; }, [&](int value) {
-        heard.push_back(value);
-        level.Set(9);
-    });
+    TakeFirst(
+        owner, level, [](int value) { return value > 5; },
+        [&](int value) {
+            heard.push_back(value);
+            level.Set(9);
+        });
     level.Set(5);
     level.Set(6);
     EXPECT_EQ(heard, (std::vector{4, 6}));

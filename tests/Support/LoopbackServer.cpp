@@ -29,7 +29,8 @@ LoopbackServer::LoopbackServer() : _listener(socket(AF_INET, SOCK_STREAM | SOCK_
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(_listener, generic, size) != 0 || listen(_listener, 16) != 0 || getsockname(_listener, generic, &size) != 0)
+    if (bind(_listener, generic, size) != 0 || listen(_listener, 16) != 0 ||
+        getsockname(_listener, generic, &size) != 0)
         throw std::runtime_error("Cannot listen on the loopback interface");
     _port = ntohs(address.sin_port);
     _thread = std::thread([this] { Run(); });

@@ -23,7 +23,8 @@ void FieldCodec<LargeNumber>::Read(LargeNumber& value, const Json& json, Reader&
 
 Json FieldCodec<LargeNumber>::Write(const LargeNumber& value) {
     const Stored stored{value.Mantissa(), value.Exponent()};
-    // Between 1 and 10 a double cannot tell all sixteen-digit numbers apart, so the few that would change go as they are.
+    // Between 1 and 10 a double cannot tell all sixteen-digit numbers apart, so the few that would change go as they
+    // are.
     constexpr int64_t SixteenDigits = 15;
     if (stored.exponent == SixteenDigits && LargeNumber(stored.mantissa, stored.exponent) != value)
         return ToJson(Stored{value.ToDouble(), 0});

@@ -58,11 +58,13 @@ Tween Tween::LocalPosition(TweenObject target, Vec3 to, float seconds, Ease ease
 }
 
 Tween Tween::LocalPositionX(TweenObject target, float to, float seconds, Ease ease) {
-    return PlaceAxis<&Transform::LocalPosition, &Transform::SetLocalPosition, 0>(target, "position.x", to, seconds, ease);
+    return PlaceAxis<&Transform::LocalPosition, &Transform::SetLocalPosition, 0>(target, "position.x", to, seconds,
+                                                                                 ease);
 }
 
 Tween Tween::LocalPositionY(TweenObject target, float to, float seconds, Ease ease) {
-    return PlaceAxis<&Transform::LocalPosition, &Transform::SetLocalPosition, 1>(target, "position.y", to, seconds, ease);
+    return PlaceAxis<&Transform::LocalPosition, &Transform::SetLocalPosition, 1>(target, "position.y", to, seconds,
+                                                                                 ease);
 }
 
 Tween Tween::AnchoredPosition(TweenObject target, Vec2 to, float seconds, Ease ease) {
@@ -70,11 +72,13 @@ Tween Tween::AnchoredPosition(TweenObject target, Vec2 to, float seconds, Ease e
 }
 
 Tween Tween::AnchoredPositionX(TweenObject target, float to, float seconds, Ease ease) {
-    return PlaceAxis<&Transform::AnchoredPosition, &Transform::SetAnchoredPosition, 0>(target, "position.x", to, seconds, ease);
+    return PlaceAxis<&Transform::AnchoredPosition, &Transform::SetAnchoredPosition, 0>(target, "position.x", to,
+                                                                                       seconds, ease);
 }
 
 Tween Tween::AnchoredPositionY(TweenObject target, float to, float seconds, Ease ease) {
-    return PlaceAxis<&Transform::AnchoredPosition, &Transform::SetAnchoredPosition, 1>(target, "position.y", to, seconds, ease);
+    return PlaceAxis<&Transform::AnchoredPosition, &Transform::SetAnchoredPosition, 1>(target, "position.y", to,
+                                                                                       seconds, ease);
 }
 
 Tween Tween::Rotation(TweenObject target, Quat to, float seconds, Ease ease) {

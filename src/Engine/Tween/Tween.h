@@ -50,7 +50,8 @@ public:
     /// The scale swings out by `strength` and dies down where it began, at `frequency` swings a second.
     static Tween Punch(TweenObject target, Vec3 strength, float seconds, float frequency = 4);
     /// As `Punch`, with each axis going its own random way.
-    static Tween Shake(TweenObject target, Vec3 strength, float seconds, float frequency = 10, Ease ease = Ease::Linear);
+    static Tween Shake(TweenObject target, Vec3 strength, float seconds, float frequency = 10,
+                       Ease ease = Ease::Linear);
     static Tween ShakeRotation(TweenObject target, Vec3 degrees, float seconds, float frequency = 10,
                                Ease ease = Ease::Linear);
 
@@ -85,7 +86,8 @@ public:
     static Tween LocalEulerAngles(TweenObject target, const TweenSettings<Vec3>& settings);
     template <class T, class Apply>
     static Tween Value(TweenTarget target, const TweenSettings<T>& settings, Apply apply) {
-        return Value(target, T{}, settings.endValue, settings.duration, std::move(apply), settings.ease).Using(settings);
+        return Value(target, T{}, settings.endValue, settings.duration, std::move(apply), settings.ease)
+            .Using(settings);
     }
 
     // Options, to be given straight after making it.

@@ -202,7 +202,6 @@ TEST_F(PhysicsTest, ContinuousDetectionStopsAFastBallAtAThinBoard) {
     SceneObject& ball =
         Make("position='0 0 -2.5'", "<RigidBody continuousDetection='true'/><SphereCollider radius='0.1'/>");
     ball.Require<RigidBody>().SetVelocity({0, 0, 50});
-    Diary(ball).entries.clear();
     Step(6);
     EXPECT_LT(ball.Position().z, 0);
     EXPECT_EQ(Diary(ball).entries, "!board");

@@ -7,6 +7,8 @@ namespace Velkor::CurvePathImporter {
 namespace {
 
 constexpr std::string_view Source = "Curve JSON";
+/// Far beyond any level. Walking a path of any length in small steps would never end.
+constexpr float FarthestPoint = 1e4f;
 
 struct Vector3Dto {
     std::optional<float> x, y, z;
@@ -114,7 +116,12 @@ BezierPath BuildPath(const ImportedCurve& curve, PathSpace space, const CurveImp
     }
     const Vec3 stretch = Vec3(options.mirrorX ? -1 : 1, 1, options.mirrorZ ? 1 : -1) * scale;
     const Quat rotation = Euler(options.rotationOverride);
-    const auto convert = [&](Vec3 point) { return rotation * (point * stretch) + options.positionOffset; };
+    const auto convert = [&](Vec3 point) {
+        point = rotation * (point * stretch) + options.positionOffset;
+        if (!(glm::length(point) <= FarthestPoint))
+            throw DataError("Curve has a point too far from the origin.");
+        return point;
+    };
 
     std::vector<Vec3> anchors;
     for (const ImportedPoint& point : curve.points)

@@ -1,6 +1,7 @@
 #include "App/Application.h"
 
 #include "Engine/Scene/SceneGraph.h"
+#include "Game/Core/Scenes/SceneLoader.h"
 
 namespace Velkor {
 
@@ -13,8 +14,7 @@ Application::Application(RuntimeOptions runtimeOptions, LaunchOptions launchOpti
 
 void Application::Start() {
     Scenes& scenes = Runtime::Get<Scenes>();
-    // In the order of GameScene.
-    scenes.OpenProject(Template("Project"), {"Scenes/Loading", "Scenes/Home", "Scenes/Game", "Scenes/PackOpen"});
+    scenes.OpenProject(Template("Project"), SceneLoader::IndexedScenePaths());
     scenes.Load(0);
 }
 

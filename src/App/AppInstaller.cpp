@@ -1,0 +1,22 @@
+#include "Game/Core/RemoteConfig/RemoteConfigManager.h"
+#include "Game/Core/Scenes/ScenesInstaller.h"
+#include "Game/Core/Signals/AppSignalsInstaller.h"
+#include "Game/Core/Tools/FrameRateHandler.h"
+
+namespace Velkor {
+
+/// The features that live for the whole run. Services of equal execution order start in the order bound here.
+class AppInstaller : public Installer {
+    void InstallBindings(Container& container) override {
+        AppSignalsInstaller::Install(container);
+        RemoteConfigInstaller::Install(container);
+
+        ScenesInstaller::Install(container);
+
+        container.Bind<FrameRateHandler>();
+    }
+};
+
+REGISTER_COMPONENT(AppInstaller)
+
+} // namespace Velkor

@@ -1,0 +1,31 @@
+#include "Game/Core/Settings/GameSettings.h"
+
+namespace Velkor {
+
+/// Hands out the settings that content/Project/GameSettings.xml holds.
+class GameSettingsInstaller : public Installer {
+public:
+    PrivacySettings privacySettings;
+    StoreSettings storeSettings;
+    AbilitySettings abilitySettings;
+    BoosterPackSettings boosterPackSettings;
+
+    void Describe(auto& fields) {
+        fields.Add("privacySettings", privacySettings);
+        fields.Add("storeSettings", storeSettings);
+        fields.Add("abilitySettings", abilitySettings);
+        fields.Add("boosterPackSettings", boosterPackSettings);
+    }
+
+private:
+    void InstallBindings(Container& container) override {
+        container.BindInstance(storeSettings);
+        container.BindInstance(abilitySettings);
+        container.BindInstance(boosterPackSettings);
+        container.BindInstance(privacySettings);
+    }
+};
+
+REGISTER_COMPONENT(GameSettingsInstaller)
+
+} // namespace Velkor

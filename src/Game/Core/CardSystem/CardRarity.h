@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Velkor {
+
+/// Of cards and of packs.
+enum class CardRarity { Common, Epic, Legendary };
+
+} // namespace Velkor

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Velkor {
+
+enum class CardType { Ability, Tube, Trap };
+
+} // namespace Velkor

@@ -1,0 +1,86 @@
+#include "Game/Core/RemoteConfig/RemoteConfigManager.h"
+
+#include "Game/Core/Signals/AppSignals.h"
+#include "Platform/Local/LocalRemoteStore.h"
+
+namespace Velkor {
+namespace {
+
+constexpr const char* DefaultsPath = "Settings/RemoteDefaults";
+constexpr RemoteStoreSettings StoreSettings{.fetchTimeoutMilliseconds = 10'000,
+                                            .minimumFetchIntervalMilliseconds = 1000};
+
+} // namespace
+
+REGISTER_ASSET(Json, DefaultsPath)
+
+RemoteConfigDefaultParameters RemoteConfigDefaultParameters::Load(const std::string& overridesFile) {
+    RemoteConfigDefaultParameters defaults;
+    defaults.builtIn = ParseRemoteValues(Runtime::Get<Resources>().ReadText(DefaultsPath, ".json"), DefaultsPath);
+    try {
+        if (!overridesFile.empty())
+            defaults.overrides = ReadRemoteValues(overridesFile);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("[REMOTE CONFIG] Failed to read the given defaults. Using the built-in ones. {}", error.what());
+    }
+    return defaults;
+}
+
+Task RemoteConfigManager::FetchRemoteConfig() {
+    _readsStore = true;
+    if (!_store.IsInternetReachable())
+        Log::Warning("[REMOTE CONFIG] Warning: Unable to fetch remote config due to network is unavailable.");
+    else if (const auto error = co_await _store.FetchAndActivate(StoreSettings))
+        Log::Warning("[REMOTE CONFIG] Failed to fetch remote config. Using defaults. {}", *error);
+    SetInitialized();
+}
+
+void RemoteConfigManager::UseDefaults() {
+    Log::Warning("[REMOTE CONFIG] Using default remote config parameters.");
+    SetInitialized();
+}
+
+void RemoteConfigManager::SetInitialized() {
+    if (std::exchange(_initialized, true))
+        return;
+    Log::Info("[REMOTE CONFIG] Initialized");
+    _signalBus.Fire(RemoteConfigReadySignal{this});
+}
+
+std::string RemoteConfigManager::GetJSON(std::string_view key) const {
+    return TextsOf(key).front();
+}
+
+void RemoteConfigManager::ReadFirst(std::string_view key, const std::function<bool(std::string_view)>& read) const {
+    for (const std::string& text : TextsOf(key)) {
+        try {
+            if (read(text))
+                return;
+        } catch (const DataError& error) {
+            Log::Warning("[REMOTE CONFIG] Cannot read \"{}\". Using its default. {}", key, error.what());
+        }
+    }
+}
+
+std::vector<std::string> RemoteConfigManager::TextsOf(std::string_view key) const {
+    std::vector<std::string> texts;
+    if (auto fetched = _readsStore ? _store.GetValue(key) : std::nullopt)
+        texts.push_back(std::move(*fetched));
+    for (const RemoteValues* defaults : {&_configDefaultParameters.overrides, &_configDefaultParameters.builtIn})
+        if (const auto found = defaults->find(key); found != defaults->end())
+            texts.push_back(found->second);
+    if (texts.empty())
+        throw std::out_of_range(fmt::format("The remote key \"{}\" has no default", key));
+    return texts;
+}
+
+void RemoteConfigInstaller::Install(Container& container) {
+    container.Bind<LocalRemoteStore>().As<IRemoteStore>();
+    container.BindMethod([](Container& project) {
+        return RemoteConfigDefaultParameters::Load(project.Resolve<LaunchOptions>().configDefaults);
+    });
+    container.Bind<RemoteConfigManager>().As<IRemoteConfig>().Eager();
+    container.DeclareSignals<RemoteConfigReadySignal>();
+}
+
+} // namespace Velkor

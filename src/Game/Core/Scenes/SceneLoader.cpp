@@ -1,0 +1,23 @@
+#include "Game/Core/Scenes/SceneLoader.h"
+
+#include "Game/Core/Signals/AppSignals.h"
+
+namespace Velkor {
+
+std::vector<std::string> SceneLoader::IndexedScenePaths() {
+    std::vector<std::string> paths;
+    for (int index = 0; index < static_cast<int>(GameScene::Stronghold); ++index)
+        paths.push_back(ScenePath(EnumNames<GameScene>[index]));
+    return paths;
+}
+
+void SceneLoader::Initialize() {
+    Runtime::Get<Scenes>().OnLoaded.Subscribe(
+        *this, [this](int index) { _signalBus.Fire(SceneChangeSignal{static_cast<GameScene>(index)}); });
+}
+
+Task SceneLoader::LoadSceneAsync(GameScene scene, Bindings bindings) {
+    return Runtime::Get<Scenes>().Load(static_cast<int>(scene), std::move(bindings));
+}
+
+} // namespace Velkor

@@ -1,0 +1,65 @@
+#include "Platform/Local/LocalRemoteStore.h"
+
+#include "Engine/Data/Files.h"
+#include "Engine/Data/Http.h"
+
+namespace Velkor {
+namespace {
+
+constexpr const char* CacheFile = "Local/RemoteConfig.json";
+
+bool IsUrl(std::string_view source) {
+    return source.starts_with("http://") || source.starts_with("https://");
+}
+
+} // namespace
+
+LocalRemoteStore::LocalRemoteStore() {
+    if (_options.remoteConfig.empty())
+        return;
+    try {
+        if (const auto cached = Runtime::Get<Files>().Read(CacheFile))
+            _active = ParseRemoteValues(*cached, CacheFile);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("[REMOTE CONFIG] The last fetch cannot be read. {}", error.what());
+    }
+}
+
+TaskOf<std::optional<std::string>> LocalRemoteStore::FetchAndActivate(RemoteStoreSettings settings) {
+    co_await NextFrame();
+    const std::string& source = _options.remoteConfig;
+    const bool isFresh =
+        _lastFetchTime && Time::RealNow() - *_lastFetchTime < settings.minimumFetchIntervalMilliseconds / 1000.0;
+    if (source.empty() || isFresh)
+        co_return std::nullopt;
+
+    HttpResponse response;
+    if (IsUrl(source))
+        response = co_await Http::Get(source, {.timeoutSeconds = settings.fetchTimeoutMilliseconds / 1000.0f});
+    if (!response.IsSuccess())
+        co_return response.error;
+
+    try {
+        Activate(IsUrl(source) ? ParseRemoteValues(response.body, "The answer") : ReadRemoteValues(source));
+        co_return std::nullopt;
+    } catch (const std::runtime_error& error) {
+        co_return error.what();
+    }
+}
+
+void LocalRemoteStore::Activate(RemoteValues values) {
+    _active = std::move(values);
+    _lastFetchTime = Time::RealNow();
+    try {
+        Runtime::Get<Files>().Replace(CacheFile, ToJson(_active).ToText());
+    } catch (const FileError& error) {
+        Log::Warning("[REMOTE CONFIG] The fetch cannot be kept for the next run. {}", error.what());
+    }
+}
+
+std::optional<std::string> LocalRemoteStore::GetValue(std::string_view key) const {
+    const auto found = _active.find(key);
+    return found == _active.end() ? std::nullopt : std::optional(found->second);
+}
+
+} // namespace Velkor

@@ -83,7 +83,7 @@ void TextLayout::Set(std::string_view text, Font& font, const Options& options) 
     Nesting<float> sizes(options.size);
     Nesting<std::string_view> colors({});
     const auto add = [&](char32_t code) {
-        const Glyph& glyph = font.GlyphOf(code);
+        const Glyph& glyph = font.GlyphOf(code == '\n' ? ' ' : code);
         const float advance = code == '\n' ? 0 : (glyph.advance + options.letterSpacing) * sizes.Top();
         _characters.push_back({code, &glyph, {}, colors.Top(), sizes.Top(), advance});
     };

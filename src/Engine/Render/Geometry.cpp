@@ -101,7 +101,7 @@ Bounds Geometry::Measure() const {
 }
 
 int Fineness::Sides(float radius) const {
-    return std::clamp(RoundToInt(26 * sides * std::pow(std::abs(radius) * zoom, 0.4f)), 4, 64);
+    return std::clamp(RoundToInt(28 * sides * std::pow(std::abs(radius) * zoom, 0.4f)), 4, 64);
 }
 
 int Fineness::Steps(float radius, float degrees) const {

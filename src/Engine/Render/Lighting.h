@@ -10,14 +10,14 @@ class Picture;
 struct Lighting {
     /// The way the light travels.
     Vec3 direction = Euler({54, 62, 0}) * Axis::Forward;
-    Color color{1, 0.955f, 0.82f};
-    float intensity = 0.72f;
+    Color color{1, 0.94f, 0.72f};
+    float intensity = 0.7f;
     /// The light from above and from below, which is all that a shadow gets.
-    Color sky{0.655f, 0.68f, 0.84f}, ground{0.6f, 0.53f, 0.6f};
+    Color sky{0.64f, 0.665f, 0.86f}, ground{0.64f, 0.56f, 0.66f};
     Color rim{0.7f, 0.76f, 0.86f};
     bool shadows = true;
     /// The width of a shadow's edge, in units of the world.
-    float softness = 0.07f;
+    float softness = 0.09f;
 };
 
 /// What lies low melts into the backdrop: not at all `1 / params.y` above the height `params.x`, and wholly at it.

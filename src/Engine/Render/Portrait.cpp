@@ -9,7 +9,35 @@ namespace {
 
 /// The camera stands this many times the subject's size away, which is a mild perspective.
 constexpr float Distance = 2.5f;
-constexpr float Margin = 1.06f;
+constexpr float Margin = 1.1f;
+
+/// Lays a band behind the edge of what is solid; glows and glass get none.
+void DrawOutline(Bitmap& bitmap, float width, Color color) {
+    const glm::ivec2 size = bitmap.Size();
+    const auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < size.x && y < size.y && bitmap.At(x, y).a > 180;
+    };
+    std::vector<float> cover(bitmap.Pixels().size());
+    const int reach = CeilToInt(width) + 1;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const int around = solid(x, y) + solid(x - 1, y) + solid(x + 1, y) + solid(x, y - 1) + solid(x, y + 1);
+            if (around == 0 || around == 5)
+                continue;
+            // How much of the pixel is covered tells where in it the edge lies.
+            const float radius = width + static_cast<float>(bitmap.At(x, y).a) / 255;
+            for (int v = std::max(y - reach, 0); v <= std::min(y + reach, size.y - 1); ++v)
+                for (int u = std::max(x - reach, 0); u <= std::min(x + reach, size.x - 1); ++u) {
+                    float& covered = cover[static_cast<size_t>(v) * size.x + u];
+                    covered = std::max(covered, Clamp01(radius - glm::length(Vec2(u - x, v - y))));
+                }
+        }
+    const Vec4 ink = color.WithAlpha(1).ToVec4() * color.a;
+    for (size_t i = 0; i < cover.size(); ++i) {
+        Bitmap::Pixel& pixel = bitmap.Pixels()[i];
+        pixel = glm::min(Vec4(pixel) + ink * (cover[i] * static_cast<float>(255 - pixel.a)) + 0.5f, 255.0f);
+    }
+}
 
 } // namespace
 
@@ -61,12 +89,15 @@ Bitmap Portrait::Rasterize(glm::ivec2 size) const {
 
     // The sun keeps to the camera's left shoulder from whichever side the subject is seen.
     Lighting lighting;
-    lighting.direction = Euler({44, _pitchYaw.y + 42, 0}) * Axis::Forward;
+    lighting.direction = Euler({46, _pitchYaw.y + 52, 0}) * Axis::Forward;
     DrawList list;
     list.Begin(view);
     for (const PlacedModel& placed : _models)
         placed.model->SubmitAt(list, placed.matrix);
-    return Runtime::Get<Renderer>().Photograph(list, lighting, pixels);
+    Bitmap bitmap = Runtime::Get<Renderer>().Photograph(list, lighting, pixels);
+    if (_outline > 0)
+        DrawOutline(bitmap, _outline * static_cast<float>(pixels.y) / _size.y, _outlineColor);
+    return bitmap;
 }
 
 } // namespace Velkor

@@ -20,6 +20,8 @@ public:
         fields.Add("view", _pitchYaw);
         fields.Add("zoom", _zoom);
         fields.Add("size", _size);
+        fields.Add("outline", _outline);
+        fields.Add("outlineColor", _outlineColor);
     }
 
 private:
@@ -30,6 +32,9 @@ private:
     Vec2 _pitchYaw{25, -30};
     float _zoom = 1;
     Vec2 _size{400};
+    /// In the units of its size. It makes a portrait stand out on any card, as the icons do.
+    float _outline = 6;
+    Color _outlineColor = ParseColor("ink");
     std::vector<PlacedModel> _models;
 };
 

@@ -87,7 +87,7 @@ bool ShadowMap::Draw(const DrawList& list, const Bounds& receivers, const Lighti
     _indexBuffer.Upload(_indices);
 
     const Vec2 texel = area.Size() / float{MapSize};
-    const Vec2 tap = glm::clamp(Vec2(lighting.softness / 4), texel * 0.5f, texel * 1.5f);
+    const Vec2 tap = glm::clamp(Vec2(lighting.softness / 4), texel * 0.5f, texel * 1.15f);
     const float blur = std::max(tap.x + texel.x, tap.y + texel.y);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 8);

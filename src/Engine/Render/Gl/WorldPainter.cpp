@@ -107,8 +107,12 @@ void WorldPainter::DrawBatch(const DrawList::Batch& batch, size_t firstInstance,
     const DrawPass& pass = key.pass;
     if (pass.texture)
         _textures(*pass.texture).Bind(WorldShaders::BaseMap);
+    const bool shadowed = shadows && pass.lit && pass.receiveShadows;
+    // The edge of a shadow on one of a crowd is too short for its softness to be seen.
+    const bool tiny = key.mesh && glm::length(key.mesh->LocalBounds().Size()) * batch.zoom < 1.2f;
     const Program& program = _shaders.Surface({.lit = pass.lit,
-                                               .shadowed = shadows && pass.lit && pass.receiveShadows,
+                                               .shadowed = shadowed,
+                                               .soft = shadowed && !tiny,
                                                .textured = pass.texture != nullptr,
                                                .fogged = pass.fog && shot.fog.Reaches(batch.bounds.min.y),
                                                .inflated = key.inflated});

@@ -13,7 +13,11 @@ layout(std140) uniform Frame {
     vec4 shadow;
 };
 vec3 ToLinear(vec3 color) { return pow(max(color, 1e-5), vec3(2.2)); }
-vec3 ToGamma(vec3 color) { return pow(max(color, 1e-9), vec3(1.0 / 2.2)); }
+// Within a hundredth of the true power, for much less at every pixel.
+vec3 ToGamma(vec3 color) {
+    vec3 root = sqrt(color);
+    return mix(root, sqrt(root), 0.13 + 0.06 * root);
+}
 )";
 
 constexpr std::string_view SurfaceVertex = R"(
@@ -107,11 +111,16 @@ out vec4 result;
 in vec3 shadowPoint;
 
 float Sunlight() {
+#if SOFT
     vec3 a = vec3(shadow.x, 0.4 * shadow.y, 0.0), b = vec3(-0.4 * shadow.x, shadow.y, 0.0);
-    float sum = texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
-                texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b);
+    float sunlight = texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
+                     texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b);
+    sunlight *= 0.25;
+#else
+    float sunlight = texture(shadowMap, shadowPoint);
+#endif
     vec2 edge = abs(shadowPoint.xy - 0.5);
-    return max(edge.x, edge.y) < 0.5 ? sum * 0.25 : 1.0;
+    return max(edge.x, edge.y) < 0.5 ? sunlight : 1.0;
 }
 #else
 float Sunlight() { return 1.0; }
@@ -136,16 +145,18 @@ void main() {
     // The light wraps a little past the edge, as on soft plastic.
     float direct = clamp(dot(normal, toSun.xyz) * 0.9 + 0.15, 0.0, 1.0) * Sunlight();
     vec3 ambient = mix(ground.rgb, sky.rgb, normal.y * 0.5 + 0.5);
-    vec3 light = mix(ambient + sun.rgb * direct, vec3(1.0), added.w);
+    // The ground throws some sun back at the upright faces that the player looks at.
+    float front = dot(normal, toEye.xyz), bounce = max(front, 0.0) * (1.0 - max(normal.y, 0.0)) * 0.3;
+    vec3 light = mix(ambient + sun.rgb * (direct + bounce * (1.0 - 0.7 * direct)), vec3(1.0), added.w);
 
-    float facing = max(dot(normal, halfway.xyz), 0.0), tightness = 14.0 + 70.0 * gloss;
+    float facing = max(dot(normal, halfway.xyz), 0.0), tightness = 10.0 + 50.0 * gloss;
     float highlight = max(1.0 - (1.0 - facing) * tightness * 0.4, 0.0);
     highlight *= highlight * gloss * min(direct * 2.0, 1.0);
-    float edge = 1.0 - abs(dot(normal, toEye.xyz));
+    float edge = 1.0 - abs(front);
     edge *= edge * edge * (0.35 + gloss) * (normal.y * 0.4 + 0.6);
 
     // A trace of the sky that no paint absorbs keeps shadows blue even on grass.
-    vec3 haze = sky.rgb * sky.rgb * sky.rgb * (0.07 * (1.0 - min(direct * 1.4, 1.0)) * (1.0 - added.w));
+    vec3 haze = sky.rgb * sky.rgb * sky.rgb * (0.1 * (1.0 - min(direct * 1.4, 1.0)) * (1.0 - added.w));
     paint = ToGamma(paint * light + haze + rim.rgb * edge * (0.3 + paint) + highlight * (0.6 + sun.rgb) + added.rgb);
 #else
     paint += added.rgb;
@@ -183,13 +194,14 @@ void main() { result = color; })";
 } // namespace
 
 const Program& WorldShaders::Surface(Features features) {
-    const auto [lit, shadowed, textured, fogged, inflated] = features;
-    std::optional<Program>& program = _surfaces[lit + 2 * shadowed + 4 * textured + 8 * fogged + 16 * inflated];
+    const auto [lit, shadowed, soft, textured, fogged, inflated] = features;
+    std::optional<Program>& program =
+        _surfaces[lit + 2 * shadowed + 4 * textured + 8 * fogged + 16 * inflated + 32 * soft];
     if (!program) {
         program.emplace(SurfaceVertex, SurfaceFragment,
                         fmt::format("#define LIT {:d}\n#define SHADOWED {:d}\n#define TEXTURED {:d}\n"
-                                    "#define FOGGED {:d}\n#define INFLATED {:d}\n{}",
-                                    lit, shadowed, textured, fogged, inflated, Common));
+                                    "#define FOGGED {:d}\n#define INFLATED {:d}\n#define SOFT {:d}\n{}",
+                                    lit, shadowed, textured, fogged, inflated, soft, Common));
         program->BindBlock("Frame", 0);
         program->Use();
         program->Set("baseMap", BaseMap);

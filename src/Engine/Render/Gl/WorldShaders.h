@@ -9,7 +9,7 @@ class WorldShaders {
 public:
     /// A software rasteriser pays for every branch at every pixel, so each mix of these is a program of its own.
     struct Features {
-        bool lit = false, shadowed = false, textured = false, fogged = false, inflated = false;
+        bool lit = false, shadowed = false, soft = false, textured = false, fogged = false, inflated = false;
     };
 
     /// The uniform block of one view, in std140 layout. Colours are linear.
@@ -33,7 +33,7 @@ public:
     const Program& Gradient();
 
 private:
-    std::array<std::optional<Program>, 32> _surfaces;
+    std::array<std::optional<Program>, 64> _surfaces;
     std::optional<Program> _depth, _gradient;
 };
 

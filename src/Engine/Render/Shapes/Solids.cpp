@@ -79,7 +79,7 @@ Geometry Box::Build(Fineness detail) const {
     const Vec3 half = size * 0.5f;
     const float radius = std::min({round, half.x, half.y, half.z});
     if (detail.Shows(radius))
-        return RoundedBox(half - radius, radius, detail.Steps(radius / 3, 90));
+        return RoundedBox(half - radius, radius, detail.Steps(radius * 0.6f, 90));
 
     Geometry geometry;
     for (const Vec3& normal : {Axis::Right, -Axis::Right, Axis::Up, -Axis::Up, Axis::Forward, -Axis::Forward}) {
@@ -91,7 +91,7 @@ Geometry Box::Build(Fineness detail) const {
 
 Geometry Ball::Build(Fineness detail) const {
     const int fewest = detail.shadow || detail.Shows(radius / 2) ? 2 : 1;
-    const int rows = sides > 0 ? (sides + 3) / 4 : std::max(detail.Steps(radius, 90), fewest);
+    const int rows = sides > 0 ? (sides + 3) / 4 : std::max(detail.Steps(radius * 1.15f, 90), fewest);
     return RoundedBox({}, radius, rows, half);
 }
 

@@ -1,0 +1,118 @@
+#include "Engine/Host/GlContext.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Model.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Screen.h"
+#include "Support/EngineTest.h"
+
+namespace Velkor {
+
+class CameraTest : public EngineTest {
+protected:
+    SceneObject& Show(const std::string& objects) {
+        return Instantiate(AddTemplate(fmt::format(
+            R"(<Object><Camera position="0 20 0" rotation="90 0 0" background="#0000ff" layers="Default"/>{}</Object>)",
+            objects)));
+    }
+
+    Screen& screen = Runtime::Get<Screen>();
+    Renderer& renderer = Runtime::Get<Renderer>();
+};
+
+TEST_F(CameraTest, KeepsItsFramingInEveryWindow) {
+    const Camera& camera = Show("").Require<Camera>();
+    const Vec3 corner = camera.ScreenToRay(Screen::Size()).At(20);
+    const std::tuple<glm::ivec2, Vec2> cases[] = {{{900, 2100}, {1080, 2520}},
+                                                  {{300, 400}, {1440, 1920}},
+                                                  {{1920, 1080}, {1440, 1920}},
+                                                  {{90, 900}, {1080, 2520}}};
+    for (const auto& [window, units] : cases) {
+        screen.SetWindowSize(window);
+        EXPECT_EQ(Screen::Size(), units) << window.x;
+        EXPECT_LT(glm::distance(screen.WindowToUi(Vec2(window) / 2.0f), units / 2.0f), 0.1f) << window.x;
+        EXPECT_LT(glm::distance(Vec2(camera.WorldToScreen(corner)), (units + Screen::ReferenceSize) / 2.0f), 0.1f);
+    }
+}
+
+TEST_F(CameraTest, ACrowdIsOneDrawWhateverItsColoursAndOnlyWhatIsSeenIsInIt) {
+    SceneObject& root = Show("");
+    const Template ball = AddTemplate(R"(<Model><Ball radius="0.1"/></Model>)");
+    std::vector<Model*> crowd;
+    for (int i = 0; i < 20; ++i) {
+        Model& model = *crowd.emplace_back(&Instantiate<Model>(ball));
+        model.SetColor(Color{static_cast<float>(i) / 20, 0, 0});
+        model.SetFloat("_WhiteTintIntensity", static_cast<float>(i % 2));
+    }
+    crowd[0]->SetEnabled(false);
+    crowd[1]->Object().SetPosition({100, 0, 0});
+    crowd[2]->Object().SetLocalScale(0);
+    crowd[3]->Object().SetLayer(LayerMask::Of("Hidden"));
+    crowd[4]->Object().Destroy();
+    runtime.Step();
+
+    const auto batches = renderer.Gather(root.Require<Camera>()).Sorted();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0]->instances.size(), 15u);
+}
+
+/// A base, so that the context outlives the runtime.
+struct WithGl {
+    GlContext gl{{.size = {90, 160}, .offscreen = true}};
+};
+
+class DrawingTest : protected WithGl, public CameraTest {
+protected:
+    DrawingTest() { screen.SetWindowSize({90, 160}); }
+
+    glm::ivec3 PixelAt(Vec3 point) {
+        const Vec2 place = Vec2(Camera::Main()->WorldToScreen(point)) * screen.PixelsPerUnit();
+        return renderer.Capture().At(FloorToInt(place.x), 159 - FloorToInt(place.y));
+    }
+};
+
+TEST_F(DrawingTest, SunlitGroundKeepsItsColourAndShadowsAreBlue) {
+    Show(R"(<Sun rotation="45 90 0"/>
+            <Model><Plane size="4 8" color="#c0c0c0"/><Box position="-1 2 2" size="1 0.1 1"/></Model>)");
+    const glm::ivec3 lit = PixelAt({1, 0, -2}), shaded = PixelAt({1, 0, 2});
+    EXPECT_NEAR(lit.g, 0xc0, 16);
+    EXPECT_LT(shaded.g, lit.g - 35);
+    EXPECT_GT(shaded.b, shaded.r + 25);
+    EXPECT_EQ(PixelAt({2.6f, 0, 0}), glm::ivec3(0, 0, 255));
+}
+
+TEST_F(DrawingTest, NamedValuesAndFogReachThePixels) {
+    Model& model =
+        Show(R"(<Model material="Materials/Unlit" scale="-1 1 1"><Plane color="#ff0000"/></Model>)").Require<Model>();
+    EXPECT_EQ(PixelAt({}), glm::ivec3(255, 0, 0));
+    model.SetFloat("_Alpha", 0.2f);
+    EXPECT_EQ(PixelAt({}), glm::ivec3(51, 0, 204));
+    model.ClearValues();
+    model.SetColor("_TintColor", {0, 1, 0});
+    model.SetFloat("_WhiteTintIntensity", 1);
+    EXPECT_EQ(PixelAt({}), glm::ivec3(0, 255, 0));
+
+    renderer.SetGlobal("_LevelFogColor", Vec4(1));
+    renderer.SetGlobal("_LevelFogParams", Vec4(-2, 0.1f, 1, 1));
+    EXPECT_EQ(PixelAt({}), glm::ivec3(204, 255, 204));
+    renderer.SetGlobal("_LevelFogParams", Vec4());
+    EXPECT_EQ(PixelAt({}), glm::ivec3(0, 255, 0));
+}
+
+TEST_F(DrawingTest, APortraitIsUprightFramedAndClearAround) {
+    const Template totem = AddTemplate(R"(<Model position="40 0 0" scale="9">
+        <Ball color="#ff0000" position="0 1 0"/><Ball color="#00ff00"/></Model>)");
+    const Bitmap picture = Asset<Picture>(totem.Path())->Rasterize({64, 64});
+    EXPECT_GT(picture.At(32, 10).r, 150);
+    EXPECT_GT(picture.At(32, 54).g, 100);
+    EXPECT_EQ(picture.At(4, 32).a, 0);
+    EXPECT_EQ(picture.At(32, 0).a, 0);
+}
+
+TEST_F(DrawingTest, ACameraWithATargetLeavesTheScreenAlone) {
+    Runtime::Get<Resources>().AddFile("RenderImages/Test.json", R"({"size": [600, 300]})");
+    Show(R"(<Camera target="RenderImages/Test" depth="1" position="0 0 -9" background="#ff0000"/>)");
+    EXPECT_EQ(PixelAt({}), glm::ivec3(0, 0, 255));
+    EXPECT_NE(renderer.TextureOf(*Asset<RenderImage>("RenderImages/Test")), nullptr);
+}
+
+} // namespace Velkor

@@ -62,7 +62,8 @@ Viewpoint Portrait::Frame() const {
     const Quat rotation = Euler({_pitchYaw, 0});
     Geometry subject;
     for (const PlacedModel& placed : _models)
-        subject.Append(placed.model->CurrentMesh()->Build({}), glm::mat4_cast(glm::inverse(rotation)) * placed.matrix);
+        subject.Append(placed.model->CurrentMesh()->Build({.zoom = 8}),
+                       glm::mat4_cast(glm::inverse(rotation)) * placed.matrix);
     const Bounds bounds = subject.Measure();
     const float size = std::max(glm::length(bounds.Size()), 1e-3f), distance = size * Distance;
 

@@ -31,7 +31,7 @@ private:
 class MeshCache {
 public:
     /// Each level doubles the zoom, which is 1 at level 0.
-    static constexpr int MinLevel = -5, MaxLevel = 4;
+    static constexpr int MinLevel = -5, MaxLevel = 6;
 
     /// What a mesh throws its shadow with.
     struct Silhouette {

@@ -167,7 +167,7 @@ class Parade {
 public:
     static constexpr size_t Size = 150;
 
-    explicit Parade(float speed) : _speed(speed) {
+    explicit Parade(float speed, std::string frozenAxes = {}) : _speed(speed), _frozenAxes(std::move(frozenAxes)) {
         Runtime::Get<Resources>().AddFile("Test/Parade.xml", R"(<Object><PlaneCollider/>
             <Object template="Paths/Lane" points="-3 0 5, 3 0 5, 3 0 2.6, -3 0 2.6, -3 0 0.2, 3 0 0.2, 3 0 -2.2, -3 0 -2.2"/>
             <BoxCollider name="end" tag="Finish" isTrigger="true" position="-2.5 0 -2.2" size="0.2 4 1.4"/></Object>)");
@@ -176,7 +176,8 @@ public:
 
     void Step() {
         while (_runtime.clock.frame % 5 == 0 && walkers.size() < std::min<size_t>(Size, _runtime.clock.frame + 5)) {
-            walkers.push_back(&LaneWalker::Spawn({-2, 0, 5 + Random::Range(-0.3f, 0.3f)}, Axis::Right, _speed));
+            walkers.push_back(
+                &LaneWalker::Spawn({-2, 0, 5 + Random::Range(-0.3f, 0.3f)}, Axis::Right, _speed, _frozenAxes));
             walkers.back()->Object().SetLocalScale(0);
         }
         for (size_t i = 0; i < walkers.size(); ++i) {
@@ -205,12 +206,14 @@ public:
 private:
     Runtime _runtime;
     float _speed;
+    std::string _frozenAxes;
     const VertexPath* _path;
 };
 
 TEST(Lane, HoldsACrowdAtEverySpeedAndLetsAllOfItThrough) {
-    for (const float speed : {1.0f, 3.0f, 6.0f, 9.0f, 30.0f}) {
-        Parade parade(speed);
+    const std::pair<float, std::string> cases[] = {{1, ""}, {1, "y"}, {3, ""}, {6, "y"}, {9, ""}, {30, ""}};
+    for (const auto& [speed, frozenAxes] : cases) {
+        Parade parade(speed, frozenAxes);
         const int patience = Parade::Size + RoundToInt(1.5f * parade.Length() / speed / Time::FixedStep) + 25;
         for (int step = 0; step < patience && parade.Finished() < Parade::Size; ++step) {
             parade.Step();

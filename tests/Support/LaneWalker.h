@@ -11,7 +11,7 @@ public:
     float speed = 1;
     bool hasFinished = false;
 
-    static LaneWalker& Spawn(Vec3 position, Vec3 heading, float speed) {
+    static LaneWalker& Spawn(Vec3 position, Vec3 heading, float speed, std::string frozenAxes = {}) {
         SceneObject& object = SceneObject::Create("Walker");
         object.SetActive(false);
         object.SetLayer(LayerMask::Of("Enemy"));
@@ -26,6 +26,7 @@ public:
         walker._heading = heading;
         walker._body = &object.AddComponent<RigidBody>();
         walker._body->freezeRotation = "xyz";
+        walker._body->freezePosition = std::move(frozenAxes);
         object.SetActive(true);
         return walker;
     }

@@ -34,11 +34,14 @@ public:
     enum class Role { Absent, Static, Kinematic, Dynamic };
 
     Solid();
+    static Solid& Of(const btCollisionObject* object) { return *static_cast<Solid*>(object->getUserPointer()); }
 
     /// Takes the volume's shape and place.
     void Fit(const Volume& volume);
     /// The triangles are kept in world space, so that any scale is as good as another.
     void Fit(const TriangleMesh& mesh, const Mat4& transform);
+    /// As it stood when the step began.
+    const Volume& FittedVolume() const { return _volume; }
     void SetFriction(float friction) { _body.setFriction(friction); }
 
     void Launch(const Motion& motion);

@@ -9,10 +9,6 @@ constexpr float Touching = 0.002f;
 constexpr float WallSkin = 0.01f;
 constexpr int MostWallSlides = 3;
 
-Solid& SolidOf(const btCollisionObject* object) {
-    return *static_cast<Solid*>(object->getUserPointer());
-}
-
 struct Crossing {
     /// The share of the way at which it happens.
     float when = 2;
@@ -38,8 +34,8 @@ std::optional<Crossing> Cross(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
 } // namespace
 
 bool SolidWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-    const Solid& first = SolidOf(static_cast<btCollisionObject*>(a->m_clientObject));
-    const Solid& second = SolidOf(static_cast<btCollisionObject*>(b->m_clientObject));
+    const Solid& first = Solid::Of(static_cast<btCollisionObject*>(a->m_clientObject));
+    const Solid& second = Solid::Of(static_cast<btCollisionObject*>(b->m_clientObject));
     return (first._role == Solid::Role::Dynamic || second._role == Solid::Role::Dynamic) &&
            (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0;
 }
@@ -124,7 +120,7 @@ void SolidWorld::Prepare() {
     // Remembered contact points lie on the old surface.
     for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
-        if (SolidOf(manifold.getBody0())._wasReshaped || SolidOf(manifold.getBody1())._wasReshaped)
+        if (Solid::Of(manifold.getBody0())._wasReshaped || Solid::Of(manifold.getBody1())._wasReshaped)
             manifold.clearManifold();
     }
     for (Solid* solid : _solids)
@@ -165,7 +161,7 @@ void SolidWorld::FindNewContacts() {
     };
     for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
-        const Solid &a = SolidOf(manifold.getBody0()), &b = SolidOf(manifold.getBody1());
+        const Solid &a = Solid::Of(manifold.getBody0()), &b = Solid::Of(manifold.getBody1());
         if (!a._reportsContacts && !b._reportsContacts)
             continue;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {

@@ -2,6 +2,7 @@
 
 // Private to the physics module.
 
+#include "Engine/Physics/CapsuleMeshContacts.h"
 #include "Engine/Physics/Solid.h"
 
 namespace Velkor {
@@ -49,6 +50,7 @@ private:
     PairFilter _filter;
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};
+    CapsuleMeshContacts _capsuleMeshContacts{_dispatcher};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
     World _world{&_dispatcher, &_broadphase, &_solver, &_configuration};

@@ -64,10 +64,6 @@ float BoxToBox(const Volume& a, const Volume& b) {
     return widest;
 }
 
-Vec3 NearestOnSegment(Vec3 point, Vec3 a, Vec3 b) {
-    return Lerp(a, b, glm::dot(point - a, b - a) / glm::dot(b - a, b - a));
-}
-
 } // namespace
 
 bool Volume::IsCollapsed() const {
@@ -143,6 +139,10 @@ bool MeetInPassing(const Sweep& a, const Sweep& b, float finalGap) {
             return Separation(a.from, b.from) > 0;
     }
     return false;
+}
+
+Vec3 NearestOnSegment(Vec3 point, Vec3 a, Vec3 b) {
+    return Lerp(a, b, glm::dot(point - a, b - a) / glm::dot(b - a, b - a));
 }
 
 Vec3 NearestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {

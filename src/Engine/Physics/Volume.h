@@ -43,6 +43,7 @@ struct Sweep {
 /// Whether two volumes that are apart at both ends of a step, by `finalGap` at the last, meet on the way.
 bool MeetInPassing(const Sweep& a, const Sweep& b, float finalGap);
 
+Vec3 NearestOnSegment(Vec3 point, Vec3 a, Vec3 b);
 Vec3 NearestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c);
 
 } // namespace Velkor

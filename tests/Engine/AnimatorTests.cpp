@@ -1,4 +1,7 @@
 #include "Engine/Animation/Animator.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Render/Model.h"
+#include "Engine/UI/UI.h"
 #include "Support/EngineTest.h"
 
 namespace Velkor {
@@ -42,6 +45,21 @@ TEST_F(AnimatorTest, PosesTracksByEasedKeysAndLeavesOtherAxesAlone) {
     animator.SetFloat("Time", 0.75f);
     EXPECT_EQ(head->LocalPosition(), Vec3(1, 2, 3));
     EXPECT_TRUE(animator.Object().Find("flash")->IsActiveInHierarchy());
+}
+
+TEST_F(AnimatorTest, DrivesComponents) {
+    SceneObject& root = Instantiate(AddTemplate(R"(<Object><Animator><Clip>
+        <Track target="volume" property="collider" keys="0: on, 0.2: off"/>
+        <Track target="body" property="_Alpha" keys="0: 0, 1: 1"/>
+        <Track target="bar" property="fill" keys="0: 1, 1: 0"/>
+        <Track target="bar" property="alpha" keys="0: 0, 0.5: 1"/></Clip></Animator>
+        <Object name="volume"><BoxCollider/></Object><Model name="body"/><Image name="bar"><CanvasGroup/></Image>
+        </Object>)"));
+    root.Require<Animator>().SetFloat("Time", 0.25f);
+    EXPECT_FALSE(root.Require<Collider>().IsEnabled());
+    EXPECT_EQ(root.Require<Model>().GetFloat("_Alpha"), 0.25f);
+    EXPECT_EQ(root.Require<Image>().FillAmount(), 0.75f);
+    EXPECT_EQ(root.Require<CanvasGroup>().Alpha(), 0.5f);
 }
 
 TEST_F(AnimatorTest, PosingRaisesEventsOnlyAtForwardCrossings) {

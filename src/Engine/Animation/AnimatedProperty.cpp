@@ -1,7 +1,10 @@
 #include "Engine/Animation/AnimatedProperty.h"
 
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Render/Model.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 
 namespace Velkor {
 namespace {
@@ -60,8 +63,11 @@ constexpr std::array Properties{
     Property<SceneObject, Vec3, &SceneObject::LocalEulerAngles, &SceneObject::SetLocalEulerAngles>("rotation"),
     Property<SceneObject, Vec3, &SceneObject::LocalScale, &SetScaleOf>("scale"),
     Property<SceneObject, bool, &SceneObject::IsActive, &SceneObject::SetActive>("active"),
+    Property<Collider, bool, &Collider::IsEnabled, &Collider::SetEnabled>("collider"),
     Property<ParticleSystem, bool, &ParticleSystem::emission, &ParticleSystem::SetEmissionEnabled>("emission"),
     Property<Model, float, &InflationOf, &Model::SetBlendShapeWeight>("inflation"),
+    Property<CanvasGroup, float, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha>("alpha"),
+    Property<Image, float, &Image::FillAmount, &Image::SetFillAmount>("fill"),
 };
 
 } // namespace

@@ -12,7 +12,8 @@ public:
     /// `switches` must outlive it.
     Application(RuntimeOptions runtimeOptions, LaunchOptions launchOptions, StandInSwitches& switches);
 
-    /// Builds the run-long services and asks for the first scene. Throws when they cannot be built.
+    /// Builds the run-long services and asks for the first scene. Throws when they cannot be built, or when another
+    /// copy of the game has the save folder.
     void Start();
 
     Runtime runtime;

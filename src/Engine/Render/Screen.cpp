@@ -14,6 +14,11 @@ void Screen::SetWindowSize(glm::ivec2 pixels) {
     OnResized.Raise();
 }
 
+Vec2 Screen::UiToWindow(Vec2 point) const {
+    const Vec2 fromBottom = point * Vec2(_viewportSize) / _size + Vec2(ViewportOrigin());
+    return {fromBottom.x, static_cast<float>(_windowSize.y) - fromBottom.y};
+}
+
 Vec2 Screen::WindowToUi(Vec2 pixel) const {
     return (Vec2(pixel.x, static_cast<float>(_windowSize.y) - pixel.y) - Vec2(ViewportOrigin())) / PixelsPerUnit();
 }

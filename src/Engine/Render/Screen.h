@@ -26,6 +26,7 @@ public:
 
     /// From pixels off the window's top left corner to UI units off the game's bottom left one.
     Vec2 WindowToUi(Vec2 pixel) const;
+    Vec2 UiToWindow(Vec2 point) const;
 
     Event<> OnResized;
 

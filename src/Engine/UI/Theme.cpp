@@ -14,6 +14,7 @@ struct ThemeFile {
 
     FIELDS(font, inlineSprites, colors, panels, texts)
 };
+REGISTER_ASSET(ThemeFile, "Theme")
 
 /// A style starts as a copy of the earlier one that its "base" names.
 template <class Style>

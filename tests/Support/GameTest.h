@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Driver/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace Velkor {
+
+/// The real game on a fresh save folder, launched at the first command that needs it. An error in the log that no
+/// `expect error` has claimed fails the test.
+class GameTest : public ::testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(driver.RunJourney(""), ""); }
+
+    /// Lines of the driver's language. Throws at the first that fails.
+    void Drive(std::string_view script) {
+        if (const std::string failure = driver.RunJourney(script); !failure.empty())
+            throw std::runtime_error(failure);
+    }
+
+    /// The open scene's container, or else the project's.
+    Container& Services() {
+        driver.Game().Game();
+        const Scenes& scenes = Runtime::Get<Scenes>();
+        return (scenes.SceneRoot() ? scenes.SceneRoot() : scenes.ProjectRoot())->GetContainer();
+    }
+
+    template <class T>
+    T& Get() {
+        return Services().Resolve<T>();
+    }
+
+    Driver driver{{.runtime = {.startTime = 1'750'852'800, .utcOffset = 0, .echoLogFrom = {}}}};
+    /// For the test's own subscriptions and tasks.
+    Owner owner;
+};
+
+} // namespace Velkor

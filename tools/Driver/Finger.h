@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Driver/Playthrough.h"
+#include "Engine/UI/Inspection.h"
+
+namespace Velkor {
+
+/// Touches the game through its real input. Points are fractions of the screen from its top left corner.
+class Finger {
+public:
+    explicit Finger(Playthrough& game) : _game(game) {}
+
+    void Press(Vec2 point);
+    void Move(Vec2 point);
+    void Release();
+    void Tap(Vec2 point);
+    void Tap(const VisibleControl& control) { Tap(PointOf(control)); }
+    void Drag(Vec2 from, Vec2 to, double seconds);
+    void Scroll(Vec2 point, float notches);
+    void Back();
+
+    /// The frontmost that can be reached now, and of those an enabled one first.
+    std::optional<VisibleControl> Named(std::string_view name) const;
+    std::optional<VisibleControl> Saying(std::string_view text) const;
+
+    static Vec2 PointOf(const VisibleControl& control);
+
+private:
+    Vec2 ToUi(Vec2 point) const;
+    std::optional<VisibleControl> Best(const std::function<bool(const VisibleControl&)>& matches) const;
+
+    Playthrough& _game;
+    Vec2 _point;
+};
+
+} // namespace Velkor

@@ -1,4 +1,6 @@
 #include "Engine/Particles/ParticleAttractor.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Renderer.h"
 #include "Support/EngineTest.h"
 
 namespace Velkor {
@@ -85,6 +87,20 @@ TEST_F(ParticleTest, EveryAttractedParticleArrivesOnceAtAMovingTarget) {
         EXPECT_LT(glm::distance(particle.position, Vec3(1000, 0, 0)), 120);
     runtime.RunFor(1);
     EXPECT_EQ(arrivals, 40);
+}
+
+TEST_F(ParticleTest, ManyEffectsTakeTheDrawsOfOneAndThoseOfTheInterfaceTakeNone) {
+    const auto& camera = Instantiate<Camera>(AddTemplate(R"(<Camera position="0 20 0" rotation="90 0 0"/>)"));
+    const auto drawsAfterAdding = [&](const char* effect, int copies) {
+        for (int i = 0; i < copies; ++i)
+            Instantiate(Template(effect));
+        runtime.RunFor(0.05);
+        return Runtime::Get<Renderer>().Gather(camera).Sorted().size();
+    };
+    EXPECT_EQ(drawsAfterAdding("Effects/UIConfetti", 1), 0u);
+    const size_t draws = drawsAfterAdding("Effects/Explosion", 1);
+    EXPECT_GT(draws, 0u);
+    EXPECT_EQ(drawsAfterAdding("Effects/Explosion", 30), draws);
 }
 
 } // namespace

@@ -16,12 +16,12 @@ T Sample(const std::vector<T>& curve, float progress, T otherwise) {
     return LerpUnclamped(curve[index], curve[index + 1], at - static_cast<float>(index));
 }
 
-/// A random direction at a right angle to `axis`.
-Vec3 Across(Vec3 axis, bool isFlat, RandomStream& random) {
+/// A direction at a right angle to `axis`, `turn` of the way around it.
+Vec3 Across(Vec3 axis, bool isFlat, float turn) {
     if (isFlat)
-        return Vec3(axis.y, -axis.x, 0) * (random.Value() < 0.5f ? -1.0f : 1.0f);
+        return Vec3(axis.y, -axis.x, 0) * (turn < 0.5f ? -1.0f : 1.0f);
     const Vec3 side = Normalized(glm::cross(axis, std::abs(axis.y) < 0.9f ? Axis::Up : Axis::Right));
-    return AngleAxis(random.Range(0.0f, 360.0f), axis) * side;
+    return AngleAxis(turn * 360, axis) * side;
 }
 
 Vec3 Tilted(Vec3 from, Vec3 toward, float degrees) {
@@ -29,7 +29,7 @@ Vec3 Tilted(Vec3 from, Vec3 toward, float degrees) {
 }
 
 /// Where a particle starts, and which way it goes.
-Ray DrawWay(const ParticleSettings& settings, bool isFlat, RandomStream& random) {
+Ray DrawWay(const ParticleSettings& settings, bool isFlat, float turn, RandomStream& random) {
     const Vec3 axis = settings.direction == Vec3(0) ? Axis::Up : Normalized(settings.direction);
     const Vec3 plane(1, 1, isFlat ? 0 : 1);
     if (settings.shape == EmitterShape::Sphere) {
@@ -37,13 +37,13 @@ Ray DrawWay(const ParticleSettings& settings, bool isFlat, RandomStream& random)
         return {point * settings.radius, Normalized(point)};
     }
     if (settings.shape == EmitterShape::Ring) {
-        const Vec3 outward = Across(isFlat ? Axis::Forward : axis, false, random);
+        const Vec3 outward = Across(isFlat ? Axis::Forward : axis, false, turn);
         return {outward * settings.radius, Tilted(outward, axis, settings.spread * random.Value())};
     }
 
     // The square root spreads particles evenly over a disc; seen flat, the disc is a line.
     const auto share = [&] { return isFlat ? random.Value() : std::sqrt(random.Value()); };
-    const Vec3 across = Across(axis, isFlat, random);
+    const Vec3 across = Across(axis, isFlat, turn);
     const Vec3 way = Tilted(axis, across, settings.spread * share());
     if (settings.shape == EmitterShape::Cone)
         return {across * settings.radius * share(), way};
@@ -52,10 +52,10 @@ Ray DrawWay(const ParticleSettings& settings, bool isFlat, RandomStream& random)
 
 } // namespace
 
-Particle Particle::Draw(const ParticleSettings& settings, bool isFlat, RandomStream& random) {
+Particle Particle::Draw(const ParticleSettings& settings, bool isFlat, float turn, RandomStream& random) {
     const auto within = [&](Vec2 range) { return random.Range(range.x, range.y); };
     const auto indexIn = [&](const auto& list) { return random.Range(0, static_cast<int>(list.size())); };
-    const Ray way = DrawWay(settings, isFlat, random);
+    const Ray way = DrawWay(settings, isFlat, turn, random);
     return {.position = way.origin,
             .velocity = way.direction * within(settings.speed),
             .color = settings.color.empty() ? Color() : settings.color[indexIn(settings.color)],

@@ -16,8 +16,9 @@ struct Particle {
     float phase = 0;
     int frame = 0;
 
-    /// Born in the emitter's own space; a flat one keeps to the xy plane.
-    static Particle Draw(const ParticleSettings& settings, bool isFlat, RandomStream& random);
+    /// Born in the emitter's own space; a flat one keeps to the xy plane. `turn`, from 0 to 1, is the side of a cone
+    /// or a ring that it takes.
+    static Particle Draw(const ParticleSettings& settings, bool isFlat, float turn, RandomStream& random);
 
     /// Where the emitter's `direction` runs.
     struct Pivot {

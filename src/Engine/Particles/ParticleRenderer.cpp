@@ -59,7 +59,10 @@ void ParticleRenderer::SubmitSprites(DrawList& list) const {
             particle.CardNow(settings, scale, {glm::dot(velocity, right), glm::dot(velocity, up)});
         const float cos = std::cos(glm::radians(card.degrees)), sin = std::sin(glm::radians(card.degrees));
         const Vec3 x = (right * cos + up * sin) * (card.size.x / 2), y = (up * cos - right * sin) * (card.size.y / 2);
-        const Vec3 center = toWorld * Vec4(particle.position, 1);
+        Vec3 center = toWorld * Vec4(particle.position, 1);
+        // Brought nearer, a sprite that stands on the ground is not cut off by it.
+        if (!isFlat)
+            center += Normalized(list.CurrentView().position - center) * (card.size.x / 2);
         const Color color = particle.ColorNow(settings);
         const auto corner = [&](Vec3 offset, Vec2 uv) { return Vertex{center + offset, Axis::Up, uv, color}; };
 

@@ -10,6 +10,8 @@ constexpr float PrewarmStep = 0.05f;
 /// An emitter that is put somewhere else does not fill the whole way with its trail.
 constexpr float LongestTrailStep = 2;
 constexpr float ShortestRound = 0.01f;
+/// Steps of this share of a circle fill it evenly after any number of them, so a small burst is never lopsided.
+constexpr float GoldenTurn = 0.618034f;
 
 /// Apart from the game's stream, so that adding an effect never changes how a game goes.
 struct ParticleRandom : System {
@@ -173,7 +175,9 @@ int ParticleSystem::BurstsBetween(float from, float to) const {
 }
 
 Particle& ParticleSystem::Spawn(Vec3 offset) {
-    Particle particle = Particle::Draw(settings, _isOnCanvas, Runtime::Get<ParticleRandom>().stream);
+    RandomStream& random = Runtime::Get<ParticleRandom>().stream;
+    _turn = glm::fract(_turn + GoldenTurn + random.Range(-0.01f, 0.01f));
+    Particle particle = Particle::Draw(settings, _isOnCanvas, _turn, random);
     const Vec4 color = particle.color.ToVec4() * _startColor.ToVec4();
     particle.color = {color.r, color.g, color.b, color.a};
     particle.size *= _startSize;

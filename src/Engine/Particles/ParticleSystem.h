@@ -86,6 +86,7 @@ private:
     float _time = 0;
     /// The part of a particle that the rates have not yet paid out.
     float _owed = 0;
+    float _turn = 0;
     /// Empty until the first frame of playing, as callers place an effect after they activate it.
     std::optional<Vec3> _lastPosition;
     bool _isPlaying = false;

@@ -76,7 +76,7 @@ vec4 Panel(vec2 p, float sharpness) {
     vec2 gleamSize = vec2(box.x - gleamDepth - box.z * 0.15, gleamHalf);
     float gleam = Cover(Box(p - vec2(0.0, box.y - gleamDepth), gleamSize, gleamHalf), sharpness);
     paint = mix(paint, vec4(1.0), extras.z * gleam);
-    paint = mix(rim, paint, rimWidth > 0.0 ? Cover(face + rimWidth, sharpness) : 1.0);
+    paint = mix(rim + paint * (1.0 - rim.a), paint, rimWidth > 0.0 ? Cover(face + rimWidth, sharpness) : 1.0);
     paint = mix(lip, paint, lipHeight > 0.0 ? Cover(face, sharpness) : 1.0);
     paint = mix(outline, paint, outlineWidth > 0.0 ? Cover(inner, sharpness) : 1.0);
 

@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 namespace Velkor {
 namespace {
@@ -77,10 +79,21 @@ private:
 } // namespace
 
 Font::Font(const std::string& file) {
-    if (FT_Init_FreeType(&_library) == 0 && FT_New_Face(_library, file.c_str(), 0, &_face) == 0)
-        _capHeight = GlyphOf('H').bounds.max.y;
-    else
+    if (FT_Init_FreeType(&_library) != 0 || FT_New_Face(_library, file.c_str(), 0, &_face) != 0) {
         _face = nullptr;
+        return;
+    }
+    _capHeight = GlyphOf('H').bounds.max.y;
+
+    FT_ULong length = 0;
+    FT_Load_Sfnt_Table(_face, TTAG_GPOS, 0, nullptr, &length);
+    std::vector<uint8_t> table(length);
+    if (FT_Load_Sfnt_Table(_face, TTAG_GPOS, 0, table.data(), &length) == 0)
+        _kerning = Kerning(std::move(table));
+}
+
+float Font::KerningOf(const Glyph& first, const Glyph& second) {
+    return _face ? static_cast<float>(_kerning.Between(first.index, second.index)) / _face->units_per_EM : 0;
 }
 
 Font::~Font() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Math.h"
+#include "Engine/Text/Kerning.h"
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
@@ -43,10 +44,13 @@ public:
     /// A character that the face lacks gives its question mark.
     const Glyph& GlyphOf(char32_t character);
     const GlyphField& FieldOf(const Glyph& glyph);
+    /// What is added to the advance of the first, in ems.
+    float KerningOf(const Glyph& first, const Glyph& second);
 
 private:
     FT_LibraryRec_* _library = nullptr;
     FT_FaceRec_* _face = nullptr;
+    Kerning _kerning;
     float _capHeight = 0.7f;
     std::unordered_map<char32_t, Glyph> _glyphs;
     std::unordered_map<uint32_t, GlyphField> _fields;

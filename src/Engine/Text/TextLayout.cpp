@@ -84,6 +84,8 @@ void TextLayout::Set(std::string_view text, Font& font, const Options& options) 
     Nesting<std::string_view> colors({});
     const auto add = [&](char32_t code) {
         const Glyph& glyph = font.GlyphOf(code == '\n' ? ' ' : code);
+        if (!_characters.empty() && _characters.back().glyph && _characters.back().code != '\n')
+            _characters.back().advance += font.KerningOf(*_characters.back().glyph, glyph) * sizes.Top();
         const float advance = code == '\n' ? 0 : (glyph.advance + options.letterSpacing) * sizes.Top();
         _characters.push_back({code, &glyph, {}, colors.Top(), sizes.Top(), advance});
     };

@@ -33,7 +33,7 @@ public:
     };
 
     /// The side of an inline sprite, in ems.
-    static constexpr float SpriteSize = 1.1f;
+    static constexpr float SpriteSize = 1.2f;
 
     /// `text` must outlive the layout's use.
     void Set(std::string_view text, Font& font, const Options& options);

@@ -29,8 +29,8 @@ SceneObject* Canvas::HitTest(Vec2 point) const {
 }
 
 void Canvas::Affect(Inherited& state) const {
-    if (overrideSorting) {
-        state.order = order;
+    if (overrideSorting.value_or(order.has_value())) {
+        state.order = Order();
         state.clip = {{}, Screen::Size()};
         state.clipRadius = 0;
         state.takesInput = true;

@@ -9,9 +9,9 @@ namespace Velkor {
 class Canvas : public UIComponent {
 public:
     /// Higher ones draw over lower ones and meet touches first.
-    int Order() const { return order; }
-    /// Also makes a nested canvas override the sorting.
-    void SetOrder(int value) { order = value, overrideSorting = true; }
+    int Order() const { return order.value_or(0); }
+    /// A nested canvas that has an order overrides the sorting, unless it is told not to.
+    void SetOrder(int value) { order = value; }
     void SetOverrideSorting(bool value) { overrideSorting = value; }
     /// Without it, touches pass through.
     bool TakesInput() const { return takesInput; }
@@ -29,8 +29,9 @@ private:
     void HandleEnabled() override;
     void HandleDisabled() override;
 
-    int order = 0;
-    bool overrideSorting = false, takesInput = true;
+    std::optional<int> order;
+    std::optional<bool> overrideSorting;
+    bool takesInput = true;
 };
 
 /// Interface that stands in the 3D world and faces the camera, under all that is on the screen. The object's scale

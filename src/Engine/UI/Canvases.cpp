@@ -52,12 +52,15 @@ void Canvases::FollowScreen() {
 }
 
 void Canvases::Settle() {
+    // A component that is resized on the way may ask where things are.
+    if (!_settling.empty())
+        return;
     FollowScreen();
     for (int round = 0; round < MostRounds && !_due.empty(); ++round) {
         std::swap(_due, _settling);
         for (const Ref<Layout>& layout : _settling)
             if (layout)
-                layout->Update();
+                Guarded([&] { layout->Update(); });
         _settling.clear();
     }
 }

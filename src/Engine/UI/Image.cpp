@@ -8,7 +8,7 @@ namespace Velkor {
 
 REGISTER_OBJECT(Image)
 
-constexpr float SunkShareOfLip = 0.7f;
+constexpr float SunkShareOfLip = 0.7f, PictureSink = 6;
 
 void Image::HandleLoaded() {
     if (!sprite && color)
@@ -31,6 +31,13 @@ bool Image::IsOpaque() const {
 float Image::Sink() const {
     const PanelStyle* panel = _isPressed ? Theme::Current().PanelOf(sprite) : nullptr;
     return panel ? panel->lipHeight * SunkShareOfLip : 0;
+}
+
+void Image::Affect(Inherited& state) const {
+    if (_isPressed && sprite && !sprite.IsPanel() && !sprite.AsRenderImage()) {
+        state.shift.y -= PictureSink;
+        state.transform.origin.y -= PictureSink;
+    }
 }
 
 void Image::AffectBelow(Inherited& state) const {

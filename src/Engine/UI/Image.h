@@ -20,13 +20,14 @@ public:
     /// For the `hole` sprite.
     void SetHole(const Hole& hole) { _hole = hole; }
 
-    /// A panel with a lip sinks, with all that is on it.
+    /// A picture or a panel with a lip sinks, with all that is on it.
     void SetPressed(bool pressed) { _isPressed = pressed; }
     /// Draws it as the panel's `disabled` one, or else in grey.
     void SetRefusing(bool refusing) { _isRefusing = refusing; }
 
     void Paint(UiDrawList& list) override;
     bool IsOpaque() const override;
+    void Affect(Inherited& state) const override;
     void AffectBelow(Inherited& state) const override;
 
     FIELDS_WITH_BASE(Graphic, sprite, mode, border, tileSize, fill, fillAmount)

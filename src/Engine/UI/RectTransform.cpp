@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvases.h"
 #include "Engine/UI/Layout.h"
 
 namespace Velkor {
@@ -39,10 +40,12 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::ScreenRect() const {
+    Canvases::Current().Settle();
     return Affine::Of(Object().WorldMatrix()).Bounds(LocalRect());
 }
 
 bool RectTransform::Contains(Vec2 screenPoint) const {
+    Canvases::Current().Settle();
     const Affine transform = Affine::Of(Object().WorldMatrix());
     return !transform.IsFlat() && LocalRect().Contains(transform.Inverse(screenPoint));
 }

@@ -31,7 +31,7 @@ public:
     Rect LocalRect() const { return {-Pivot() * _size, (1.0f - Pivot()) * _size}; }
     /// What it is anchored to, in the coordinates of its local position.
     Rect ParentRect() const;
-    /// The upright rectangle around it on the screen.
+    /// The upright rectangle around it on the screen, once layouts have settled.
     Rect ScreenRect() const;
     Vec2 ToLocal(Vec2 screenPoint) const { return Object().InverseTransformPoint({screenPoint, 0}); }
     bool Contains(Vec2 screenPoint) const;

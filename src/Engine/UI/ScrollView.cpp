@@ -84,6 +84,7 @@ bool ScrollView::AcceptsDrag(Vec2 direction) const {
 void ScrollView::HandleBeginDrag(const PointerEvent& event) {
     StopMovement();
     _dragging = true;
+    _springs = elastic;
     _grip = Offset() - Rectangle().ToLocal(event.position - event.delta);
     _lastOffset = Offset();
 }
@@ -127,6 +128,8 @@ void ScrollView::LateTick() {
     const Rect range = Range();
     for (int axis = 0; axis < 2; ++axis) {
         float &position = offset[axis], &speed = _velocity[axis], &wheel = _wheelLeft[axis];
+        if (!(axis == 0 ? horizontal : vertical))
+            position = range.min[axis];
         const auto inside = [&](float value) { return std::clamp(value, range.min[axis], range.max[axis]); };
         if (wheel != 0) {
             const float step = std::abs(wheel) < 1 ? wheel : wheel * share(WheelGlide);
@@ -136,8 +139,9 @@ void ScrollView::LateTick() {
         position += speed * delta;
         const float excess = position - inside(position);
         speed = std::abs(speed) < RestSpeed ? 0 : speed * (1 - share(excess == 0 ? Friction : WallFriction));
-        position = elastic && std::abs(excess) > 0.3f ? position - excess * share(Spring) : inside(position);
+        position = _springs && std::abs(excess) > 0.3f ? position - excess * share(Spring) : inside(position);
     }
+    _springs &= _velocity != Vec2() || !range.Contains(offset);
     MoveTo(offset);
 }
 

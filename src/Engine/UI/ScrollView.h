@@ -50,6 +50,8 @@ private:
 
     Vec2 _velocity, _wheelLeft, _grip, _lastOffset;
     bool _dragging = false;
+    /// Only what a finger has pulled out springs back; content that shrinks is put right at once.
+    bool _springs = false;
 };
 
 } // namespace Velkor

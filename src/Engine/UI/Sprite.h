@@ -15,6 +15,7 @@ class Sprite {
 public:
     Sprite() = default;
     explicit Sprite(std::string name) : _name(std::move(name)) {}
+    /// The picture must last as long as the runtime, as those of assets do.
     explicit Sprite(std::shared_ptr<const Picture> picture) : _picture(std::move(picture)) {}
     explicit Sprite(std::shared_ptr<const RenderImage> image) : _image(std::move(image)) {}
 

@@ -1,3 +1,4 @@
+#include "Game/Core/Preferences/GamePreferences.h"
 #include "Game/Core/RemoteConfig/RemoteConfigManager.h"
 #include "Game/Core/Scenes/ScenesInstaller.h"
 #include "Game/Core/Signals/AppSignalsInstaller.h"
@@ -12,6 +13,7 @@ class AppInstaller : public Installer {
         RemoteConfigInstaller::Install(container);
 
         ScenesInstaller::Install(container);
+        PreferencesInstaller::Install(container);
 
         container.Bind<FrameRateHandler>();
     }

@@ -6,6 +6,8 @@ namespace Velkor {
 namespace {
 
 bool IsDefault(const Json& json) {
+    if (const auto* members = json.If<Json::Object>())
+        return std::ranges::all_of(*members, [](const auto& member) { return IsDefault(member.second); });
     return json.IsNull() || json == Json(false) || json == Json(0) || json == Json(0.0);
 }
 

@@ -162,6 +162,7 @@ void Canvases::Draw() {
     if (!_painter)
         _painter = std::make_unique<UiPainter>();
     _painter->Draw(mesh, _screen, Runtime::Get<Screen>().PixelsPerUnit());
+    _list->ClearPatches();
     RenderStats& stats = Runtime::Get<Renderer>().stats;
     stats.drawCalls += static_cast<int>(mesh.batches.size());
     stats.triangles += static_cast<int>(mesh.indices.size() / 3);

@@ -20,7 +20,6 @@ Bitmap BitmapOf(const GlyphField& field) {
 const UiMesh& UiDrawList::Build(Vec2 screen, float pixelsPerUnit, const std::function<void()>& paint) {
     _screen = screen;
     _pixelsPerUnit = pixelsPerUnit;
-    _mesh.patches.clear();
     // The first overflow only drops what earlier frames left behind.
     for (int attempt = 0;; ++attempt) {
         _mesh.vertices.clear();

@@ -37,6 +37,8 @@ public:
 
     /// Has `paint` draw a frame, again if the atlas overflows.
     const UiMesh& Build(Vec2 screen, float pixelsPerUnit, const std::function<void()>& paint);
+    /// Patches pile up until a painter has taken them.
+    void ClearPatches() { _mesh.patches.clear(); }
 
 private:
     /// Texels run across `rect` as `from` to `to`.

@@ -3,6 +3,7 @@
 #include "Game/Core/Scenes/ScenesInstaller.h"
 #include "Game/Core/Signals/AppSignalsInstaller.h"
 #include "Game/Core/Tools/FrameRateHandler.h"
+#include "Game/Services/Haptic/VibrationManager.h"
 
 namespace Velkor {
 
@@ -13,6 +14,7 @@ class AppInstaller : public Installer {
         RemoteConfigInstaller::Install(container);
 
         ScenesInstaller::Install(container);
+        VibrationInstaller::Install(container);
         PreferencesInstaller::Install(container);
 
         container.Bind<FrameRateHandler>();

@@ -1,4 +1,5 @@
 #include "Game/Core/Settings/GameSettings.h"
+#include "Game/Services/Audio/StageBackgroundMusicPlayer.h"
 
 namespace Velkor {
 
@@ -7,12 +8,14 @@ class GameSettingsInstaller : public Installer {
 public:
     PrivacySettings privacySettings;
     StoreSettings storeSettings;
+    StageBackgroundMusicPlayer::Settings backgroundMusicSettings;
     AbilitySettings abilitySettings;
     BoosterPackSettings boosterPackSettings;
 
     void Describe(auto& fields) {
         fields.Add("privacySettings", privacySettings);
         fields.Add("storeSettings", storeSettings);
+        fields.Add("backgroundMusicSettings", backgroundMusicSettings);
         fields.Add("abilitySettings", abilitySettings);
         fields.Add("boosterPackSettings", boosterPackSettings);
     }
@@ -20,6 +23,7 @@ public:
 private:
     void InstallBindings(Container& container) override {
         container.BindInstance(storeSettings);
+        container.BindInstance(backgroundMusicSettings);
         container.BindInstance(abilitySettings);
         container.BindInstance(boosterPackSettings);
         container.BindInstance(privacySettings);

@@ -51,6 +51,11 @@ protected:
         Channel* channel = nullptr;
     };
 
+    template <class State>
+    struct NextState final : State {
+        Owner lifetime;
+    };
+
     /// Takes the listener over.
     void Add(Owner& owner, Listener* listener) const;
     void Dispatch(const void* const* arguments) const;
@@ -99,11 +104,6 @@ private:
     static const T& Argument(const void* address) {
         return *static_cast<std::remove_reference_t<T>*>(const_cast<void*>(address));
     }
-
-    template <class State>
-    struct NextState final : State {
-        Owner lifetime;
-    };
 
     template <class Self, class Handler>
     struct Subscriber final : Listener {

@@ -1,6 +1,7 @@
 #include "Engine/Core/TaskState.h"
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Waits.h"
 
 namespace Velkor {
 
@@ -86,9 +87,14 @@ bool Coroutine::Suspend(TaskState* awaited) {
         _frame.destroy();
         return true;
     }
-    if (!awaited || !awaited->IsRunning())
+    if (!awaited || awaited->GetStatus() == TaskState::Status::Completed)
         return false;
-    Watch(*awaited);
+    if (awaited->IsRunning())
+        Watch(*awaited);
+    else if (awaited->isEssential)
+        return false;
+    else // A loop around something that fails at once, such as a tween of a destroyed object, must not hold the frame.
+        Watch(*NextFrame().State());
     _isExecuting = false;
     return true;
 }

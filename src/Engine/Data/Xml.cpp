@@ -47,7 +47,10 @@ XmlNode XmlNode::Parse(std::string_view text, std::string_view file) {
         document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result)
         throw DataError(fmt::format("{}: {}", lines.PlaceOf(result.offset), result.description()));
-    return Convert(document.document_element(), lines, 1);
+    XmlNode root = Convert(document.document_element(), lines, 1);
+    if (const pugi::xml_node second = document.document_element().next_sibling())
+        throw DataError(fmt::format("{}: there is more after the root element", lines.PlaceOf(second.offset_debug())));
+    return root;
 }
 
 const std::string* XmlNode::Attribute(std::string_view name) const {

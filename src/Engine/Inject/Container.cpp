@@ -62,11 +62,13 @@ Instance Container::Find(TypeId type, std::string_view id, const Consumer& consu
         return Instance::Of(&_signalBus);
 
     Binding* best = nullptr;
+    bool isPastAsker = false;
     for (const auto& binding : _bindings) {
-        // A decorator that is being made is asking for what it wraps.
-        const bool isAsker = binding->isDecorator && binding->isBeingMade;
-        if (Serves(*binding, type, consumer) && binding->id == id && !isAsker &&
-            (!best || Precedence(*binding) >= Precedence(*best)))
+        if (!Serves(*binding, type, consumer) || binding->id != id)
+            continue;
+        // A decorator that is being made is asking for what it wraps, which is never a later decorator.
+        isPastAsker |= binding->isDecorator && binding->isBeingMade;
+        if (!(isPastAsker && binding->isDecorator) && (!best || Precedence(*binding) >= Precedence(*best)))
             best = binding.get();
     }
     if (best)

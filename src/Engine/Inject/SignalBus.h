@@ -37,12 +37,23 @@ public:
     /// The next time that it is fired.
     template <class Signal>
     TaskOf<Signal> Next() {
-        const void* signal = co_await Find(TypeOf<Signal>).Next();
-        co_return *static_cast<const Signal*>(signal);
+        return Find(TypeOf<Signal>).template NextAs<Signal>();
     }
 
 private:
-    using Channel = Event<const void*>;
+    struct Channel : Event<const void*> {
+        /// Not a coroutine of the bus, which would linger when its awaiter is gone.
+        template <class Signal>
+        TaskOf<Signal> NextAs() const {
+            auto* state = new NextState<ValueState<Signal>>;
+            TaskOf<Signal> task(state);
+            AddOnce(*state, state->lifetime, [](TaskState& target, const void* const* arguments) {
+                const void* signal = *static_cast<const void* const*>(arguments[0]);
+                static_cast<ValueState<Signal>&>(target).value.emplace(*static_cast<const Signal*>(signal));
+            });
+            return task;
+        }
+    };
 
     void Declare(TypeId type);
     /// Throws for a signal that nobody declared.

@@ -4,6 +4,20 @@
 #include "Engine/Scene/SceneGraph.h"
 
 namespace Velkor {
+namespace {
+
+/// Misses no component even when a hook reorders or moves objects, at the price of visiting some again.
+void VisitAtLeastOnce(const SceneObject& object, const auto& visit) {
+    for (size_t i = 0; i < object.Components().size(); ++i)
+        visit(*object.Components()[i]);
+    for (size_t i = 0; i < object.Children().size();) {
+        const SceneObject* child = object.Children()[i];
+        VisitAtLeastOnce(*child, visit);
+        i = i < object.Children().size() && object.Children()[i] == child ? i + 1 : 0;
+    }
+}
+
+} // namespace
 
 SceneObject::SceneObject(std::string name, SceneObject* parent) : _name(std::move(name)) {
     ++Census::objects;
@@ -61,8 +75,8 @@ void SceneObject::RefreshActivity() {
         return;
     // A hook may switch things again, so each component looks at how they stand when its turn comes.
     if (_isActiveInHierarchy)
-        ForEachComponent([](Component& component) { component.CreateIfDue(); });
-    ForEachComponent([](Component& component) { component.EnableOrDisableIfDue(); });
+        VisitAtLeastOnce(*this, [](Component& component) { component.CreateIfDue(); });
+    VisitAtLeastOnce(*this, [](Component& component) { component.EnableOrDisableIfDue(); });
 }
 
 bool SceneObject::RefreshActivityFlags() {

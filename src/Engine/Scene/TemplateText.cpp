@@ -141,7 +141,11 @@ private:
                 std::vector<XmlNode>& into, int depth) {
         Repetition repetition;
         node.ReadInto(repetition);
-        for (int i = 0; i < std::min(repetition.count, MostElements); ++i)
+        // Rounds count as elements, or nested repeats of nothing would never end.
+        if (repetition.count > MostElements - _elements)
+            node.Fail("too large");
+        _elements += std::max(repetition.count, 0);
+        for (int i = 0; i < repetition.count; ++i)
             repetition.values.push_back(std::to_string(int64_t{repetition.from} + i));
         for (const std::string& value : repetition.values) {
             parameters[repetition.as] = value;

@@ -1,0 +1,203 @@
+#include "Support/EngineTest.h"
+
+namespace Velkor {
+namespace {
+
+/// What the test hands to its scenes.
+struct Script {
+    std::string trace;
+    Event<> bell;
+    Callback<> stored;
+
+    std::string Take() { return std::exchange(trace, {}); }
+};
+
+struct TestProbe : Component {
+    bool comesToFront = false;
+    FIELDS(comesToFront)
+
+    void HandleInjected() override { Note("injected"); }
+    void HandleCreated() override {
+        Note("created");
+        if (comesToFront)
+            Object().SetAsLastSibling();
+    }
+    void HandleEnabled() override { Note("enabled"); }
+    void HandleStarted() override { Note("started"); }
+    void Tick() override { Note("tick"); }
+    void HandleDisabled() override { Note("disabled"); }
+    void HandleDestroyed() override { Note("destroyed"); }
+    void Note(std::string_view what) { script->trace += fmt::format("{}.{} ", Object().Name(), what); }
+
+    Injected<Script> script{this};
+};
+REGISTER_COMPONENT(TestProbe)
+
+struct Director : Service {
+    void Initialize() override { script.trace += "initialize "; }
+    void Dispose() override { script.trace += "dispose "; }
+    Script& script = Inject();
+};
+
+/// Has one of everything under way.
+struct Busy : Service {
+    void Initialize() override {
+        const auto note = [this, text = std::string(40, '!')] { script.trace += text; };
+        script.bell.Subscribe(*this, note);
+        script.stored = {*this, note};
+        After(*this, 1, note);
+        Every(*this, 1, note);
+        Tween::Scale(root, 2.0f, 1).OnComplete(*this, note);
+        Sequence(*this).Then(Tween::Position(root, Vec3(1), 1)).Call(*this, note).Cycles(Tween::Endless);
+        TakeFirst(*this, level, [](int value) { return value > 0; }, note);
+        Await(script.bell.Next());
+        Await(Until(*this, [this] { return level.Value() > 0; }));
+        Await(WhenAny(Await(Delay(1)), signalBus.Next<int>()));
+        Await(Tween::Value(*this, 0, 1, 1, [this](float value) { root->SetLocalScale(value); }));
+    }
+
+    Task Await(Task task) {
+        const std::string kept(40, '?');
+        co_await task;
+        script.trace += kept;
+    }
+
+    Script& script = Inject();
+    SignalBus& signalBus = Inject();
+    Ref<SceneObject> root = Inject();
+    Reactive<int> level;
+};
+
+struct SceneOrder : EngineTest {
+    SceneOrder() {
+        scenes.OpenProject(AddTemplate("<Object/>"), {}, [&](Container& container) {
+            container.BindInstance(script);
+            container.DeclareSignals<int>();
+        });
+    }
+    ~SceneOrder() override {
+        scenes.Unload();
+        runtime.Step();
+    }
+
+    Task Open(const std::string& children, Bindings bindings = {}) {
+        const Task load = scenes.Load(AddTemplate("<Object>" + children + "</Object>"), std::move(bindings));
+        runtime.Step();
+        return load;
+    }
+
+    Scenes& scenes = Runtime::Get<Scenes>();
+    Script script;
+};
+
+} // namespace
+
+TEST_F(SceneOrder, HooksComeInTheirOrderAndInactiveObjectsWait) {
+    scenes.OnLoaded.Subscribe(owner, [&] { script.trace += "loaded "; });
+    Open(R"(<TestProbe name="a"/><TestProbe name="b" active="false"/>)", [](Container& c) { c.Bind<Director>(); });
+    runtime.Step();
+    EXPECT_EQ(script.Take(), "a.injected b.injected a.created a.enabled initialize loaded a.started a.tick ");
+
+    const Ref<SceneObject> a = scenes.SceneRoot()->Find("a"), b = scenes.SceneRoot()->Find("b");
+    b->SetActive(true);
+    a->Destroy();
+    EXPECT_EQ(script.Take(), "b.created b.enabled ");
+    runtime.Step();
+    EXPECT_EQ(script.Take(), "b.started a.tick b.tick a.disabled a.destroyed ");
+    EXPECT_FALSE(a);
+
+    b->SetActive(false);
+    b->SetActive(true);
+    scenes.Unload();
+    runtime.Step();
+    EXPECT_EQ(script.Take(), "b.disabled b.enabled b.tick dispose b.disabled b.destroyed ");
+}
+
+TEST_F(SceneOrder, AnObjectThatComesToTheFrontMakesNoSiblingMissItsHooks) {
+    Open(R"(<TestProbe name="a" comesToFront="true"/><TestProbe name="b"/>)");
+    EXPECT_EQ(script.Take(), "a.injected b.injected a.created b.created b.enabled a.enabled ");
+}
+
+TEST_F(SceneOrder, NothingOfASceneRunsOrStaysAfterItsEnd) {
+    const auto census = [] { return std::array{Census::objects, Census::tasks, Census::subscriptions}; };
+    const auto visit = [&] {
+        Open("", [](Container& container) { container.Bind<Busy>(); });
+        runtime.RunFor(0.5);
+        scenes.Unload();
+        runtime.Step();
+    };
+    // The first visit makes the systems, which stay.
+    visit();
+    const auto before = census();
+    visit();
+
+    EXPECT_EQ(census(), before);
+    EXPECT_EQ(Tween::LiveCount(), 0);
+    script.bell.Raise();
+    script.stored();
+    runtime.RunFor(2);
+    EXPECT_EQ(script.trace, "");
+}
+
+TEST_F(SceneOrder, ARuntimeCanEndInTheMiddleOfEverything) {
+    const int tasksBefore = Census::tasks;
+    {
+        Runtime other;
+        Runtime::Get<Scenes>().OpenProject(AddTemplate("<Object/>"), {}, [&](Container& container) {
+            container.BindInstance(script);
+            container.DeclareSignals<int>();
+            container.Bind<Busy>();
+        });
+        other.RunFor(0.5);
+    }
+    runtime.MakeCurrent();
+    script.bell.Raise();
+    EXPECT_EQ(script.trace, "");
+    EXPECT_EQ(Census::tasks, tasksBefore);
+}
+
+TEST_F(SceneOrder, AMalformedSceneLeavesTheOldOneOpen) {
+    Open("");
+    const Ref<SceneObject> old = scenes.SceneRoot();
+    const Task load = Open("<Unheard/>");
+    EXPECT_TRUE(old);
+    EXPECT_FALSE(load.IsRunning() || load.IsCompleted());
+    EXPECT_NE(TakeLog().find("Unheard"), std::string::npos);
+}
+
+TEST_F(SceneOrder, APoolReusesItemsEachWithItsOwnContainer) {
+    const PoolSettings settings{AddTemplate(R"(<TestProbe name="p"/>)"), 1, "Probes",
+                                [](Container& item) { item.Bind<Director>(); }};
+    Open("", [&](Container& container) { container.Bind<Pool<TestProbe>>().With(settings); });
+    auto& pool = scenes.SceneRoot()->GetContainer().Resolve<Pool<TestProbe>>();
+    EXPECT_EQ(script.Take(), "p.injected initialize ");
+
+    TestProbe& first = pool.Spawn();
+    TestProbe& second = pool.Spawn();
+    EXPECT_NE(&first.Object().GetContainer().Resolve<Director>(), &second.Object().GetContainer().Resolve<Director>());
+    pool.Despawn(second);
+    pool.Despawn(second);
+    pool.Despawn(first);
+    EXPECT_EQ(pool.IdleCount(), 2);
+
+    second.Object().Destroy();
+    script.Take();
+    EXPECT_EQ(&pool.Spawn(Vec3(1, 2, 3)), &first);
+    EXPECT_EQ(first.Object().Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(script.Take(), "p.enabled ");
+}
+
+TEST_F(SceneOrder, ReparentingKeepsTheWorldPlaceAndRefusesALoop) {
+    SceneObject& parent = SceneObject::Create("parent");
+    SceneObject& child = SceneObject::Create("child");
+    parent.SetPositionAndRotation({1, 0, 0}, Euler({0, 90, 0}));
+    parent.SetLocalScale(2);
+    child.SetPosition({3, 0, 0});
+    child.SetParent(&parent);
+    EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(0, 0, 1)), 1e-5f);
+    parent.SetLocalPosition({});
+    EXPECT_LT(glm::distance(child.Position(), Vec3(2, 0, 0)), 1e-5f);
+    EXPECT_ANY_THROW(parent.SetParent(&child));
+}
+
+} // namespace Velkor

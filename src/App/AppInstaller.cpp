@@ -4,6 +4,7 @@
 #include "Game/Core/Signals/AppSignalsInstaller.h"
 #include "Game/Core/Tools/FrameRateHandler.h"
 #include "Game/Services/Haptic/VibrationManager.h"
+#include "Platform/Local/LocalServicesInstaller.h"
 
 namespace Velkor {
 
@@ -11,6 +12,7 @@ namespace Velkor {
 class AppInstaller : public Installer {
     void InstallBindings(Container& container) override {
         AppSignalsInstaller::Install(container);
+        LocalServicesInstaller::Install(container);
         RemoteConfigInstaller::Install(container);
 
         ScenesInstaller::Install(container);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Core/Standard.h"
+
+namespace Velkor {
+
+/// Where the stand-ins note each call that a real service would have got: a line each, in the data folder.
+class LocalServiceLog {
+public:
+    static constexpr std::string_view FileName = "LocalServices.log";
+    /// A full log takes the place of this one.
+    static constexpr std::string_view OlderFileName = "LocalServices.old.log";
+    static constexpr size_t MaxBytes = 256 * 1024;
+
+    /// `Write("review", "rated {}", stars)` gives "1750852800 review: rated 5".
+    template <class... Args>
+    void Write(std::string_view service, fmt::format_string<Args...> format, Args&&... args) {
+        Append(service, fmt::vformat(format, fmt::make_format_args(args...)));
+    }
+
+private:
+    void Append(std::string_view service, std::string text);
+
+    /// Unknown until the first line.
+    std::optional<size_t> _size;
+    bool _hasWarned = false;
+};
+
+} // namespace Velkor

@@ -1,3 +1,4 @@
+#include "Game/Core/EnemySystem/DeathListeners.h"
 #include "Game/Core/Preferences/GamePreferences.h"
 #include "Game/Core/RemoteConfig/RemoteConfigManager.h"
 #include "Game/Core/Scenes/ScenesInstaller.h"
@@ -20,6 +21,8 @@ class AppInstaller : public Installer {
         PreferencesInstaller::Install(container);
 
         container.Bind<FrameRateHandler>();
+        container.Bind<EnemyDeathListener>().Eager();
+        container.Bind<EliteDeathListener>().Eager();
     }
 };
 

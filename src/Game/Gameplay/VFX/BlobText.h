@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Engine/Scene/Pool.h"
+
+namespace Velkor {
+
+class Label;
+
+/// A text that pops up over the field, rises a little and shrinks away.
+class BlobText : public Component {
+public:
+    struct Settings {
+        float initialPosY = 1;
+        float heightOffset = 0.25f;
+        float hideDelay = 1.25f;
+        Vec3 startRotation;
+        FIELDS(initialPosY, heightOffset, hideDelay, startRotation)
+    };
+
+    class Pool : public Velkor::Pool<BlobText> {
+    public:
+        /// In its own colour again.
+        BlobText& Spawn(std::string_view text);
+        int ActiveCount() const { return _activeCount; }
+
+    private:
+        void OnDespawned(BlobText& item) override;
+
+        int _activeCount = 0;
+    };
+
+    Ref<Label> blobLabel;
+    Settings settings;
+    FIELDS(blobLabel, settings)
+
+    /// The position's height is ignored. The text goes back to its pool by itself.
+    void SetPositionAndAnimate(Vec3 position, float offset, float scale);
+
+private:
+    void HandleCreated() override;
+
+    Pool* _pool = nullptr;
+    Color _defaultColor;
+};
+
+} // namespace Velkor

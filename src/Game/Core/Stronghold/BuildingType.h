@@ -7,10 +7,10 @@ enum class BuildingType { TownHall = 0, CentralBank = 1, AbilityLab = 2, TradeWa
 /// The keys of the buildings' saved records, and the names of their resources.
 namespace BuildingIdentifiers {
 
-inline constexpr const char* TownHall = "Building_TownHall";
-inline constexpr const char* Bank = "Building_Bank";
-inline constexpr const char* AbilityLab = "Building_AbilityLab";
-inline constexpr const char* TradeWagon = "Building_TradeWagon";
+inline constexpr const char* TownHallBuilding = "Building_TownHall";
+inline constexpr const char* BankBuilding = "Building_Bank";
+inline constexpr const char* AbilityLabBuilding = "Building_AbilityLab";
+inline constexpr const char* TradeWagonBuilding = "Building_TradeWagon";
 
 } // namespace BuildingIdentifiers
 } // namespace Velkor

@@ -5,6 +5,7 @@
 #include "Game/Core/Signals/AppSignalsInstaller.h"
 #include "Game/Core/Tools/FrameRateHandler.h"
 #include "Game/Services/Haptic/VibrationManager.h"
+#include "Game/Services/Notifications/NotificationScheduler.h"
 #include "Platform/Local/LocalServicesInstaller.h"
 
 namespace Velkor {
@@ -19,6 +20,7 @@ class AppInstaller : public Installer {
         ScenesInstaller::Install(container);
         VibrationInstaller::Install(container);
         PreferencesInstaller::Install(container);
+        NotificationInstaller::Install(container);
 
         container.Bind<FrameRateHandler>();
         container.Bind<EnemyDeathListener>().Eager();

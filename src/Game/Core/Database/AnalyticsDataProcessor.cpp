@@ -24,7 +24,8 @@ std::string AnalyticsDataProcessor::GetMostUsedAbility() {
 
 void AnalyticsDataProcessor::SaveRewardedAdWatch(const std::string& placementId) {
     ++Stage().rwWatched;
-    ++Stage().rwWatchMap[placementId];
+    if (!placementId.empty())
+        ++Stage().rwWatchMap[placementId];
 }
 
 int AnalyticsDataProcessor::GetRewardedAdPlacementImpressions(const std::string& placementId) {

@@ -1,0 +1,59 @@
+#include "Engine/Engine.h"
+#include "Game/Core/Signals/AdSignals.h"
+#include "Game/Core/Signals/LiveOpsSignals.h"
+#include "Game/Services/Analytics/AnalyticsController.h"
+#include "Game/Services/Analytics/AnalyticsEventsLogger.h"
+#include "Game/Services/Analytics/AnalyticsServiceManager.h"
+#include "Game/Services/Analytics/AttributionManager.h"
+#include "Game/Services/Analytics/AttributionStageHandlers.h"
+#include "Game/Services/Analytics/EventLogStorage.h"
+#include "Game/Services/Analytics/ProgressionAnalytics.h"
+#include "Game/Services/Analytics/SocialSdkManager.h"
+
+namespace Velkor {
+
+class AnalyticsServiceInstaller : public Installer {
+    void InstallBindings(Container& container) override {
+        container.Bind<InstallSourceValidator>();
+        container.Bind<EventLogStorage>();
+        container.Bind<AnalyticsServiceManager>();
+        container.Bind<AnalyticsController>().As<IAnalyticsLogger>();
+        container.Bind<AnalyticsEventsLogger>().As<IGameEventLogger, IAdvancedEventsLogger>();
+        container.DeclareSignals<AdsInitializedSignal, AdRevenuePaidSignal, InterstitialAdShownAnalyticsSignal,
+                                 RewardedAdShownAnalyticsSignal>();
+
+        // The analytics listen for these whether or not the game has an event or a season installed.
+        container.DeclareSignals<ZombieEventJoinSignal, ZombieStageStartSignal, ZombieStageFailedSignal,
+                                 ZombieStageCompleteSignal, SeasonRewardClaimSignal, SeasonMissionTokenClaimSignal>();
+    }
+};
+
+class ProgressionAnalyticsInstaller : public Installer {
+    void InstallBindings(Container& container) override {
+        container.Bind<ProgressionAnalyticsInitializer>();
+        container.Bind<ProgressionEventsLogger>();
+        container.Bind<ProgressionAnalyticsStarter>();
+        container.Bind<AbVariantDimensionUpdater>();
+    }
+};
+
+class AttributionInstaller : public Installer {
+    void InstallBindings(Container& container) override {
+        container.BindValue(*Asset<AttributionSettings>(AttributionSettings::Path));
+        container.Bind<AttributionManager>();
+        container.Bind<AttributionLevelCompletionHandler>();
+        container.Bind<AttributionUserPropertyHandler>();
+        container.DeclareSignals<AttributionInitializedSignal, AttributionUpdatedSignal>();
+    }
+};
+
+class SocialSdkInstaller : public Installer {
+    void InstallBindings(Container& container) override { container.Bind<SocialSdkManager>(); }
+};
+
+REGISTER_COMPONENT(AnalyticsServiceInstaller)
+REGISTER_COMPONENT(ProgressionAnalyticsInstaller)
+REGISTER_COMPONENT(AttributionInstaller)
+REGISTER_COMPONENT(SocialSdkInstaller)
+
+} // namespace Velkor

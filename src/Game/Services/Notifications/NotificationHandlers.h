@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Engine/Inject/Inject.h"
+
+namespace Velkor {
+
+class NotificationScheduler;
+class SignalBus;
+class StrongholdDataProcessor;
+
+/// Moves the reminder to one day after each launch.
+class InactivityNotificationHandler : public Service {
+    void Initialize() override;
+
+    NotificationScheduler& _scheduler = Inject();
+};
+
+/// Keeps a notification pending for each action and upgrade that is under way in the stronghold.
+class StrongholdNotificationHandler : public Service {
+    void Initialize() override;
+    void Sync();
+
+    NotificationScheduler& _scheduler = Inject();
+    StrongholdDataProcessor& _strongholdDataProcessor = Inject();
+    SignalBus& _signalBus = Inject();
+};
+
+} // namespace Velkor

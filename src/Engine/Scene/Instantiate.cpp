@@ -113,6 +113,7 @@ private:
 };
 
 SceneObject& Instantiate(const Template& source, const Placement& placement) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the hooks of the copy may replace `source`.
     const std::shared_ptr<const Blueprint> blueprint = source.Shared();
     Instantiation instantiation(*blueprint);
     instantiation.ReadFields();

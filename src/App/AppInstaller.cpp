@@ -1,9 +1,17 @@
+#include "Game/Core/Currencies/Currencies.h"
 #include "Game/Core/EnemySystem/DeathListeners.h"
 #include "Game/Core/Preferences/GamePreferences.h"
 #include "Game/Core/RemoteConfig/RemoteConfigManager.h"
 #include "Game/Core/Scenes/ScenesInstaller.h"
 #include "Game/Core/Signals/AppSignalsInstaller.h"
 #include "Game/Core/Tools/FrameRateHandler.h"
+#include "Game/Core/Vip/VipMembership.h"
+#include "Game/Meta/CardSystem/CardSystemInstaller.h"
+#include "Game/Meta/LevelSystem/LevelManager.h"
+#include "Game/Meta/PackSystem/CardPack.h"
+#include "Game/Meta/PlayerSegments/PlayerSegmentsController.h"
+#include "Game/Meta/Stronghold/StrongholdSystemInstaller.h"
+#include "Game/Meta/UpgradeSystem/UpgradeSystemInstaller.h"
 #include "Game/Services/Haptic/VibrationManager.h"
 #include "Game/Services/Notifications/NotificationScheduler.h"
 #include "Platform/Local/LocalServicesInstaller.h"
@@ -17,9 +25,18 @@ class AppInstaller : public Installer {
         LocalServicesInstaller::Install(container);
         RemoteConfigInstaller::Install(container);
 
+        CardSystemInstaller::Install(container);
+        UpgradeSystemInstaller::Install(container);
+        VipSystemInstaller::Install(container);
         ScenesInstaller::Install(container);
+        CurrencyInstaller::Install(container);
         VibrationInstaller::Install(container);
         PreferencesInstaller::Install(container);
+        LevelSystemInstaller::Install(container);
+        AbilitySystemInstaller::Install(container);
+        PackSystemInstaller::Install(container);
+        StrongholdSystemInstaller::Install(container);
+        PlayerSegmentsInstaller::Install(container);
         NotificationInstaller::Install(container);
 
         container.Bind<FrameRateHandler>();

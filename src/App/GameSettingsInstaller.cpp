@@ -1,4 +1,5 @@
 #include "Game/Core/Settings/GameSettings.h"
+#include "Game/Meta/UpgradeSystem/PlayerUpgradesConfigProvider.h"
 #include "Game/Services/Audio/StageBackgroundMusicPlayer.h"
 
 namespace Velkor {
@@ -7,6 +8,7 @@ namespace Velkor {
 class GameSettingsInstaller : public Installer {
 public:
     PrivacySettings privacySettings;
+    UpgradeSettings upgradeSettings;
     StoreSettings storeSettings;
     StageBackgroundMusicPlayer::Settings backgroundMusicSettings;
     AbilitySettings abilitySettings;
@@ -14,6 +16,7 @@ public:
 
     void Describe(auto& fields) {
         fields.Add("privacySettings", privacySettings);
+        fields.Add("upgradeSettings", upgradeSettings);
         fields.Add("storeSettings", storeSettings);
         fields.Add("backgroundMusicSettings", backgroundMusicSettings);
         fields.Add("abilitySettings", abilitySettings);
@@ -22,6 +25,10 @@ public:
 
 private:
     void InstallBindings(Container& container) override {
+        container.Bind<PlayerUpgradesConfigProvider>().With(upgradeSettings).Eager();
+        container.BindMethod(
+            [](Container& c) -> auto& { return c.Resolve<PlayerUpgradesConfigProvider>().Settings(); });
+
         container.BindInstance(storeSettings);
         container.BindInstance(backgroundMusicSettings);
         container.BindInstance(abilitySettings);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Inject/Inject.h"
+#include "Game/Core/AssetManagement/TemplateAssetLoader.h"
+
+namespace Velkor {
+
+class ICurrentLevel;
+
+/// Holds the playfield's template from before its scene opens until it is released, even if the stage changes.
+class LevelLoader : public TemplateAssetLoader {
+public:
+    /// Empty until loaded, and after release.
+    const Template& ActiveLevel() const { return _activeLevel; }
+
+    /// Both give the active level, loading the current stage's if there is none.
+    TaskOf<Template> LoadLevel();
+    Template LoadLevelImmediate();
+    void ReleaseLevel();
+
+private:
+    ICurrentLevel& _currentLevel = Inject();
+    Template _activeLevel;
+};
+
+} // namespace Velkor

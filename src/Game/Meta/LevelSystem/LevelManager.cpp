@@ -1,0 +1,110 @@
+#include "Game/Meta/LevelSystem/LevelManager.h"
+
+#include "Game/Core/Database/LevelDataProcessor.h"
+#include "Game/Core/Database/SessionDataProcessor.h"
+#include "Game/Core/RemoteConfig/IRemoteConfig.h"
+#include "Game/Core/Signals/AppSignals.h"
+#include "Game/Core/Signals/GameplaySignals.h"
+#include "Game/Meta/LevelSystem/LevelConfig.h"
+#include "Game/Meta/LevelSystem/LevelLoader.h"
+
+namespace Velkor {
+namespace {
+
+Asset<LevelData> FindLevel(int number) {
+    return Asset<LevelData>::Find(fmt::format("Levels/Level_{}", number));
+}
+
+/// A remote order may name levels that this version does not have; those go round the ones that it has.
+LevelData AuthoredLevel(int number) {
+    if (const auto level = FindLevel(number))
+        return *level;
+    int authored = 1;
+    while (FindLevel(authored + 1))
+        ++authored;
+    return *FindLevel((number - 1) % authored + 1);
+}
+
+} // namespace
+
+void LevelManager::Initialize() {
+    SyncLevel();
+    _signalBus.Subscribe<RemoteConfigReadySignal>(*this, &LevelManager::SyncLevel);
+}
+
+const LevelData& LevelManager::LevelSettings() {
+    if (!_levelSettings)
+        SyncLevel();
+    return *_levelSettings;
+}
+
+void LevelManager::SyncLevel() {
+    _levelIndex = ClampTo<int>(_levelDataProcessor.Data().currentLevel - 1.0);
+    _levelSettings = GetLevelData(_levelIndex);
+}
+
+LevelData LevelManager::GetLevelData(int levelIndex) {
+    const auto config = _remoteConfig.GetClass<LevelConfig>(RemoteConfigKeys::LevelConfig);
+    const int pick = LevelPicker::GetLevelFor(std::max(levelIndex, 0));
+    const int number = pick < std::ssize(config.levelOrder) ? config.levelOrder[pick] : pick + 1;
+    LevelData level = AuthoredLevel(std::clamp(number, 1, MaxLevel));
+
+    const auto& entries = config.levelParameterMap;
+    if (const auto entry = entries.find(std::to_string(pick + 1)); entry != entries.end())
+        Apply(entry->second, level);
+    if (const auto endless = entries.find(LevelConfig::InfiniteRealm);
+        levelIndex >= MaxLevel && endless != entries.end())
+        level.targetMoney = endless->second.targetMoney;
+    return level;
+}
+
+void LevelManager::Apply(const LevelParameters& parameters, LevelData& level) {
+    level.targetMoney = parameters.targetMoney;
+    level.bricksReward = parameters.bricksReward;
+    level.TrapOffset = parameters.trapOffset;
+    level.EnemiesOffset = parameters.enemiesOffset;
+    level.SpeedOffset = parameters.speedOffset;
+    level.MaxTrapRV = parameters.maxTrapRV;
+    if (parameters.goldReward > 0)
+        level.goldReward = parameters.goldReward;
+    if (!parameters.goals.empty())
+        level.goals = parameters.goals;
+
+    int& extraTraps = _levelDataProcessor.Data().remainingExtraAddTrapCount;
+    if (extraTraps == -1 && level.MaxTrapRV > 0) {
+        extraTraps = level.MaxTrapRV;
+        _levelDataProcessor.Process();
+    }
+}
+
+void LevelManager::NextStage() {
+    if (_levelDataProcessor.Data().levelBlobsProgress < LevelSettings().targetMoney)
+        return;
+
+    _levelDataProcessor.NextLevel();
+    _levelDataProcessor.UpdateHighestLevel(MaxLevel);
+    EnterSavedStage();
+    // Last, because the listeners read the new stage from here.
+    _signalBus.Fire(NextStageSignal{_levelDataProcessor.Data().currentLevel});
+}
+
+void LevelManager::ChangeLevel(int level) {
+    _levelDataProcessor.Data().currentLevel = level;
+    _levelDataProcessor.ResetLevel();
+    EnterSavedStage();
+}
+
+void LevelManager::EnterSavedStage() {
+    _levelDataProcessor.Process();
+    _sessionDataProcessor.CleanSession();
+    _sessionDataProcessor.Process();
+    SyncLevel();
+}
+
+void LevelSystemInstaller::Install(Container& container) {
+    container.Bind<LevelManager>().As<ICurrentLevel, ILevelRegistry, ILevelController, ILevelChanger>().Order(-99);
+    container.Bind<LevelLoader>();
+    container.Bind<TemplateAssetLoader>();
+}
+
+} // namespace Velkor

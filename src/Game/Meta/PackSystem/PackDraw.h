@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Game/Meta/PackSystem/PackSettings.h"
+
+namespace Velkor {
+
+class CardPools;
+
+/// Draws two to four cards and spreads `size` copies over them. An epic or legendary pack leads with a card of its
+/// own rarity when there is one. Empty only when the pools are.
+std::vector<UnpackedCardData> DrawPack(CardRarity packRarity, int size, const PackConfig& config,
+                                       const CardPools& pools);
+
+} // namespace Velkor

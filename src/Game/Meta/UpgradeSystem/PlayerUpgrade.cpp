@@ -1,0 +1,91 @@
+#include "Engine/Core/NumberFormat.h"
+#include "Game/Core/Database/PlayerDataProcessor.h"
+#include "Game/Core/Database/UpgradeDataProcessor.h"
+#include "Game/Core/Formulas/IdleUtils.h"
+#include "Game/Core/Settings/UpgradeSettings.h"
+#include "Game/Core/Signals/GameplaySignals.h"
+#include "Game/Meta/UpgradeSystem/IPlayerUpgrade.h"
+#include "Game/Meta/UpgradeSystem/UpgradeSystemInstaller.h"
+
+namespace Velkor {
+namespace {
+
+/// All that one skill differs in.
+struct Skill {
+    UpgradeType type;
+    SkillSettings UpgradeSettings::* settings;
+    int UpgradeData::* level;
+    const char* benefitFormat;
+    /// The benefit shown is `base + (level - firstLevel) * step`.
+    float base;
+    float step;
+    int firstLevel = 0;
+};
+
+constexpr Skill Skills[] = {
+    {UpgradeType::Income, &UpgradeSettings::incomeSkill, &UpgradeData::incomeLevel, "x{0:F1}", 2, 0.2f, 1},
+    {UpgradeType::Damage, &UpgradeSettings::damageSkill, &UpgradeData::damageLevel, "+{0:F0}", 0, 1},
+    {UpgradeType::ClickPower, &UpgradeSettings::clickPowerSkill, &UpgradeData::clickPowerLevel, "x{0:F2}", 1, 0.05f},
+    {UpgradeType::Luck, &UpgradeSettings::luckSkill, &UpgradeData::luckLevel, "+{0:F0}%", 0, 1},
+    {UpgradeType::TougherEnemies, &UpgradeSettings::tougherEnemiesSkill, &UpgradeData::toughEnemyLevel, "+{0}", 0, 1},
+    {UpgradeType::BrickBoost, &UpgradeSettings::brickBoostSkill, &UpgradeData::brickBoostLevel, "x{0:F1}", 1, 0.2f},
+};
+
+class PlayerUpgrade : public IPlayerUpgrade {
+public:
+    UpgradeType Type() const override { return _skill.type; }
+    int Level() const override { return _upgradeDataProcessor.Data().*_skill.level; }
+    int MaxLevel() const override { return Settings().maxLevel; }
+    int StageRequired() const override { return Settings().requiredStage; }
+    bool CanGetWithRv() const override { return Settings().canWatchRv; }
+
+    LargeNumber GetCost() const override {
+        const std::vector<int>& costs = Settings().fixedCosts;
+        if (costs.empty())
+            return IdleUtils::GetUpgradeCost(Level(), Settings().costOffset);
+        return costs[std::clamp(Level(), 0, static_cast<int>(costs.size()) - 1)];
+    }
+
+    std::string GetBenefitText(int offset) const override {
+        const float steps = static_cast<float>(Level()) + static_cast<float>(offset - _skill.firstLevel);
+        return FormatText(_skill.benefitFormat, _skill.base + steps * _skill.step);
+    }
+
+    void PurchaseUpgrade() override {
+        const LargeNumber cost = GetCost();
+        if (_playerDataProcessor.Gold().Value() < cost)
+            return;
+
+        _playerDataProcessor.RemoveGold(cost);
+        _playerDataProcessor.Process();
+        IncrementLevel();
+        _signalBus.Fire(PlayerUpgradeSignal{Level(), Type()});
+    }
+
+    void IncrementLevel() override {
+        ++(_upgradeDataProcessor.Data().*_skill.level);
+        _upgradeDataProcessor.Process();
+    }
+
+private:
+    const SkillSettings& Settings() const { return _upgradeSettings.*_skill.settings; }
+
+    const Skill _skill = Inject();
+    const UpgradeSettings& _upgradeSettings = Inject();
+    UpgradeDataProcessor& _upgradeDataProcessor = Inject();
+    PlayerDataProcessor& _playerDataProcessor = Inject();
+    SignalBus& _signalBus = Inject();
+};
+
+} // namespace
+
+void UpgradeSystemInstaller::Install(Container& container) {
+    container.BindMethod([](Container& project) {
+        PlayerUpgradeMap upgrades;
+        for (const Skill& skill : Skills)
+            upgrades[skill.type] = project.Create<PlayerUpgrade>(skill);
+        return upgrades;
+    });
+}
+
+} // namespace Velkor

@@ -14,6 +14,8 @@
 #include "Game/Meta/UpgradeSystem/UpgradeSystemInstaller.h"
 #include "Game/Services/Haptic/VibrationManager.h"
 #include "Game/Services/Notifications/NotificationScheduler.h"
+#include "Game/Toolkit/Registry/UiElementRegistry.h"
+#include "Game/Toolkit/Views/ViewInitializableManager.h"
 #include "Platform/Local/LocalServicesInstaller.h"
 
 namespace Velkor {
@@ -42,6 +44,8 @@ class AppInstaller : public Installer {
         container.Bind<FrameRateHandler>();
         container.Bind<EnemyDeathListener>().Eager();
         container.Bind<EliteDeathListener>().Eager();
+        container.Bind<UiElementRegistry>().As<IUiElementRegistry>();
+        ViewInitializableManager::Install(container);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "Game/Core/Settings/GameSettings.h"
 #include "Game/Meta/UpgradeSystem/PlayerUpgradesConfigProvider.h"
 #include "Game/Services/Audio/StageBackgroundMusicPlayer.h"
+#include "Game/Toolkit/Buttons/CommonButton.h"
 
 namespace Velkor {
 
@@ -13,6 +14,7 @@ public:
     StageBackgroundMusicPlayer::Settings backgroundMusicSettings;
     AbilitySettings abilitySettings;
     BoosterPackSettings boosterPackSettings;
+    CommonButton::Settings buttonSettings;
 
     void Describe(auto& fields) {
         fields.Add("privacySettings", privacySettings);
@@ -21,6 +23,7 @@ public:
         fields.Add("backgroundMusicSettings", backgroundMusicSettings);
         fields.Add("abilitySettings", abilitySettings);
         fields.Add("boosterPackSettings", boosterPackSettings);
+        fields.Add("buttonSettings", buttonSettings);
     }
 
 private:
@@ -33,6 +36,7 @@ private:
         container.BindInstance(backgroundMusicSettings);
         container.BindInstance(abilitySettings);
         container.BindInstance(boosterPackSettings);
+        container.BindInstance(buttonSettings);
         container.BindInstance(privacySettings);
     }
 };

@@ -83,15 +83,13 @@ public:
                 }
 
         std::vector<XmlNode> roots;
-        Expand(file->root, parameters, roots, depth + 1);
+        Expand(file->root, parameters, roots, depth + 1, &site);
         if (roots.size() != 1)
             file->root.Fail("a template must have one root");
         XmlNode root = std::move(roots.front());
         root.templatePath = path;
         if (!site.place.empty())
             root.place += " from " + site.place;
-        for (auto& [name, value] : site.attributes)
-            root.SetAttribute(name, std::move(value));
 
         std::vector<XmlNode> slotted;
         for (XmlNode& child : site.children)
@@ -102,7 +100,9 @@ public:
     }
 
 private:
-    void Expand(const XmlNode& source, const Parameters& parameters, std::vector<XmlNode>& into, int depth) {
+    /// A root takes the attributes of its `site` first, so that they reach the parameters of what it includes in turn.
+    void Expand(const XmlNode& source, const Parameters& parameters, std::vector<XmlNode>& into, int depth,
+                const XmlNode* site = nullptr) {
         if (depth > DeepestNesting || ++_elements > MostElements)
             source.Fail("too deep or too large; does a template include itself?");
         if (source.tag == "Param")
@@ -118,6 +118,9 @@ private:
                 node.attributes.emplace_back(name, std::move(value));
             }
         }
+        if (site)
+            for (const auto& [name, value] : site->attributes)
+                node.SetAttribute(name, value);
 
         if (node.tag == "Repeat")
             return Repeat(node, source.children, parameters, into, depth);

@@ -1,0 +1,94 @@
+#include "Game/Toolkit/Popups/PopupView.h"
+
+#include "Engine/UI/Button.h"
+#include "Game/Core/Signals/AppSignals.h"
+#include "Game/Toolkit/Buttons/CommonButton.h"
+
+namespace Velkor {
+
+constexpr float BelowScreenY = -1920;
+constexpr float FadedY = -100;
+
+void PopupView::Show() {
+    if (_willDismiss)
+        return;
+    if (_signalBus)
+        _signalBus->Fire(PopupShownSignal{this});
+    Target().SetActive(true);
+    FadeBackdrop(popupSettings.backdropAlpha);
+    _motion.Stop();
+    if (popupSettings.popup)
+        _motion = Enter(*popupSettings.popup).Unscaled(popupSettings.useUnscaledTime);
+    OnToggle.Raise(true);
+    if (popupSettings.alwaysOnTop)
+        Object().SetAsLastSibling();
+}
+
+void PopupView::Hide() {
+    if (std::exchange(_willDismiss, true))
+        return;
+    _motion.Stop();
+    _motion = FadeBackdrop(0);
+    if (popupSettings.popup)
+        _motion = Exit(*popupSettings.popup).Unscaled(popupSettings.useUnscaledTime);
+    _motion.OnComplete(*this, &PopupView::FinishHide);
+    OnToggle.Raise(false);
+}
+
+void PopupView::CancelHide() {
+    if (std::exchange(_willDismiss, false))
+        _motion.Stop();
+}
+
+Tween PopupView::FadeBackdrop(float alpha) const {
+    return Tween::Alpha(popupSettings.backdrop, alpha, popupSettings.backdropFadeDuration)
+        .Unscaled(popupSettings.useUnscaledTime);
+}
+
+void PopupView::FadePanel(float alpha) const {
+    Tween::Alpha(Ref<CanvasGroup>(popupSettings.popupGroup), alpha, 0.2f).Unscaled(popupSettings.useUnscaledTime);
+}
+
+Tween PopupView::Enter(SceneObject& panel) const {
+    switch (popupSettings.appearType) {
+    case PopupAppearType::FromCenter:
+        panel.SetLocalScale(0);
+        return Tween::Scale(panel, 1.0f, 0.33f, Ease::OutExpo).Delay(popupSettings.popupDelay);
+    case PopupAppearType::FromBottom:
+        panel.SetAnchoredPosition({0, BelowScreenY});
+        return Tween::AnchoredPositionY(panel, 0, 0.5f, Ease::OutBack).Delay(popupSettings.popupDelay);
+    default: FadePanel(1); return Tween::AnchoredPositionY(panel, 0, 0.33f, Ease::OutExpo).From(FadedY);
+    }
+}
+
+Tween PopupView::Exit(SceneObject& panel) const {
+    switch (popupSettings.appearType) {
+    case PopupAppearType::FromCenter: return Tween::Scale(panel, 0.0f, 0.2f, Ease::OutExpo);
+    case PopupAppearType::FromBottom: return Tween::AnchoredPositionY(panel, BelowScreenY, 0.5f, Ease::OutBack);
+    default: FadePanel(0); return Tween::AnchoredPositionY(panel, FadedY, 0.25f, Ease::InExpo);
+    }
+}
+
+void PopupView::FinishHide() {
+    if (popupSettings.destroyOnHide)
+        return Object().Destroy();
+    _willDismiss = false;
+    Target().SetActive(false);
+}
+
+/// Makes the button on its object hide the popup around it.
+class HidesPopup : public Component {
+    void HandleCreated() override {
+        const auto* common = GetComponent<CommonButton>();
+        const Event<>& click = common ? common->OnClickEvent : Object().Require<Button>().OnClick;
+        click.Subscribe(*this, [this] {
+            if (auto* popup = Object().GetComponentInParents<PopupView>(); popup && !popup->IsDismissing())
+                popup->Hide();
+        });
+    }
+};
+
+REGISTER_COMPONENT(PopupView)
+REGISTER_COMPONENT(HidesPopup)
+
+} // namespace Velkor

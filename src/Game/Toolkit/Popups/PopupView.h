@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Engine/Engine.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Game/Toolkit/Factory/ParentedTemplateFactory.h"
+
+namespace Velkor {
+
+class IPopup {
+public:
+    virtual ~IPopup() = default;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+};
+
+/// A panel over a dimmed backdrop. It starts inactive, so one that shows itself subscribes in `HandleInjected`.
+class PopupView : public Component, public IPopup {
+public:
+    using Factory = ParentedTemplateFactory<PopupView>;
+
+    enum class PopupAppearType { FromBottom, FromCenter, FromFade };
+
+    struct Settings {
+        /// Faded by `FromFade`.
+        OptionalRef<CanvasGroup> popupGroup;
+        Ref<Image> backdrop;
+        /// The panel, which moves or scales.
+        OptionalRef<SceneObject> popup;
+        float backdropAlpha = 0.5f;
+        float backdropFadeDuration = 0.5f;
+        /// `FromFade` does not wait.
+        float popupDelay = 1;
+        PopupAppearType appearType = PopupAppearType::FromBottom;
+        bool destroyOnHide = false;
+        bool useUnscaledTime = false;
+        bool alwaysOnTop = true;
+        /// Switched on and off in place of the popup's own object.
+        OptionalRef<SceneObject> targetObject;
+        FIELDS(popupGroup, backdrop, popup, backdropAlpha, backdropFadeDuration, popupDelay, appearType, destroyOnHide,
+               useUnscaledTime, alwaysOnTop, targetObject)
+    };
+
+    Settings popupSettings;
+    FIELDS(popupSettings)
+
+    /// Free for whoever shows it.
+    std::string PopupId;
+    /// True as it starts showing, false as it starts hiding.
+    Event<bool> OnToggle;
+
+    /// Both are ignored while it is hiding.
+    void Show() override;
+    void Hide() override;
+    bool IsDismissing() const { return _willDismiss; }
+
+protected:
+    /// Breaks off a running exit, so that `Show` works at once.
+    void CancelHide();
+
+private:
+    SceneObject& Target() const { return popupSettings.targetObject ? *popupSettings.targetObject : Object(); }
+    Tween FadeBackdrop(float alpha) const;
+    void FadePanel(float alpha) const;
+    Tween Enter(SceneObject& panel) const;
+    Tween Exit(SceneObject& panel) const;
+    void FinishHide();
+
+    OptionallyInjected<SignalBus> _signalBus{this};
+    Tween _motion;
+    bool _willDismiss = false;
+};
+
+} // namespace Velkor

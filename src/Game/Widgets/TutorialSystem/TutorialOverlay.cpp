@@ -1,0 +1,104 @@
+#include "Game/Widgets/TutorialSystem/TutorialOverlay.h"
+
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Canvases.h"
+#include "Game/Core/Audio/IAudioService.h"
+#include "Game/Core/Extensions/SceneObjectExtensions.h"
+#include "Game/Widgets/TutorialSystem/TutorialFlow.h"
+#include "Game/Widgets/TutorialSystem/UISpotlight.h"
+
+namespace Velkor {
+
+constexpr float OffScreenX = 9999;
+constexpr float BackdropAlpha = 0.95f;
+constexpr float SpotlightAlpha = 0.925f;
+
+void TutorialOverlay::HandleCreated() {
+    Tween::Scale(cursorTransform, 0.9f, 0.3f, Ease::InOutSine).Cycles(Tween::Endless, CycleMode::Yoyo);
+    actionButton->OnClick.Subscribe(*this, [this] { _audioService->Play(GameAudio::UI::Pop); });
+    // A tutorial that is cut off with its scene cannot tidy up.
+    Runtime::Get<Scenes>().OnUnloaded.Subscribe(*this, &TutorialOverlay::ReturnToIdle);
+}
+
+void TutorialOverlay::ReturnToIdle() {
+    CancelFocus();
+    CancelSpotlight();
+    ToggleActionButton(false);
+    ToggleTouch(true);
+}
+
+void TutorialOverlay::HighlightItem(TweenObject target) {
+    SceneObject& item = SceneObjectExtensions::ObjectOf(target);
+    CancelFocus();
+    ToggleBackground(true);
+    _activeFocusedItem = item.AddComponent<Canvas>();
+    _activeFocusedItem->SetOrder(FocusedItemSortingOrder);
+}
+
+void TutorialOverlay::FocusOnItem(TweenObject target, Vec2 offset) {
+    HighlightItem(target);
+    // The item may have appeared in this very frame.
+    Canvases::Current().Settle();
+    FocusOnPoint(Vec2(target.object->Position()) + offset);
+}
+
+void TutorialOverlay::CancelFocus() {
+    FocusOnPoint({OffScreenX, 0});
+    SetInfoLabel(" ");
+    ToggleBackground(false);
+    if (const Ref<Canvas> lifted = std::exchange(_activeFocusedItem, nullptr))
+        lifted->DestroyComponent();
+}
+
+void TutorialOverlay::FocusOnPoint(Vec2 position) {
+    cursorTransform->SetPosition({position, 0});
+}
+
+void TutorialOverlay::SpotlightPoint(Vec2 position) {
+    spotlight->SetPosition(position);
+    spotlight->Show(SpotlightAlpha);
+}
+
+void TutorialOverlay::SetSpotlightSettings(float radius, float softness) {
+    spotlight->SetSpotlightSettings(radius, softness);
+}
+
+void TutorialOverlay::CancelSpotlight() {
+    spotlight->Hide();
+}
+
+void TutorialOverlay::ToggleBackground(bool value) {
+    backdropImage->SetRaycastTarget(value);
+    Tween::Alpha(backdropImage, value ? BackdropAlpha : 0, 0.5f);
+}
+
+void TutorialOverlay::ToggleActionButton(bool value) {
+    actionButton->Object().SetActive(value);
+    if (value)
+        ToggleBackground(true);
+}
+
+/// Lets the touches inside `allowedArea` through the image on its object.
+class TutorialHoleRaycastBlocker : public Component, public IHitFilter {
+public:
+    Ref<RectTransform> allowedArea;
+    FIELDS(allowedArea)
+
+    bool IsHit(Vec2 point) const override { return !allowedArea || !allowedArea->Contains(point); }
+};
+
+class TutorialSystemInstaller : public Installer {
+public:
+    Ref<TutorialOverlay> tutorialOverlay;
+    FIELDS(tutorialOverlay)
+
+    void InstallBindings(Container& container) override {
+        container.BindInstance(tutorialOverlay).OnlyInto<ITutorial>();
+    }
+};
+
+REGISTER_COMPONENT(TutorialOverlay)
+REGISTER_COMPONENT(TutorialHoleRaycastBlocker)
+REGISTER_COMPONENT(TutorialSystemInstaller)
+
+} // namespace Velkor

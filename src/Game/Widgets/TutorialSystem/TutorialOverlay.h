@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Engine/Engine.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Label.h"
+
+namespace Velkor {
+
+class IAudioService;
+class UISpotlight;
+
+/// What every tutorial teaches with. There is one for the whole run; it shows whatever was last asked for, and returns
+/// to idle when a scene ends. Positions are on the screen, in UI units.
+class TutorialOverlay : public Component {
+public:
+    static constexpr int FocusedItemSortingOrder = 9999;
+
+    Ref<SceneObject> cursorTransform;
+    Ref<Label> infoLabel;
+    Ref<Label> actionButtonLabel;
+    Ref<Image> backdropImage;
+    Ref<Image> touchBlocker;
+    Ref<Button> actionButton;
+    Ref<UISpotlight> spotlight;
+    FIELDS(cursorTransform, infoLabel, actionButtonLabel, backdropImage, touchBlocker, actionButton, spotlight)
+
+    /// Dims the screen and lifts the target, an object or any component on it, out of the dark. Clears the text.
+    void HighlightItem(TweenObject target);
+    /// Highlights it, and points at it.
+    void FocusOnItem(TweenObject target, Vec2 offset = {});
+    /// Puts back what was lifted, and takes away the cursor, the text and the dimming.
+    void CancelFocus();
+    /// Moves the cursor alone.
+    void FocusOnPoint(Vec2 position);
+
+    void SpotlightPoint(Vec2 position);
+    void SetSpotlightSettings(float radius, float softness);
+    void CancelSpotlight();
+
+    void ToggleBackground(bool value);
+    /// False blocks every touch but those on the action button and on what is lifted.
+    void ToggleTouch(bool value) { touchBlocker->SetRaycastTarget(!value); }
+    /// Showing it also dims the screen.
+    void ToggleActionButton(bool value);
+    Task OnActionButtonClickAsync() const { return actionButton->OnClick.Next(); }
+
+    void SetActionButtonLabel(std::string_view text) { actionButtonLabel->SetText(text); }
+    void SetInfoLabel(std::string_view text) { infoLabel->SetText(text); }
+    /// From the middle of the screen, upward.
+    void SetInfoLabelPosition(float y) { infoLabel->Object().SetAnchoredPosition({0, y}); }
+
+private:
+    void HandleCreated() override;
+    void ReturnToIdle();
+
+    Injected<IAudioService> _audioService{this};
+    Ref<Canvas> _activeFocusedItem;
+};
+
+} // namespace Velkor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Engine.h"
+#include "Game/Gameplay/UI/Progress/ILevelProgress.h"
+
+namespace Velkor {
+
+class ICurrentLevel;
+class LevelDataProcessor;
+
+namespace Gameplay {
+
+class SessionDatabase;
+
+/// Announces, once in a scene, that the blobs earned have reached the stage's target.
+class LevelProgressController final : public Service, public ILevelProgress {
+public:
+    float ProgressValue() const override { return _progressValue; }
+    const std::string& ProgressString() const override { return _progressString; }
+
+private:
+    void Initialize() override;
+    void Tick() override;
+    void OnStageComplete();
+
+    SessionDatabase& _sessionDatabase = Inject();
+    SignalBus& _signalBus = Inject();
+    LevelDataProcessor& _levelDataProcessor = Inject();
+    ICurrentLevel& _currentLevel = Inject();
+    int _currentLevelNumber = 0;
+    LargeNumber _target;
+    bool _isComplete = false;
+    std::optional<LargeNumber> _shownProgress;
+    float _progressValue = 0;
+    std::string _progressString;
+};
+
+} // namespace Gameplay
+} // namespace Velkor

@@ -12,6 +12,8 @@
 #include "Game/Meta/PlayerSegments/PlayerSegmentsController.h"
 #include "Game/Meta/Stronghold/StrongholdSystemInstaller.h"
 #include "Game/Meta/UpgradeSystem/UpgradeSystemInstaller.h"
+#include "Game/Services/Analytics/AnalyticsInstallers.h"
+#include "Game/Services/Analytics/Listeners/AdvancedAnalyticsInstaller.h"
 #include "Game/Services/Haptic/VibrationManager.h"
 #include "Game/Services/Notifications/NotificationScheduler.h"
 #include "Game/Toolkit/Registry/UiElementRegistry.h"
@@ -39,7 +41,13 @@ class AppInstaller : public Installer {
         PackSystemInstaller::Install(container);
         StrongholdSystemInstaller::Install(container);
         PlayerSegmentsInstaller::Install(container);
+        AdvancedAnalyticsInstaller::Install(container);
         NotificationInstaller::Install(container);
+
+        AnalyticsServiceInstaller::Install(container);
+        ProgressionAnalyticsInstaller::Install(container);
+        AttributionInstaller::Install(container);
+        SocialSdkInstaller::Install(container);
 
         container.Bind<FrameRateHandler>();
         container.Bind<EnemyDeathListener>().Eager();

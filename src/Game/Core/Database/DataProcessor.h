@@ -31,15 +31,16 @@ public:
             Initialize();
     }
 
+    /// `Process`, for those who do not know the record's type.
+    void Save() {
+        EnsureLoaded();
+        SaveRecord(_database);
+    }
+
 protected:
     void EnsureLoaded() {
         if (!_isInitialized)
             Initialize();
-    }
-
-    void Save() {
-        EnsureLoaded();
-        SaveRecord(_database);
     }
 
 private:

@@ -1,3 +1,5 @@
+#include "Game/Services/Analytics/AnalyticsInstallers.h"
+
 #include "Engine/Engine.h"
 #include "Game/Core/Signals/AdSignals.h"
 #include "Game/Core/Signals/LiveOpsSignals.h"
@@ -12,48 +14,38 @@
 
 namespace Velkor {
 
-class AnalyticsServiceInstaller : public Installer {
-    void InstallBindings(Container& container) override {
-        container.Bind<InstallSourceValidator>();
-        container.Bind<EventLogStorage>();
-        container.Bind<AnalyticsServiceManager>();
-        container.Bind<AnalyticsController>().As<IAnalyticsLogger>();
-        container.Bind<AnalyticsEventsLogger>().As<IGameEventLogger, IAdvancedEventsLogger>();
-        container.DeclareSignals<AdsInitializedSignal, AdRevenuePaidSignal, InterstitialAdShownAnalyticsSignal,
-                                 RewardedAdShownAnalyticsSignal>();
+void AnalyticsServiceInstaller::Install(Container& container) {
+    container.Bind<InstallSourceValidator>();
+    container.Bind<EventLogStorage>();
+    container.Bind<AnalyticsServiceManager>();
+    container.Bind<AnalyticsController>().As<IAnalyticsLogger>();
+    container.Bind<AnalyticsEventsLogger>().As<IGameEventLogger, IAdvancedEventsLogger>();
+    container.DeclareSignals<AdsInitializedSignal, AdRevenuePaidSignal, InterstitialAdShownAnalyticsSignal,
+                             RewardedAdShownAnalyticsSignal>();
 
-        // The analytics listen for these whether or not the game has an event or a season installed.
-        container.DeclareSignals<ZombieEventJoinSignal, ZombieStageStartSignal, ZombieStageFailedSignal,
-                                 ZombieStageCompleteSignal, SeasonRewardClaimSignal, SeasonMissionTokenClaimSignal>();
-    }
-};
+    // The analytics listen for these whether or not the game has an event or a season installed.
+    container.DeclareSignals<ZombieEventJoinSignal, ZombieStageStartSignal, ZombieStageFailedSignal,
+                             ZombieStageCompleteSignal, SeasonRewardClaimSignal, SeasonMissionTokenClaimSignal>();
+}
 
-class ProgressionAnalyticsInstaller : public Installer {
-    void InstallBindings(Container& container) override {
-        container.Bind<ProgressionAnalyticsInitializer>();
-        container.Bind<ProgressionEventsLogger>();
-        container.Bind<ProgressionAnalyticsStarter>();
-        container.Bind<AbVariantDimensionUpdater>();
-    }
-};
+void ProgressionAnalyticsInstaller::Install(Container& container) {
+    container.Bind<ProgressionAnalyticsInitializer>();
+    container.Bind<ProgressionEventsLogger>();
+    container.Bind<ProgressionAnalyticsStarter>();
+    container.Bind<AbVariantDimensionUpdater>();
+}
 
-class AttributionInstaller : public Installer {
-    void InstallBindings(Container& container) override {
-        container.BindValue(*Asset<AttributionSettings>(AttributionSettings::Path));
-        container.Bind<AttributionManager>();
-        container.Bind<AttributionLevelCompletionHandler>();
-        container.Bind<AttributionUserPropertyHandler>();
-        container.DeclareSignals<AttributionInitializedSignal, AttributionUpdatedSignal>();
-    }
-};
+void AttributionInstaller::Install(Container& container) {
+    container.BindValue(*Asset<AttributionSettings>(AttributionSettings::Path));
+    container.Bind<AttributionManager>();
+    container.Bind<AttributionLevelCompletionHandler>();
+    container.Bind<AttributionStageEventHandler>();
+    container.Bind<AttributionUserPropertyHandler>();
+    container.DeclareSignals<AttributionInitializedSignal, AttributionUpdatedSignal>();
+}
 
-class SocialSdkInstaller : public Installer {
-    void InstallBindings(Container& container) override { container.Bind<SocialSdkManager>(); }
-};
-
-REGISTER_COMPONENT(AnalyticsServiceInstaller)
-REGISTER_COMPONENT(ProgressionAnalyticsInstaller)
-REGISTER_COMPONENT(AttributionInstaller)
-REGISTER_COMPONENT(SocialSdkInstaller)
+void SocialSdkInstaller::Install(Container& container) {
+    container.Bind<SocialSdkManager>();
+}
 
 } // namespace Velkor

@@ -10,6 +10,9 @@
 #include "Game/Meta/LevelSystem/LevelManager.h"
 #include "Game/Meta/PackSystem/CardPack.h"
 #include "Game/Meta/PlayerSegments/PlayerSegmentsController.h"
+#include "Game/Meta/Purchasing/ProductsInstaller.h"
+#include "Game/Meta/RemoveAds/RemoveAdsInstaller.h"
+#include "Game/Meta/SeasonSystem/SeasonSystemInstaller.h"
 #include "Game/Meta/Stronghold/StrongholdSystemInstaller.h"
 #include "Game/Meta/UpgradeSystem/UpgradeSystemInstaller.h"
 #include "Game/Services/Analytics/AnalyticsInstallers.h"
@@ -29,10 +32,12 @@ class AppInstaller : public Installer {
         LocalServicesInstaller::Install(container);
         RemoteConfigInstaller::Install(container);
 
+        RemoveAdsInstaller::Install(container);
         CardSystemInstaller::Install(container);
         UpgradeSystemInstaller::Install(container);
         VipSystemInstaller::Install(container);
         ScenesInstaller::Install(container);
+        ProductsInstaller::Install(container);
         CurrencyInstaller::Install(container);
         VibrationInstaller::Install(container);
         PreferencesInstaller::Install(container);
@@ -41,6 +46,7 @@ class AppInstaller : public Installer {
         PackSystemInstaller::Install(container);
         StrongholdSystemInstaller::Install(container);
         PlayerSegmentsInstaller::Install(container);
+        SeasonSystemInstaller::Install(container);
         AdvancedAnalyticsInstaller::Install(container);
         NotificationInstaller::Install(container);
 

@@ -1,5 +1,7 @@
 #include "Engine/Core/Runtime.h"
 
+#include "Engine/Core/TimeHolds.h"
+
 namespace Velkor {
 namespace {
 
@@ -48,7 +50,7 @@ System& Runtime::Adopt(size_t index, System* system) {
 
 void Runtime::Step(double realSeconds) {
     MakeCurrent();
-    const double scaledSeconds = std::min(realSeconds, LongestFrame) * clock.scale;
+    const double scaledSeconds = TimeHolds::IsHeld() ? 0 : std::min(realSeconds, LongestFrame) * clock.scale;
     ++clock.frame;
     clock.realNow += realSeconds;
     clock.realDelta = static_cast<float>(std::min(realSeconds, LongestFrame));

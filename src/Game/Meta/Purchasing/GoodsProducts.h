@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Game/Meta/Purchasing/InAppProduct.h"
+
+namespace Velkor {
+
+class BonusDataProcessor;
+class DeckDataProcessor;
+class ISeasonConfigProvider;
+class ISeasonLevel;
+class ISeasonPass;
+class PlayerDataProcessor;
+
+// The products that are used up: a restore brings none of them back.
+
+class GoldInAppProduct : public InAppProduct {
+    void OnPurchaseSuccess(const StoreProductInfo&) override;
+
+    PlayerDataProcessor& _player = Inject();
+};
+
+class SkipAdsInAppProduct : public InAppProduct {
+    void OnPurchaseSuccess(const StoreProductInfo&) override;
+
+    PlayerDataProcessor& _player = Inject();
+};
+
+class PackInAppProduct : public InAppProduct {
+    void OnPurchaseSuccess(const StoreProductInfo&) override;
+
+    PlayerDataProcessor& _player = Inject();
+};
+
+class CardsInAppProduct : public InAppProduct {
+    void OnPurchaseSuccess(const StoreProductInfo&) override;
+
+    DeckDataProcessor& _deck = Inject();
+};
+
+class BundleInAppProduct : public InAppProduct {
+    void OnPurchaseSuccess(const StoreProductInfo&) override;
+
+    BonusDataProcessor& _bonus = Inject();
+    PlayerDataProcessor& _player = Inject();
+    DeckDataProcessor& _deck = Inject();
+};
+
+class SeasonPassInAppProduct : public InAppProduct {
+    void OnPurchaseSuccess(const StoreProductInfo&) override;
+
+    ISeasonPass& _seasonPass = Inject();
+    ISeasonConfigProvider& _seasonConfigProvider = Inject();
+    DeckDataProcessor& _deck = Inject();
+};
+
+class SeasonBoostInAppProduct : public InAppProduct {
+    void OnPurchaseSuccess(const StoreProductInfo&) override;
+
+    ISeasonLevel& _seasonLevel = Inject();
+};
+
+} // namespace Velkor

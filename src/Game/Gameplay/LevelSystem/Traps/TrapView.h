@@ -1,11 +1,8 @@
 #pragma once
 
-#include "Engine/Scene/SceneObject.h"
+#include "Game/Core/Audio/IAudioPlayer.h"
 
 namespace Velkor {
-
-struct AudioClip;
-class IAudioPlayer;
 
 class ITrap {
 public:
@@ -15,25 +12,31 @@ public:
     virtual void SetSpeed(int level) = 0;
 };
 
-/// The base of every kind of trap.
+/// The base of every kind of trap. A trap only moves; the tagged volumes that it carries do the hurting.
 class TrapView : public Component, public ITrap {
 public:
-    /// The slowest sweep of the sliding kinds.
-    float maxTime = 0;
-    FIELDS(maxTime)
+    /// The cap of the speed upgrade. An ability may hand out higher levels.
+    int maxSpeedLevel = 10;
+    /// Seconds for a sliding kind's slowest sweep.
+    float maxTime = 3;
+    FIELDS(maxSpeedLevel, maxTime)
 
-    int MaxSpeedLevel() const { return 10; }
+    int MaxSpeedLevel() const { return maxSpeedLevel; }
     int SpeedLevel() const { return _speedLevel; }
 
     void Toggle(bool value) override { Object().SetActive(value); }
+    /// Comes whether the trap is on or off.
     void SetSpeed(int level) override { _speedLevel = level; }
-    /// Aligns its timing to that of the trap before it in the chain.
-    virtual void SyncWithPrevious(TrapView& trap) = 0;
-    /// The timing that the next trap of the chain aligns to.
+    /// Aligns its timing to the trap before it, which may be off, or of another kind.
+    virtual void SyncWithPrevious(const TrapView& trap) = 0;
+    /// The timing that the next trap aligns itself to.
     virtual float GetTransformValue() const = 0;
 
-protected:
-    void PlayAudio(const Asset<AudioClip>& audioClip);
+    /// On the channel of trap sounds. No clip is silence.
+    void PlayAudio(const Asset<AudioClip>& audioClip) {
+        if (audioClip)
+            _audioPlayer->PlayTrapAudio(audioClip);
+    }
 
 private:
     Injected<IAudioPlayer> _audioPlayer{this};

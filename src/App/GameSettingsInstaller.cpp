@@ -1,4 +1,5 @@
 #include "Game/Core/Settings/GameSettings.h"
+#include "Game/Gameplay/LevelSystem/Traps/LevelTrapHandler.h"
 #include "Game/Meta/UpgradeSystem/PlayerUpgradesConfigProvider.h"
 #include "Game/Services/Audio/StageBackgroundMusicPlayer.h"
 #include "Game/Toolkit/Buttons/CommonButton.h"
@@ -12,6 +13,7 @@ public:
     UpgradeSettings upgradeSettings;
     StoreSettings storeSettings;
     StageBackgroundMusicPlayer::Settings backgroundMusicSettings;
+    LevelTrapHandler::Effects levelTrapEffects;
     AbilitySettings abilitySettings;
     BoosterPackSettings boosterPackSettings;
     CommonButton::Settings buttonSettings;
@@ -21,6 +23,7 @@ public:
         fields.Add("upgradeSettings", upgradeSettings);
         fields.Add("storeSettings", storeSettings);
         fields.Add("backgroundMusicSettings", backgroundMusicSettings);
+        fields.Add("levelTrapEffects", levelTrapEffects);
         fields.Add("abilitySettings", abilitySettings);
         fields.Add("boosterPackSettings", boosterPackSettings);
         fields.Add("buttonSettings", buttonSettings);
@@ -34,6 +37,7 @@ private:
 
         container.BindInstance(storeSettings);
         container.BindInstance(backgroundMusicSettings);
+        container.BindInstance(levelTrapEffects);
         container.BindInstance(abilitySettings);
         container.BindInstance(boosterPackSettings);
         container.BindInstance(buttonSettings);

@@ -1,24 +1,18 @@
 #pragma once
 
-#include "Game/Gameplay/LevelSystem/Traps/TrapView.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Game/Gameplay/LevelSystem/LevelView.h"
 
 namespace Velkor {
 
+class IAudioPlayer;
 class ISpeedStat;
 class ITrapStat;
-class LevelView;
 
 /// Keeps a level's traps in step with its upgrades: how many are on, how fast they work, and their common rhythm.
 class LevelTrapHandler : public Service {
 public:
-    struct Settings {
-        /// In the order in which they are bought.
-        std::vector<Ref<TrapView>> trapViews;
-        bool overrideSyncOrder = false;
-        /// Stands in for `trapViews` as the order of syncing while `overrideSyncOrder` is set.
-        std::vector<Ref<TrapView>> trapSyncList;
-        FIELDS(trapViews, overrideSyncOrder, trapSyncList)
-    };
+    using Settings = LevelTrapSettings;
 
     struct Effects {
         Template trapSpawnParticle, trapSpeedParticle;
@@ -36,9 +30,9 @@ private:
     void SyncTraps();
     void PlayTrapEffect(int level);
     void PlaySpeedEffect();
-    const Settings& Traps() const;
 
     LevelView& _levelView = Inject();
+    const Settings& _settings = _levelView.Settings.trapSettings;
     Effects& _effects = Inject();
     IAudioPlayer& _audioPlayer = Inject();
     ITrapStat& _trapStat = Inject();

@@ -5,7 +5,8 @@
 namespace Velkor {
 
 void TrapView::PlayAudio(const Asset<AudioClip>& audioClip) {
-    _audioPlayer->PlayTrapAudio(audioClip);
+    if (audioClip)
+        _audioPlayer->PlayTrapAudio(audioClip);
 }
 
 } // namespace Velkor

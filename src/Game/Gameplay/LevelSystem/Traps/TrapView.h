@@ -1,8 +1,11 @@
 #pragma once
 
-#include "Game/Core/Audio/IAudioPlayer.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Velkor {
+
+class IAudioPlayer;
 
 class ITrap {
 public:
@@ -33,10 +36,7 @@ public:
     virtual float GetTransformValue() const = 0;
 
     /// On the channel of trap sounds. No clip is silence.
-    void PlayAudio(const Asset<AudioClip>& audioClip) {
-        if (audioClip)
-            _audioPlayer->PlayTrapAudio(audioClip);
-    }
+    void PlayAudio(const Asset<AudioClip>& audioClip);
 
 private:
     Injected<IAudioPlayer> _audioPlayer{this};

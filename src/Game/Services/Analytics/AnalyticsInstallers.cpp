@@ -6,10 +6,12 @@
 #include "Game/Services/Analytics/AnalyticsController.h"
 #include "Game/Services/Analytics/AnalyticsEventsLogger.h"
 #include "Game/Services/Analytics/AnalyticsServiceManager.h"
+#include "Game/Services/Analytics/AttributionAdImpressionHandler.h"
 #include "Game/Services/Analytics/AttributionManager.h"
 #include "Game/Services/Analytics/AttributionStageHandlers.h"
 #include "Game/Services/Analytics/EventLogStorage.h"
 #include "Game/Services/Analytics/ProgressionAnalytics.h"
+#include "Game/Services/Analytics/PurchaseRevenueLogger.h"
 #include "Game/Services/Analytics/SocialSdkManager.h"
 
 namespace Velkor {
@@ -20,8 +22,6 @@ void AnalyticsServiceInstaller::Install(Container& container) {
     container.Bind<AnalyticsServiceManager>();
     container.Bind<AnalyticsController>().As<IAnalyticsLogger>();
     container.Bind<AnalyticsEventsLogger>().As<IGameEventLogger, IAdvancedEventsLogger>();
-    container.DeclareSignals<AdsInitializedSignal, AdRevenuePaidSignal, InterstitialAdShownAnalyticsSignal,
-                             RewardedAdShownAnalyticsSignal>();
 
     // The analytics listen for these whether or not the game has an event or a season installed.
     container.DeclareSignals<ZombieEventJoinSignal, ZombieStageStartSignal, ZombieStageFailedSignal,
@@ -32,12 +32,14 @@ void ProgressionAnalyticsInstaller::Install(Container& container) {
     container.Bind<ProgressionAnalyticsInitializer>();
     container.Bind<ProgressionEventsLogger>();
     container.Bind<ProgressionAnalyticsStarter>();
+    container.Bind<PurchaseRevenueLogger>();
     container.Bind<AbVariantDimensionUpdater>();
 }
 
 void AttributionInstaller::Install(Container& container) {
     container.BindValue(*Asset<AttributionSettings>(AttributionSettings::Path));
     container.Bind<AttributionManager>();
+    container.Bind<AttributionAdImpressionHandler>();
     container.Bind<AttributionLevelCompletionHandler>();
     container.Bind<AttributionStageEventHandler>();
     container.Bind<AttributionUserPropertyHandler>();

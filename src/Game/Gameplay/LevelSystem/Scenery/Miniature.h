@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Engine/Engine.h"
+
+namespace Velkor {
+
+/// Shows a level's field as a model of itself: its scenery alive, its traps at rest, and nothing that plays. What is
+/// tagged "Surroundings" is left out.
+class Miniature : public Component {
+public:
+    Template field;
+    /// Laid over everything by its alpha.
+    Color shroud{0, 0, 0, 0};
+    FIELDS(field, shroud)
+
+private:
+    void HandleCreated() override;
+};
+
+} // namespace Velkor

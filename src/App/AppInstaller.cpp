@@ -21,6 +21,7 @@
 #include "Game/Services/Notifications/NotificationScheduler.h"
 #include "Game/Toolkit/Registry/UiElementRegistry.h"
 #include "Game/Toolkit/Views/ViewInitializableManager.h"
+#include "Game/Widgets/Settings/PurchaseRestoreFlow.h"
 #include "Platform/Local/LocalServicesInstaller.h"
 
 namespace Velkor {
@@ -58,6 +59,7 @@ class AppInstaller : public Installer {
         container.Bind<FrameRateHandler>();
         container.Bind<EnemyDeathListener>().Eager();
         container.Bind<EliteDeathListener>().Eager();
+        container.Bind<PurchaseRestoreFlow>();
         container.Bind<UiElementRegistry>().As<IUiElementRegistry>();
         ViewInitializableManager::Install(container);
     }

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     using namespace Velkor;
 
     RuntimeOptions runtimeOptions{.seed = std::random_device()()};
-    LaunchOptions launchOptions;
+    LaunchOptions launchOptions{.openBrowser = OpenBrowser};
     std::optional<glm::ivec2> size;
     CLI::App flags("Velkor: build traps, pop blobs, collect cards.");
     AddCommonFlags(flags, runtimeOptions, launchOptions, size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // What the host binds above the project, for the outside services to read.
@@ -10,6 +11,8 @@ struct LaunchOptions {
     std::string remoteConfig;
     /// A file of the same form, laid over the built-in defaults.
     std::string configDefaults;
+    /// Empty where no page is to be shown, as in the driver.
+    std::function<void(const std::string& url)> openBrowser;
 };
 
 /// How the local stand-ins answer. A player is always asked; the driver changes these while the game runs.

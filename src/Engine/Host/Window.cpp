@@ -133,6 +133,11 @@ std::optional<glm::ivec2> ParseScreenSize(std::string_view text) {
     return glm::clamp(size, Least, Most) == size ? std::optional(size) : std::nullopt;
 }
 
+void OpenBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning("Could not open {}: {}", url, SDL_GetError());
+}
+
 std::string UserDataFolder(const std::string& program) {
     const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", program.c_str()), SDL_free);
     return folder ? folder.get() : "";

@@ -36,4 +36,7 @@ std::optional<glm::ivec2> ParseScreenSize(std::string_view text);
 /// The folder for a program's saves, as the desktop's conventions have it; empty when there is none.
 std::string UserDataFolder(const std::string& program);
 
+/// Hands the address to the system as it stands, and never to a shell.
+void OpenBrowser(const std::string& url);
+
 } // namespace Velkor

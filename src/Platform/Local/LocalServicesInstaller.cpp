@@ -6,6 +6,7 @@
 #include "Platform/Local/LocalAnalytics.h"
 #include "Platform/Local/LocalHaptics.h"
 #include "Platform/Local/LocalNotifications.h"
+#include "Platform/Local/LocalUrlOpener.h"
 
 namespace Velkor {
 namespace {
@@ -30,6 +31,7 @@ void LocalServicesInstaller::Install(Container& container) {
     container.Bind<LocalSocialSdk>().As<ISocialSdk>();
     container.Bind<LocalNotifications>().As<INotifications>();
     container.Bind<LocalHaptics>().As<IHaptics>();
+    container.Bind<LocalUrlOpener>().As<IUrlOpener>();
 }
 
 REGISTER_ASSET(LocalInstallSource, InstallSourcePath)

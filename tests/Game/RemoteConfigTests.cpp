@@ -1,0 +1,127 @@
+#include "Game/Core/RemoteConfig/RemoteConfigManager.h"
+#include "Game/Core/Settings/GameSettings.h"
+#include "Game/Core/Signals/AppSignals.h"
+#include "Platform/RemoteStore.h"
+#include "Support/LoopbackServer.h"
+#include "Support/ProjectTest.h"
+
+namespace Velkor {
+namespace {
+
+namespace Keys = RemoteConfigKeys;
+
+struct RemoteConfig : ProjectTest {
+    IRemoteConfig& Config() { return Get<IRemoteConfig>(); }
+
+    /// Frames go on while the machine's own time passes.
+    void RunUntil(const std::function<bool()>& isDone) {
+        for (int frames = 0; frames < 20'000 && !isDone(); ++frames) {
+            RunFor(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    /// Launches with a default `rv_interval` of 7, and gives the warnings of the fetch.
+    std::string Fetch(const std::string& source) {
+        launch.remoteConfig = source;
+        Launch(R"({"rv_interval": 7, "social_settings": {"discord_url": "chat"}})");
+        const auto signals = Record<RemoteConfigReadySignal>();
+        RunUntil([this] { return Config().Initialized(); });
+        EXPECT_EQ(signals->size(), 1u) << source;
+        return TakeLog(LogLevel::Warning);
+    }
+
+    LoopbackServer server;
+};
+
+} // namespace
+
+TEST_F(RemoteConfig, AFetchReplacesItsKeysAloneAndAnnouncesItselfOnce) {
+    const std::string values = R"({"rv_interval": 0.1, "disable_ads": "true", "ab_variant_name": "b",
+                                   "social_settings": "{\"instagram_url\": \"photos\"}"})";
+    for (const std::string& source : {server.Serve("/config", {.body = values}), WriteFile("remote.json", values)}) {
+        EXPECT_EQ(Fetch(source), "");
+        EXPECT_EQ(Config().GetFloat(Keys::RvInterval), 0.1f);
+        EXPECT_TRUE(Config().GetBoolean(Keys::DisableAds));
+        EXPECT_EQ(Config().GetString(Keys::ABVariantName), "b");
+        EXPECT_EQ(Config().GetClass<SocialSettings>(Keys::SocialSettings).instagramUrl, "photos");
+        EXPECT_GT(Config().GetFloat(Keys::IntInterval), 0);
+    }
+
+    const auto signals = Record<RemoteConfigReadySignal>();
+    Get<RemoteConfigManager>().UseDefaults();
+    EXPECT_TRUE(signals->empty());
+    EXPECT_THROW(Config().GetString("no_such_key"), std::out_of_range);
+}
+
+TEST_F(RemoteConfig, EveryFailedFetchEndsInitialisedOnTheDefaults) {
+    for (const std::string& source :
+         {server.Serve("/error", {.status = 500, .body = R"({"rv_interval": 1})"}),
+          server.Serve("/garbage", {.body = "<html>\xff"}), server.Serve("/list", {.body = "[1]"}),
+          server.Serve("/empty", {}), std::string("http://127.0.0.1:1/refused"), std::string("/no/such/file.json")}) {
+        EXPECT_TRUE(Fetch(source).starts_with("[REMOTE CONFIG] Failed to fetch remote config. Using defaults. "))
+            << source;
+        EXPECT_EQ(Config().GetFloat(Keys::RvInterval), 7) << source;
+    }
+}
+
+TEST_F(RemoteConfig, ASlowServerHoldsNoFrameAndIsGivenUp) {
+    launch.remoteConfig = server.Serve("/slow", {.hangs = true});
+    Launch();
+    const auto fetch = Get<IRemoteStore>().FetchAndActivate({.fetchTimeoutMilliseconds = 300});
+    RunUntil([&] { return !fetch.IsRunning(); });
+    EXPECT_TRUE(fetch.Result().has_value());
+    EXPECT_GT(Time::FrameCount(), 5);
+}
+
+TEST_F(RemoteConfig, TheLastGoodFetchServesLaterRunsButNotReadsBeforeTheFetch) {
+    Fetch(server.Serve("/good", {.body = R"({"rv_interval": 1})"}));
+    Fetch(server.Serve("/garbage", {.body = "{"}));
+    EXPECT_EQ(Config().GetFloat(Keys::RvInterval), 1);
+
+    switches.online = false;
+    const int requests = server.RequestCount();
+    EXPECT_TRUE(
+        Fetch(server.Url("/good"))
+            .starts_with("[REMOTE CONFIG] Warning: Unable to fetch remote config due to network is unavailable.\n"));
+    EXPECT_EQ(server.RequestCount(), requests);
+    EXPECT_EQ(Config().GetFloat(Keys::RvInterval), 1);
+
+    Launch(R"({"rv_interval": 7})");
+    EXPECT_EQ(Config().GetFloat(Keys::RvInterval), 7);
+}
+
+TEST_F(RemoteConfig, AWrongValueIsLoggedByKeyAndTheDefaultServesWhole) {
+    for (const char* wrong : {R"("{oops")", "[1]", "5", R"({"instagram_url": "half", "discord_url": {}})"}) {
+        Fetch(WriteFile("remote.json", fmt::format(R"({{"social_settings": {}, "rv_interval": "soon"}})", wrong)));
+        const auto social = Config().GetClass<SocialSettings>(Keys::SocialSettings);
+        EXPECT_EQ(social.instagramUrl + social.discordUrl, "chat") << wrong;
+        EXPECT_NE(TakeLog(LogLevel::Warning).find("social_settings"), std::string::npos) << wrong;
+        EXPECT_THROW(Config().ParseClass<SocialSettings>(Keys::SocialSettings), DataError) << wrong;
+        EXPECT_EQ(Config().GetFloat(Keys::RvInterval), 7);
+    }
+
+    for (const char* none : {R"("")", "null"}) {
+        Fetch(WriteFile("remote.json", fmt::format(R"({{"social_settings": {}}})", none)));
+        EXPECT_FALSE(Config().FindClass<SocialSettings>(Keys::SocialSettings));
+        EXPECT_EQ(Config().GetClass<SocialSettings>(Keys::SocialSettings).discordUrl, "chat");
+    }
+}
+
+TEST_F(RemoteConfig, NoShapeOfAnyKeyStopsTheProjectFromStarting) {
+    Launch();
+    const RemoteValues keys = Get<RemoteConfigDefaultParameters>().builtIn;
+    EXPECT_EQ(keys.size(), 40u);
+    for (const char* value : {"null", "{}", "[]", "-1", R"("{")"}) {
+        Json values;
+        for (const auto& [key, text] : keys)
+            values[key] = Json::Parse(value);
+        launch.remoteConfig = WriteFile("remote.json", values.ToText());
+        Launch(values.ToText());
+        RunFor(1);
+        EXPECT_TRUE(Config().Initialized());
+        EXPECT_EQ(TakeLog(), "") << value;
+    }
+}
+
+} // namespace Velkor

@@ -1,0 +1,47 @@
+#include "Game/Core/Signals/AppSignals.h"
+#include "Support/ProjectTest.h"
+
+namespace Velkor {
+
+using SceneLoading = ProjectTest;
+
+TEST_F(SceneLoading, EachLoadIsAnnouncedOnceAndSetsTheFrameRate) {
+    Launch();
+    const auto changes = Record<SceneChangeSignal>();
+    const std::tuple<GameScene, double, int> cases[] = {
+        {GameScene::Game, 144, 90}, {GameScene::Home, 144, 120}, {GameScene::Game, 59.94, 59}};
+    for (const auto& [scene, display, rate] : cases) {
+        Runtime::Current().displayRefreshRate = display;
+        Get<ISceneLoader>().LoadScene(scene);
+        RunFor(0.1);
+        ASSERT_EQ(changes->size(), 1u);
+        EXPECT_EQ(std::exchange(*changes, {})[0].Scene, scene);
+        EXPECT_EQ(Runtime::Current().targetFrameRate, rate);
+    }
+}
+
+TEST_F(SceneLoading, ASceneByKeyWaitsToBeActivatedAndFailuresAreOnlyLogged) {
+    content["Scenes/Stronghold.xml"] = "<Object/>";
+    Launch();
+    auto& loader = Get<IAssetSceneLoader>();
+    const auto changes = Record<SceneChangeSignal>();
+    const auto finish = [this](Task task) {
+        RunFor(0.1);
+        EXPECT_TRUE(task.IsCompleted());
+        return TakeLog(LogLevel::Warning);
+    };
+
+    EXPECT_EQ(finish(loader.LoadSceneAsync("Stronghold", false)), "");
+    EXPECT_TRUE(changes->empty());
+    EXPECT_EQ(finish(loader.LoadSceneAsync("Stronghold", true)), "Scene already loaded: Stronghold\n");
+    EXPECT_EQ(finish(loader.ActivateSceneAsync("Stronghold")), "");
+    EXPECT_EQ(static_cast<int>(changes->at(0).Scene), -1);
+    EXPECT_EQ(finish(loader.ActivateSceneAsync("Stronghold")), "Scene already active: Stronghold\n");
+    EXPECT_EQ(finish(loader.UnloadAllAsync()), "");
+    EXPECT_EQ(Runtime::Get<Scenes>().OpenPath(), "");
+    EXPECT_EQ(finish(loader.UnloadSceneAsync("Stronghold")), "Scene not loaded: Stronghold\n");
+    EXPECT_TRUE(finish(loader.LoadSceneAsync("Nowhere", true)).ends_with("Failed to load scene: Nowhere\n"));
+    EXPECT_FALSE(loader.IsSceneLoaded("Nowhere"));
+}
+
+} // namespace Velkor

@@ -1,3 +1,5 @@
+#include "Game/Core/EnemySystem/EnemyConfigProvider.h"
+#include "Game/Core/RemoteConfig/IRemoteConfig.h"
 #include "Game/Core/Settings/GameSettings.h"
 #include "Game/Gameplay/LevelSystem/Traps/LevelTrapHandler.h"
 #include "Game/Meta/UpgradeSystem/PlayerUpgradesConfigProvider.h"
@@ -11,6 +13,7 @@ class GameSettingsInstaller : public Installer {
 public:
     PrivacySettings privacySettings;
     UpgradeSettings upgradeSettings;
+    EnemySpawnSettings enemySpawnSettings;
     StoreSettings storeSettings;
     StageBackgroundMusicPlayer::Settings backgroundMusicSettings;
     LevelTrapHandler::Effects levelTrapEffects;
@@ -21,6 +24,7 @@ public:
     void Describe(auto& fields) {
         fields.Add("privacySettings", privacySettings);
         fields.Add("upgradeSettings", upgradeSettings);
+        fields.Add("enemySpawnSettings", enemySpawnSettings);
         fields.Add("storeSettings", storeSettings);
         fields.Add("backgroundMusicSettings", backgroundMusicSettings);
         fields.Add("levelTrapEffects", levelTrapEffects);
@@ -35,6 +39,8 @@ private:
         container.BindMethod(
             [](Container& c) -> auto& { return c.Resolve<PlayerUpgradesConfigProvider>().Settings(); });
 
+        container.Bind<EnemyConfigProvider>().With(enemySpawnSettings).Eager();
+        container.BindMethod([](Container& c) -> auto& { return c.Resolve<EnemyConfigProvider>().SpawnSettings(); });
         container.BindInstance(storeSettings);
         container.BindInstance(backgroundMusicSettings);
         container.BindInstance(levelTrapEffects);

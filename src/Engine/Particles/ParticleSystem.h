@@ -53,6 +53,7 @@ public:
     void SetStartSizeMultiplier(float factor) { _startSize = factor; }
 
     std::span<const Particle> Particles() const { return _particles; }
+    void RemoveIf(auto isUnwanted) { std::erase_if(_particles, isUnwanted); }
     /// From the space that the particles are in to the world.
     Mat4 ToWorld() const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Data/Resources.h"
+#include "Engine/Scene/Blueprint.h"
 
 namespace Velkor {
 
@@ -26,10 +26,12 @@ struct EnemyPreset : EnemyConfig {
     /// Without it a reused enemy keeps the skin of its last life.
     bool overrideMaterial = false;
     Asset<Material> material;
+    /// Its models are the body. Each shape on the field costs a draw, so kinds share a few.
+    Template shape;
     /// Pays nothing for hits, and gold at its death.
     bool isGolden = false;
     bool preventShrinkingOnDamage = false;
-    FIELDS_WITH_BASE(EnemyConfig, scale, overrideMaterial, material, isGolden, preventShrinkingOnDamage)
+    FIELDS_WITH_BASE(EnemyConfig, scale, overrideMaterial, material, shape, isGolden, preventShrinkingOnDamage)
 };
 
 /// A kind of elite, under "Enemies/Elites/".

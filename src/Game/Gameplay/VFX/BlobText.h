@@ -14,7 +14,9 @@ public:
         float heightOffset = 0.25f;
         float hideDelay = 1.25f;
         Vec3 startRotation;
-        FIELDS(initialPosY, heightOffset, hideDelay, startRotation)
+        /// UI units of further lift for each unit of a caller's offset, which the steep camera foreshortens.
+        float stackSpacing = 0;
+        FIELDS(initialPosY, heightOffset, hideDelay, startRotation, stackSpacing)
     };
 
     class Pool : public Velkor::Pool<BlobText> {

@@ -14,8 +14,12 @@ public:
         std::string blobTextFormat, brickTextFormat, goldTextFormat;
         float damageRewardTextScale = 0.75f;
         float luckyLootTextScale = 1.5f;
+        /// A new blob text keeps this room in x and z to itself for a moment, so that a crowd's texts can be read.
+        /// Only lucky loot and far larger amounts are shown there meanwhile.
+        Vec2 clearance;
+        float clearanceSeconds = 0;
         FIELDS(maxTextActive, blobTextFormat, brickTextFormat, goldTextFormat, damageRewardTextScale,
-               luckyLootTextScale)
+               luckyLootTextScale, clearance, clearanceSeconds)
     };
 
     void ShowBlobText(LargeNumber amount, Vec3 position, float yOffset = 0, bool isLuckyLoot = false);
@@ -24,10 +28,18 @@ public:
     void ShowDamageBlobText(LargeNumber amount, Vec3 position);
 
 private:
+    struct Claim {
+        Vec3 position;
+        LargeNumber amount;
+        double endTime;
+    };
+
+    bool ClaimRoom(LargeNumber amount, Vec3 position);
     void ShowText(std::string_view text, Vec3 position, float yOffset, float scale, bool isLuckyLoot);
 
     const Settings& _settings = Inject();
     BlobText::Pool& _pool = Inject();
+    std::vector<Claim> _claims;
 };
 
 } // namespace Velkor

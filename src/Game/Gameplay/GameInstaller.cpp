@@ -1,0 +1,63 @@
+#include "Engine/Render/Camera.h"
+#include "Game/Core/Stronghold/BuildingSkillDefinition.h"
+#include "Game/Gameplay/BonusSystem/GameBonuses.h"
+#include "Game/Gameplay/EnemySystem/StrongholdLuckyLootReward.h"
+#include "Game/Gameplay/PlaytimeCalculatorDebug.h"
+#include "Game/Gameplay/SavedSession/SavedSessionManager.h"
+#include "Game/Gameplay/SessionDatabase.h"
+#include "Game/Gameplay/StatSystem/PlayerStats.h"
+#include "Game/Gameplay/Upgrades/StrongholdCostDecorators.h"
+#include "Game/Gameplay/Upgrades/UpgradesInstaller.h"
+
+namespace Velkor {
+
+namespace Gameplay {
+
+/// The currencies, upgrades and bonuses of a level. The saved session comes last, to find the bonuses running.
+class GameInstaller : public Installer {
+    void InstallBindings(Container& container) override {
+        container.Bind<SessionDatabase>().As<ISessionDatabase>();
+        UpgradesInstaller::Install(container);
+        container.Bind<PlaytimeCalculatorDebug>();
+        BonusInstaller::Install(container);
+        container.Bind<SavedSessionManager>();
+    }
+};
+
+} // namespace Gameplay
+
+class PlayerStatsInstaller : public Installer {
+    void InstallBindings(Container& container) override {
+        container.Bind<PlayerStats>().As<IDamageStat, IBrickBoostStat>();
+    }
+};
+
+class CameraInstaller : public Installer {
+public:
+    Ref<Camera> mainCamera;
+    FIELDS(mainCamera)
+
+private:
+    void InstallBindings(Container& container) override { container.BindInstance(mainCamera); }
+};
+
+/// What the skills of the stronghold's bank do in a level.
+class StrongholdGameplayInstaller : public Installer {
+public:
+    Asset<BuildingSkillDefinition> trapCostSkillDefinition, speedCostSkillDefinition, luckyLootSkillDefinition;
+    FIELDS(trapCostSkillDefinition, speedCostSkillDefinition, luckyLootSkillDefinition)
+
+private:
+    void InstallBindings(Container& container) override {
+        container.Bind<StrongholdLuckyLootReward>().With(luckyLootSkillDefinition);
+        container.Decorate<ITrapUpgradeCostProvider, StrongholdTrapCostDecorator>().With(*trapCostSkillDefinition);
+        container.Decorate<ISpeedUpgradeCostProvider, StrongholdSpeedCostDecorator>().With(*speedCostSkillDefinition);
+    }
+};
+
+REGISTER_COMPONENT(Gameplay::GameInstaller)
+REGISTER_COMPONENT(PlayerStatsInstaller)
+REGISTER_COMPONENT(CameraInstaller)
+REGISTER_COMPONENT(StrongholdGameplayInstaller)
+
+} // namespace Velkor

@@ -6,6 +6,7 @@
 #include "Game/Core/Extensions/SceneObjectExtensions.h"
 #include "Game/Widgets/TutorialSystem/TutorialFlow.h"
 #include "Game/Widgets/TutorialSystem/UISpotlight.h"
+#include "Game/Widgets/TutorialSystem/UpgradeTutorialNavigator.h"
 
 namespace Velkor {
 
@@ -94,6 +95,7 @@ public:
 
     void InstallBindings(Container& container) override {
         container.BindInstance(tutorialOverlay).OnlyInto<ITutorial>();
+        container.Bind<UpgradeTutorialNavigator>();
     }
 };
 

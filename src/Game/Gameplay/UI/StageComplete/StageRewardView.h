@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/UI/UI.h"
+
+namespace Velkor {
+
+/// One reward of the stage-complete screen.
+class StageRewardView final : public Component {
+public:
+    Ref<Label> quantityLabel;
+    Color increaseColor;
+    FIELDS(quantityLabel, increaseColor)
+
+    /// What it shows, or is counting toward.
+    int Quantity() const { return _quantity; }
+    void SetQuantity(int value);
+    void ShowIncreaseAnimation();
+
+private:
+    int _quantity = 0;
+    Tween _counting;
+};
+
+} // namespace Velkor

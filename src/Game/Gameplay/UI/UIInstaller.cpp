@@ -1,0 +1,46 @@
+#include "Engine/UI/UI.h"
+#include "Game/Core/Signals/GameplaySignals.h"
+#include "Game/Gameplay/UI/BackHomeButtonPresenter.h"
+#include "Game/Gameplay/UI/EnemyRate/EnemyRatePresenter.h"
+#include "Game/Gameplay/UI/StageComplete/StageCompletePresenter.h"
+#include "Game/Gameplay/UI/StageComplete/StageCompleteView.h"
+#include "Game/Toolkit/VFX/CurrencyParticles.h"
+
+namespace Velkor {
+namespace Gameplay {
+
+/// The presenters of the heads-up display.
+class UIInstaller final : public Installer {
+public:
+    struct Settings {
+        Ref<CommonButton> homeButton;
+        Ref<Canvas> gameCanvas;
+        Ref<ParticleAttraction> blobsParticleAttraction, goldParticleAttraction, skipAdsParticleAttraction;
+        FIELDS(homeButton, gameCanvas, blobsParticleAttraction, goldParticleAttraction, skipAdsParticleAttraction)
+    };
+
+    Settings settings;
+    StageCompletePresenter::Settings stageCompleteSettings;
+    EnemyRatePresenter::Settings enemyRateSettings;
+    Ref<EventSystem> eventSystem;
+    FIELDS(settings, stageCompleteSettings, enemyRateSettings, eventSystem)
+
+private:
+    void InstallBindings(Container& container) override {
+        container.DeclareSignals<AbilityCastStartedSignal, AbilityCastCancelledSignal>();
+        container.BindInstance(settings.gameCanvas).WithId("GameCanvas");
+        container.Bind<BlobCurrencyParticle>().With(settings.blobsParticleAttraction);
+        container.Bind<GoldCurrencyParticle>().With(settings.goldParticleAttraction);
+        container.Bind<SkipAdsCurrencyParticle>().With(settings.skipAdsParticleAttraction);
+        container.Bind<StageCompletePresenter>().With(stageCompleteSettings);
+        container.Bind<BackHomeButtonPresenter>().With(settings.homeButton);
+        container.BindInstance(eventSystem);
+        container.Bind<EnemyRatePresenter>().With(enemyRateSettings);
+    }
+};
+
+} // namespace Gameplay
+
+REGISTER_COMPONENT(Gameplay::UIInstaller)
+
+} // namespace Velkor

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Engine/UI/UI.h"
+#include "Game/Toolkit/Buttons/CommonButton.h"
+
+namespace Velkor {
+
+class ISessionDatabase;
+
+/// Shows an upgrade's level and price, and is clickable while the player can pay it.
+class LevelUpgradeButton : public CommonButton {
+public:
+    struct Components {
+        /// Its `UIEffect` greys it while the blobs fall short.
+        Ref<Image> statIcon;
+        Ref<Image> currencyIcon;
+        Ref<Image> shadowImage;
+        Ref<Label> costLabel;
+        Ref<Label> levelLabel;
+        FIELDS(statIcon, currencyIcon, shadowImage, costLabel, levelLabel)
+    };
+
+    Components components;
+    TextStyle costStyle, shortCostStyle;
+    FIELDS_WITH_BASE(CommonButton, components, costStyle, shortCostStyle)
+
+    using CommonButton::UpdateView;
+
+protected:
+    void HandleStarted() override;
+    void OnClick() override { Redraw(); }
+
+    virtual const Reactive<int>& UpgradeLevel() const = 0;
+    virtual LargeNumber GetUpgradeCost() const = 0;
+    virtual bool IsMaxLevel() const = 0;
+    virtual void UpdateView(LargeNumber cost, int level, bool canPurchase, bool isMax);
+
+    bool CanPurchase() const;
+    void Redraw();
+
+private:
+    Injected<ISessionDatabase> _sessionDatabase{this};
+};
+
+/// Also offers the upgrade for a rewarded ad, while the player cannot pay for it.
+class LevelUpgradeButtonWithAd : public LevelUpgradeButton {
+public:
+    Ref<CommonButton> rewardedAdButton;
+    FIELDS_WITH_BASE(LevelUpgradeButton, rewardedAdButton)
+
+    using LevelUpgradeButton::UpdateView;
+
+protected:
+    void HandleCreated() override;
+    void UpdateView(LargeNumber cost, int level, bool canPurchase, bool isMax) override;
+
+    virtual void OnRewardedAdClick() = 0;
+    virtual void ToggleRewardedAdButton(bool value);
+
+private:
+    Task HideRewardButtonBriefly();
+
+    Injected<SignalBus> _signalBus{this};
+    TaskSlot _hiding;
+    bool _isRewardButtonHidden = false;
+};
+
+} // namespace Velkor

@@ -1,0 +1,275 @@
+#include "Engine/Physics/Physics.h"
+#include "Game/Core/Audio/IAudioPlayer.h"
+#include "Game/Gameplay/EntitySystem/Entities.h"
+#include "Game/Gameplay/LevelSystem/LevelStats.h"
+#include "Game/Gameplay/LevelSystem/Projectiles/ArrowProjectile.h"
+#include "Game/Gameplay/LevelSystem/Projectiles/CannonBallProjectile.h"
+#include "Game/Gameplay/LevelSystem/Projectiles/EggProjectile.h"
+#include "Game/Gameplay/LevelSystem/Traps/LevelTrapHandler.h"
+#include "Game/Gameplay/LevelSystem/Traps/SlidingTraps.h"
+#include "Game/Gameplay/StatSystem/PlayerStats.h"
+#include "Support/EngineTest.h"
+
+#include <deque>
+
+namespace Velkor {
+namespace {
+
+/// Counts what would hurt an enemy.
+class TrapDummy : public Component, public IEnemyEntity {
+public:
+    void TakeDamage(float value) override { damage += value; }
+    void HandleTriggerEnter(Collider& other) override { damage += other.Tag() == "Axe"; }
+
+    float damage = 0;
+};
+
+REGISTER_COMPONENT(TrapDummy)
+
+struct Surroundings : ITrapStat, ISpeedStat, IAudioPlayer {
+    const Reactive<int>& TrapLevel() const override { return traps; }
+    Reactive<int>& SpeedLevel() override { return speed; }
+    void PlayAudio(const Asset<AudioClip>&) override { ++upgradeSounds; }
+    void PlayTrapAudio(const Asset<AudioClip>&) override { ++trapSounds; }
+
+    Reactive<int> traps{99}, speed{1};
+    int upgradeSounds = 0, trapSounds = 0;
+    PlayerStats playerStats;
+    LevelTrapHandler::Effects effects{Template("Traps/Effects/Spawn"), Template("Traps/Effects/SpeedUp")};
+};
+
+class TrapTest : protected Surroundings, public EngineTest {
+protected:
+    /// `kinds` are names with spaces between; `levelFields` go to the level's view.
+    void Open(std::string_view kinds, std::string_view levelFields = {}) {
+        playerStats.Damage().Set(1);
+        const Template field = AddTemplate(fmt::format(R"(
+            <Object>
+              <LevelView Settings.trapSettings.trapViews="traps/*" {}/>
+              <Object template="Game/Projectiles"/>
+              <PlaneCollider name="floor"/>
+              <BoxCollider name="ground" tag="Ground" layer="Ground" isTrigger="true" size="7 1 12" center="0 -0.5 0"/>
+              <Object name="traps"><Repeat values="{}"><Object name="$i" template="Traps/${{i}}Trap"/></Repeat></Object>
+            </Object>)",
+                                                       levelFields, kinds));
+        level = Instantiate<LevelView>(
+            field, {.bindings = [this](Container& container) {
+                container.BindInstance<Surroundings>(*this).As<ITrapStat, ISpeedStat, IAudioPlayer>();
+                container.BindInstance(playerStats);
+                container.BindInstance(effects);
+                container.Bind<LevelTrapHandler>();
+            }});
+    }
+
+    void Run(float seconds) {
+        for (int frame = RoundToInt(seconds * 60); frame > 0; --frame)
+            runtime.Step(1 / 60.0f);
+    }
+
+    TrapDummy& AddDummy(Vec3 position, float pace = 0) {
+        auto& dummy = Instantiate<TrapDummy>(_dummy, {.position = position});
+        dummy.GetComponent<RigidBody>()->SetVelocity(Axis::Forward * pace);
+        return dummy;
+    }
+
+    template <class T = TrapView>
+    T& Trap(int index) {
+        return dynamic_cast<T&>(*level->TrapViews().at(index));
+    }
+
+    template <class Projectile>
+    typename Projectile::Pool& PoolOf() {
+        return level->Object().GetContainer().Resolve<typename Projectile::Pool>();
+    }
+
+    Ref<LevelView> level;
+
+private:
+    const Template _dummy = AddTemplate(R"(
+        <Object layer="Enemy">
+          <TrapDummy/>
+          <RigidBody useGravity="false" freezeRotation="xyz" freezePosition="xy" mass="1000"/>
+          <CapsuleCollider radius="0.12" height="0.4" center="0 0.21 0" friction="0"/>
+        </Object>)");
+};
+
+class TrapKindTest : public TrapTest, public testing::WithParamInterface<const char*> {
+protected:
+    /// Of a minute's walkers, spread across the lane.
+    float HitsPerWalker() {
+        constexpr int Walkers = 200;
+        std::deque<Ref<TrapDummy>> walking;
+        float hits = 0;
+        for (int i = 0; i < Walkers + 14; ++i) {
+            if (i < Walkers)
+                walking.emplace_back(AddDummy({Random::Range(-0.48f, 0.48f), 0, -2}, 1));
+            Run(0.3f);
+            for (; !walking.empty() && walking.front()->Object().Position().z > 2; walking.pop_front()) {
+                hits += walking.front()->damage;
+                walking.front()->Object().Destroy();
+            }
+        }
+        return hits / Walkers;
+    }
+};
+
+TEST_P(TrapKindTest, HurtsAboutAsMuchAsTheOthersAndMoreWhenFaster) {
+    Open(GetParam());
+    const float slow = HitsPerWalker();
+    speed.Set(12);
+    const float fast = HitsPerWalker();
+    fmt::print("RATE {} {:.2f} {:.2f}\n", GetParam(), slow, fast);
+
+    EXPECT_GT(slow, 0.5f);
+    EXPECT_LT(slow, 1.25f);
+    EXPECT_GT(fast, 1.2f * slow);
+
+    traps.Set(0);
+    Run(3);
+    EXPECT_EQ(HitsPerWalker(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TrapKindTest,
+                         testing::Values("SawBlade", "Hammer", "RotatingSpike", "FloorSpike", "Wall", "SpikeGate",
+                                         "BarGate", "Cannon", "WoodenSawblade", "SwingingLog", "AutumnForest", "Bird",
+                                         "FierySaw", "Laser"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {
+    traps.Set(0);
+    Open("Hammer FloorSpike SpikeGate");
+    traps.Set(1);
+    EXPECT_EQ(upgradeSounds, 0);
+    Run(1);
+
+    traps.Set(2);
+    EXPECT_TRUE(Trap(1).IsRunning());
+    EXPECT_FALSE(Trap(2).IsRunning());
+    EXPECT_FLOAT_EQ(Trap(1).GetTransformValue(), Trap(0).GetTransformValue() + 0.1f);
+    EXPECT_EQ(Trap(2).GetTransformValue(), 0);
+    EXPECT_EQ(upgradeSounds, 1);
+
+    Run(1);
+    const float clock = Trap(1).GetTransformValue();
+    speed.Set(5);
+    EXPECT_EQ(Trap(2).SpeedLevel(), 5);
+    EXPECT_EQ(Trap(1).GetTransformValue(), clock);
+    EXPECT_EQ(upgradeSounds, 2);
+
+    traps.Set(7);
+    EXPECT_TRUE(Trap(2).IsRunning());
+}
+
+TEST_F(TrapTest, EachKindLeadsItsPredecessor) {
+    const std::pair<const char*, float> chains[] = {{"Hammer Cannon Wall", 0.1f},
+                                                    {"SawBlade FierySaw Laser", 0.25f},
+                                                    {"SwingingLog SwingingLog SwingingLog", 0.25f},
+                                                    {"Bird Bird Bird", 0.2f}};
+    for (const auto& [kinds, lead] : chains) {
+        SCOPED_TRACE(kinds);
+        traps.Set(1);
+        Open(kinds);
+        Run(2);
+        traps.Set(3);
+        EXPECT_NEAR(Trap(2).GetTransformValue() - Trap(0).GetTransformValue(), 2 * lead, 1e-4f);
+        if (const auto* last = dynamic_cast<SlidingTrapView*>(&Trap(2)))
+            EXPECT_TRUE(last->Mover().MovingToEnd());
+    }
+}
+
+TEST_F(TrapTest, ARotorTakesTheAngleOfTheOneBeforeIt) {
+    traps.Set(1);
+    Open("RotatingSpike RotatingSpike");
+    Run(1);
+    traps.Set(2);
+    Run(0.5f);
+    EXPECT_GT(Trap(0).GetTransformValue(), 90);
+    EXPECT_NEAR(Trap(1).GetTransformValue(), Trap(0).GetTransformValue(), 3);
+}
+
+TEST_F(TrapTest, ASyncListReplacesTheOrderAndASawIgnoresAHammer) {
+    Open(
+        "Hammer FloorSpike Cannon SawBlade",
+        R"(Settings.trapSettings.overrideSyncOrder="true" Settings.trapSettings.trapSyncList="Cannon Hammer SawBlade")");
+    EXPECT_FLOAT_EQ(Trap(0).GetTransformValue(), 0.1f);
+    for (const int unsynced : {1, 2, 3})
+        EXPECT_EQ(Trap(unsynced).GetTransformValue(), 0) << unsynced;
+}
+
+TEST_F(TrapTest, AClipStrikesOnceALoopAlsoWhereItsClockStartsOver) {
+    Open("Hammer");
+    Run(10 / 0.66f);
+    EXPECT_EQ(trapSounds, 10);
+}
+
+TEST_F(TrapTest, SweepTimesAndTheFireFollowTheSpeedLevel) {
+    speed.Set(10);
+    Open("FierySaw Laser WoodenSawblade");
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(Trap<FierySawTrap>(0).Mover().moveTime, 0.5f);
+    EXPECT_NEAR(Trap<WoodenSawbladeTrap>(2).Mover().moveTime, 1.33f, 0.67f);
+    speed.Set(5);
+    EXPECT_FLOAT_EQ(Trap<LaserTrap>(1).Mover().moveTime, 1.5f);
+
+    // Lit for 5.5 s at level 10, and out for 3.
+    for (const auto& [wait, isLit] : {std::pair{4.9f, true}, {0.2f, false}, {2.8f, false}, {0.3f, true}}) {
+        Run(wait);
+        EXPECT_EQ(Trap<FierySawTrap>(0).fieryCollider->IsEnabled(), isLit) << Time::Now();
+    }
+}
+
+TEST_F(TrapTest, ProjectilesInFlightComeBackAfterTheirTrapIsOff) {
+    speed.Set(12);
+    Open("Wall Cannon Bird");
+    Run(10);
+    traps.Set(0);
+    Run(3);
+    const SceneObject& root = *level->Object().Parent();
+    const auto countOf = [&]<class Projectile>() { return std::ssize(root.GetComponentsInChildren<Projectile>()); };
+    EXPECT_EQ(PoolOf<ArrowProjectile>().IdleCount(), countOf.operator()<ArrowProjectile>());
+    EXPECT_EQ(PoolOf<CannonBallProjectile>().IdleCount(), countOf.operator()<CannonBallProjectile>());
+    EXPECT_EQ(PoolOf<EggProjectile>().IdleCount(), countOf.operator()<EggProjectile>());
+}
+
+TEST_F(TrapTest, ABallThatLandsOnTwoEnemiesBurstsOnceAndIsPooledOnce) {
+    traps.Set(0);
+    Open("Cannon");
+    const TrapDummy& left = AddDummy({-0.13f, 0, 0});
+    const TrapDummy& right = AddDummy({0.13f, 0, 0});
+    auto& pool = PoolOf<CannonBallProjectile>();
+    const int idle = pool.IdleCount();
+
+    CannonBallProjectile& ball = pool.Spawn();
+    ball.Shoot({0, 1, 0}, {});
+    ball.OnHit = {owner, [&] { pool.Despawn(ball); }};
+    Run(1);
+    pool.Despawn(ball);
+
+    EXPECT_EQ(pool.IdleCount(), idle);
+    EXPECT_EQ(left.damage, 1);
+    EXPECT_EQ(right.damage, 1);
+}
+
+TEST_F(TrapTest, AnEggBurstsOnceForEachDropAndReachesOnlyThoseNearIt) {
+    traps.Set(0);
+    Open("Bird");
+    playerStats.Damage().Set(3);
+    const TrapDummy& near = AddDummy({0, 0, 0.9f});
+    const TrapDummy& far = AddDummy({0, 0, -1.15f});
+
+    EggProjectile& egg = PoolOf<EggProjectile>().Spawn();
+    for (int drop = 1; drop <= 2; ++drop) {
+        egg.Object().SetActive(false);
+        egg.Object().SetPosition({0, 1.3f, 0});
+        egg.Object().SetActive(true);
+        Run(1);
+        egg.Explode();
+        EXPECT_NEAR(egg.Object().Position().y, 0, 0.01f);
+        Run(2);
+        EXPECT_EQ(near.damage, 3 * drop);
+    }
+    EXPECT_EQ(far.damage, 0);
+}
+
+} // namespace
+} // namespace Velkor

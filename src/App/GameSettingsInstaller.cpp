@@ -5,6 +5,7 @@
 #include "Game/Meta/UpgradeSystem/PlayerUpgradesConfigProvider.h"
 #include "Game/Services/Audio/StageBackgroundMusicPlayer.h"
 #include "Game/Toolkit/Buttons/CommonButton.h"
+#include "Game/Widgets/Cards/CardRewardView.h"
 
 namespace Velkor {
 
@@ -20,6 +21,7 @@ public:
     AbilitySettings abilitySettings;
     BoosterPackSettings boosterPackSettings;
     CommonButton::Settings buttonSettings;
+    CardViewTemplateSettings cardViewTemplateSettings;
 
     void Describe(auto& fields) {
         fields.Add("privacySettings", privacySettings);
@@ -31,6 +33,7 @@ public:
         fields.Add("abilitySettings", abilitySettings);
         fields.Add("boosterPackSettings", boosterPackSettings);
         fields.Add("buttonSettings", buttonSettings);
+        fields.Add("cardViewTemplateSettings", cardViewTemplateSettings);
     }
 
 private:
@@ -47,6 +50,7 @@ private:
         container.BindInstance(abilitySettings);
         container.BindInstance(boosterPackSettings);
         container.BindInstance(buttonSettings);
+        container.BindInstance(cardViewTemplateSettings);
         container.BindInstance(privacySettings);
     }
 };

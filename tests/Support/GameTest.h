@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Driver/Driver.h"
+#include "Game/Core/Scenes/ISceneLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,13 @@ protected:
     void Drive(std::string_view script) {
         if (const std::string failure = driver.RunJourney(script); !failure.empty())
             throw std::runtime_error(failure);
+    }
+
+    /// Launches a save that starts at home, and goes on to its stage whatever the home screen has to show.
+    void EnterLevel() {
+        Drive("until scene Home");
+        Get<ISceneLoader>().LoadScene(GameScene::Game);
+        Drive("until scene Game\nwait 0.1");
     }
 
     /// The open scene's container, or else the project's.

@@ -41,6 +41,13 @@ void TutorialOverlay::FocusOnItem(TweenObject target, Vec2 offset) {
     // The item may have appeared in this very frame.
     Canvases::Current().Settle();
     FocusOnPoint(Vec2(target.object->Position()) + offset);
+    _cursorOffset = offset;
+}
+
+void TutorialOverlay::LateTick() {
+    // The item moves when the window is resized.
+    if (_cursorOffset && _activeFocusedItem)
+        cursorTransform->SetPosition({Vec2(_activeFocusedItem->Object().Position()) + *_cursorOffset, 0});
 }
 
 void TutorialOverlay::CancelFocus() {
@@ -52,6 +59,7 @@ void TutorialOverlay::CancelFocus() {
 }
 
 void TutorialOverlay::FocusOnPoint(Vec2 position) {
+    _cursorOffset.reset();
     cursorTransform->SetPosition({position, 0});
 }
 

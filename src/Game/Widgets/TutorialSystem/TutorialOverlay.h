@@ -52,10 +52,13 @@ public:
 
 private:
     void HandleCreated() override;
+    void LateTick() override;
     void ReturnToIdle();
 
     Injected<IAudioService> _audioService{this};
     Ref<Canvas> _activeFocusedItem;
+    /// From the focused item, for as long as the cursor points at it.
+    std::optional<Vec2> _cursorOffset;
 };
 
 } // namespace Velkor

@@ -1,0 +1,143 @@
+#include "Engine/Render/Model.h"
+#include "Game/Core/EnemySystem/DeathListeners.h"
+#include "Game/Core/EnemySystem/EnemyConfigProvider.h"
+#include "Game/Core/LevelSystem/LevelData.h"
+#include "Game/Gameplay/EnemySystem/Enemy.h"
+#include "Game/Gameplay/EnemySystem/EnemyGlobalSpeedController.h"
+#include "Game/Gameplay/EnemySystem/EnemyRegistry.h"
+#include "Game/Gameplay/EnemySystem/EnemyView.h"
+#include "Game/Gameplay/LevelSystem/LevelView.h"
+#include "Game/Gameplay/LevelSystem/Scenery/Diorama.h"
+#include "Game/Gameplay/LevelSystem/Traps/TrapView.h"
+#include "Game/Widgets/LevelVanity/LevelVanityView.h"
+#include "Support/GameTest.h"
+
+namespace Velkor {
+namespace {
+
+constexpr int AuthoredLevels = 12;
+constexpr float LaneHalfWidth = 0.6f;
+
+/// The level of that number in the real game, with its traps off and its tube idle.
+class FieldTest : public GameTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        Drive(fmt::format(R"(save Level.json {{"currentLevel":2,"enemiesLevel":0}}
+            config level_settings {{"levels":{{"2":{{"target":1e9}}}},"level_order":[1,{}]}}
+            wait 1
+            scene Scenes/Game
+            wait 0.5)",
+                          GetParam()));
+        for (const Ref<TrapView>& trap : Level().TrapViews())
+            trap->Toggle(false);
+        Get<EnemyDeathListener>().OnEnemyKilled.Subscribe(owner, [this] { ++kills; });
+    }
+
+    LevelView& Level() { return Get<LevelView>(); }
+    const VertexPath& Lane() { return Level().Object().Require<Diorama>().Lane(); }
+    const std::vector<EnemyView*>& Enemies() { return Get<EnemyRegistry>().Enemies(); }
+
+    void Spawn(float at, size_t tier) {
+        const auto& presets = Get<EnemyConfigProvider>().SpawnSettings().EnemyPresets;
+        const VertexPath::Vertex spot = Lane().At(at);
+        Get<Enemy::Factory>().Create({.Position = spot.point + spot.normal * Random::Range(-0.35f, 0.35f),
+                                      .Rotation = LookRotation(spot.direction),
+                                      .Preset = &*presets[tier % presets.size()],
+                                      .IsDupe = true});
+    }
+
+    int kills = 0;
+};
+
+TEST_P(FieldTest, EveryEnemyKeepsToTheLaneAndReachesTheFinish) {
+    const VertexPath& lane = Lane();
+    for (const float speed : {1.0f, 6.0f}) {
+        SCOPED_TRACE(fmt::format("speed {}", speed));
+        Get<EnemyGlobalSpeedController>().GlobalSpeed = speed - 1;
+        std::map<const EnemyView*, float> lastSeenAt;
+        // Twice the time that a walk down the middle takes, and every kind of enemy several times over.
+        for (int step = 0; step < (2 * lane.Length() / speed + 5) * 10; ++step) {
+            if (step < 48)
+                Spawn(0.6f, step);
+            else if (Enemies().empty())
+                break;
+            driver.Game().RunFor(0.1);
+            for (const EnemyView* enemy : Enemies()) {
+                const Vec3 place = enemy->Object().Position();
+                lastSeenAt[enemy] = lane.ClosestDistanceAlong(place);
+                ASSERT_LT(glm::distance(place, lane.PointAt(lastSeenAt[enemy])), LaneHalfWidth) << lastSeenAt[enemy];
+            }
+        }
+        EXPECT_EQ(Enemies().size(), 0u);
+        for (const auto& [enemy, at] : lastSeenAt)
+            EXPECT_GT(at, lane.Length() - 2.2f);
+    }
+    EXPECT_EQ(kills, 0);
+}
+
+TEST_P(FieldTest, EveryTrapKillsAtItsSlowestAndFastest) {
+    EXPECT_GE(Level().TotalTraps(), 5);
+    EXPECT_LE(Level().TotalTraps(), 10);
+    for (const int speedLevel : {1, 12})
+        for (const Ref<TrapView>& trap : Level().TrapViews()) {
+            const float at = Lane().ClosestDistanceAlong(trap->Object().Position());
+            trap->Toggle(true);
+            trap->SetSpeed(speedLevel);
+            kills = 0;
+            for (int step = 0; step < 80 && kills == 0; ++step) {
+                Spawn(at - 1, 0);
+                driver.Game().RunFor(0.25);
+            }
+            EXPECT_GT(kills, 0) << trap->Object().Name() << " at speed level " << speedLevel;
+
+            trap->Toggle(false);
+            while (!Enemies().empty())
+                Enemies().back()->Object().SetActive(false);
+            // What it has thrown must not count for the next one.
+            driver.Game().RunFor(1);
+        }
+}
+
+TEST_P(FieldTest, SceneryKeepsToItsBudgetAndOffTheLane) {
+    size_t triangles = 0, models = 0;
+    for (const SceneObject* child : Level().Object().Children()) {
+        if (child->Name() != "Scenery")
+            continue;
+        const Geometry geometry = child->Require<Model>().CurrentMesh()->Build({});
+        triangles += geometry.TriangleCount();
+        ++models;
+        for (const Vertex& vertex : geometry.vertices) {
+            const Vec3 foot = vertex.position * Vec3(1, 0, 1);
+            if (vertex.position.y < 0.1f || vertex.position.y > 0.6f)
+                continue;
+            const float at = Lane().ClosestDistanceAlong(foot);
+            const bool isAtFinish = at > Lane().Length() - 1.5f;
+            ASSERT_TRUE(isAtFinish || glm::distance(foot, Lane().PointAt(at)) > LaneHalfWidth - 0.05f) << at;
+        }
+    }
+    EXPECT_GT(triangles, 0u);
+    EXPECT_LT(triangles, 30'000u);
+    EXPECT_LE(models, 5u);
+}
+
+TEST_P(FieldTest, ItsPreviewShowsTheSceneryAndPlaysNothing) {
+    const Asset<LevelData> level(fmt::format("Levels/Level_{}", GetParam()));
+    // The project's container has none of a level's services, as the home screen's has not.
+    auto& preview =
+        Instantiate<LevelVanityView>(level->levelVanityTemplate, {.parent = Runtime::Get<Scenes>().ProjectRoot()});
+    for (const bool locked : {true, false}) {
+        preview.ToggleLock(locked);
+        EXPECT_EQ(preview.lockedView->IsActive(), locked);
+        EXPECT_NE(preview.defaultView->IsActive(), locked);
+        const SceneObject* scenery = (locked ? preview.lockedView : preview.defaultView)->Find("Scenery");
+        ASSERT_TRUE(scenery);
+        EXPECT_EQ(scenery->Require<Model>().GetFloat("_WhiteTintIntensity") > 0, locked);
+    }
+    EXPECT_FALSE(preview.Object().GetComponentInChildren<TrapView>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FieldTest, ::testing::Range(1, AuthoredLevels + 1),
+                         ::testing::PrintToStringParamName());
+
+} // namespace
+} // namespace Velkor

@@ -118,7 +118,6 @@ TEST_P(TrapKindTest, HurtsAboutAsMuchAsTheOthersAndMoreWhenFaster) {
     const float slow = HitsPerWalker();
     speed.Set(12);
     const float fast = HitsPerWalker();
-    fmt::print("RATE {} {:.2f} {:.2f}\n", GetParam(), slow, fast);
 
     EXPECT_GT(slow, 0.5f);
     EXPECT_LT(slow, 1.25f);

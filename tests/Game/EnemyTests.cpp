@@ -1,0 +1,209 @@
+#include "Engine/UI/Input.h"
+#include "Engine/UI/Inspection.h"
+#include "Game/Core/Database/PlayerDataProcessor.h"
+#include "Game/Core/Database/StrongholdDataProcessor.h"
+#include "Game/Core/EnemySystem/DeathListeners.h"
+#include "Game/Gameplay/BonusSystem/GameBonuses.h"
+#include "Game/Gameplay/EnemySystem/EnemyGlobalSpeedController.h"
+#include "Game/Gameplay/LevelSystem/DoubleGate.h"
+#include "Game/Gameplay/LevelSystem/LevelStats.h"
+#include "Game/Gameplay/StatSystem/PlayerStats.h"
+#include "Game/Gameplay/VFX/KillRewardTextHandler.h"
+#include "Support/CombatTest.h"
+
+namespace Velkor {
+
+namespace {
+
+class EnemyTest : public CombatTest {
+protected:
+    void SetUp() override {
+        Start();
+        Enter();
+        Get<EnemyDeathListener>().OnEnemyKilled.Subscribe(owner, [this](const EnemyPreset& preset) {
+            ++kills;
+            rewards += preset.reward;
+        });
+        Get<EliteDeathListener>().OnEliteKilled.Subscribe(owner, [this] { ++eliteKills; });
+    }
+
+    void MakeEveryKillLucky() {
+        Get<StrongholdDataProcessor>().Data().GetSkillData("Building_Bank").skillLevels["Skill_LuckyLoot"] = 100'000;
+    }
+
+    static int CountShown(std::string_view group) {
+        const auto items = Runtime::Get<Scenes>().SceneRoot()->Find(group)->Children();
+        return static_cast<int>(std::ranges::count_if(items, &SceneObject::IsActive));
+    }
+
+    const Asset<EnemyPreset> golden{"Enemies/Presets/Golden"};
+    int kills = 0, eliteKills = 0, rewards = 0;
+};
+
+TEST_F(EnemyTest, BlobsPaidEqualTheRewardsOfTheKilledThroughSharesCopiesAndReuse) {
+    InLevel<DoubleGateBonus>().ActivateForSession(600);
+    // The first blade shares its step with the gate.
+    for (const float z : {9.95f, 11.0f, 12.0f})
+        AddVolume("Axe", z);
+    AddVolume("Kill", 13);
+    for (int i = 0; i < 90; ++i) {
+        Spawn(i % 3 + 1, {i % 4 * 0.3f - 0.45f, 0, 9});
+        RunFor(0.2);
+    }
+    RunFor(6);
+
+    EXPECT_TRUE(Enemies().empty());
+    EXPECT_GE(kills, 150);
+    EXPECT_NEAR(Blobs(), rewards, 0.01);
+    EXPECT_EQ(InLevel<ISessionDatabase>().LevelProgress().Value().ToDouble(), Blobs());
+    RunFor(4);
+    for (const char* pool : {"Enemies", "Splat Effects", "Blob Texts"})
+        EXPECT_EQ(CountShown(pool), 0) << pool;
+}
+
+TEST_F(EnemyTest, MultipliersApplyToBlobsAndLuckOnlyToKills) {
+    InLevel<PlayerStats>().IncomeMultiplier().Set(1.5f);
+    InLevel<DoubleEarningsBonus>().ActivateForSession(60);
+    MakeEveryKillLucky();
+
+    Enemy& enemy = Spawn(2);
+    enemy.TakeDamage(1);
+    EXPECT_EQ(Blobs(), 5 * 3);
+    enemy.TakeDamage(99);
+    enemy.TakeDamage(99);
+    EXPECT_EQ(Blobs(), 5 * 3 + 15 * 3 * 2);
+    EXPECT_EQ(kills, 1);
+}
+
+TEST_F(EnemyTest, OneTurnedGoldenKeepsItsHealthAndPaysGoldAtItsDeathAlone) {
+    InLevel<PlayerStats>().IncomeMultiplier().Set(2);
+    Enemy& enemy = Spawn(2);
+    enemy.TakeDamage(1);
+    enemy.TurnGold(*golden);
+    enemy.TakeDamage(2);
+    EXPECT_EQ(enemy.RemainingHealth(), 1);
+    enemy.TakeDamage(1);
+    EXPECT_EQ(Blobs(), 10);
+    EXPECT_EQ(Gold(), 5);
+}
+
+TEST_F(EnemyTest, TheFinishPaysNothingAndWhatHasLeftCannotBeHurtOrCopied) {
+    Enemy& enemy = Spawn(1, {0, 0, 19});
+    EliteEnemy& elite = SpawnElite({3, 0, 19});
+    RunFor(1.5);
+    enemy.TakeDamage(99), enemy.Duplicate();
+    elite.TakeDamage(99), elite.Duplicate();
+    EXPECT_EQ(Enemies().size() + Elites().size(), 0u);
+    EXPECT_EQ(Blobs() + Gold() + kills + eliteKills, 0);
+}
+
+TEST_F(EnemyTest, WalksAtItsSpeedSlowsInWhirlwindsAndHurriesAtATap) {
+    const SceneObject& walker = Spawn(1).Object();
+    const auto pace = [&](double seconds) {
+        const float from = walker.Position().z;
+        RunFor(seconds);
+        return (walker.Position().z - from) / seconds;
+    };
+    EXPECT_NEAR(pace(1), 1, 0.05);
+
+    const std::array winds{&AddVolume("Whirlwind", 0, 3), &AddVolume("Whirlwind", 0, 3)};
+    RunFor(0.1);
+    EXPECT_NEAR(pace(1), 1 / 9.0, 0.01);
+    for (SceneObject* wind : winds)
+        wind->SetPosition({0, 1000, 0});
+    RunFor(0.1);
+    EXPECT_NEAR(pace(1), 1, 0.05);
+
+    Input::Current().PointerDown({540, 960});
+    Runtime::Current().Step();
+    EXPECT_FLOAT_EQ(InLevel<EnemyGlobalSpeedController>().Speed(), 2.25f);
+    // Holding the finger down does not keep it up.
+    EXPECT_NEAR(pace(1), 1.4, 0.07);
+    EXPECT_NEAR(InLevel<EnemyGlobalSpeedController>().Speed(), 1.06, 0.02);
+}
+
+TEST_F(EnemyTest, ShrinksWhenHurtAndIsReusedFresh) {
+    Enemy& first = Spawn(3);
+    first.TakeDamage(6);
+    RunFor(0.8);
+    EXPECT_NEAR(first.Object().LocalScale().x, 0.8f, 0.001f);
+    first.Duplicate();
+    first.TakeDamage(1);
+    first.TakeDamage(9);
+
+    Enemy* next = nullptr;
+    while ((next = &Spawn(2, {5, 0, 0})) != &first)
+        next->Object().SetActive(false);
+    RunFor(0.8);
+    EXPECT_FALSE(first.IsDuped());
+    EXPECT_EQ(first.RemainingHealth(), 4);
+    EXPECT_EQ(first.Object().LocalScale().x, 1);
+}
+
+TEST_F(EnemyTest, TheGateCopiesEachOnceAndGoesWithItsBonus) {
+    InLevel<DoubleGateBonus>().ActivateForSession(4);
+    Enemy& enemy = Spawn(2, {-0.4f, 0, 9});
+    enemy.TakeDamage(1);
+    SpawnElite({0.3f, 0, 8});
+    RunFor(3.5);
+    enemy.Duplicate();
+    ASSERT_EQ(Enemies().size(), 2u);
+    EXPECT_EQ(Enemies()[1]->Object().Require<Enemy>().RemainingHealth(), 4);
+
+    // An elite may be copied again, but never its copy.
+    ASSERT_EQ(Elites().size(), 2u);
+    Elites()[1]->Duplicate();
+    Elites()[0]->Duplicate();
+    EXPECT_EQ(Elites().size(), 3u);
+
+    RunFor(1.2);
+    EXPECT_EQ(Runtime::Get<Scenes>().SceneRoot()->GetComponentInChildren<GateTrigger>(), nullptr);
+}
+
+TEST_F(EnemyTest, AnElitePaysAtItsDeathWithoutIncomeAndWithBoostedBricks) {
+    InLevel<PlayerStats>().IncomeMultiplier().Set(3);
+    InLevel<PlayerStats>().BrickBoostMultiplier().Set(1.5f);
+    MakeEveryKillLucky();
+    const int& bricks = Get<PlayerDataProcessor>().Data().bricksAmount;
+    const int bricksBefore = bricks;
+
+    EliteEnemy& elite = SpawnElite();
+    elite.TakeDamage(19);
+    EXPECT_EQ(Blobs(), 0);
+    elite.TakeDamage(1);
+    EXPECT_EQ(Blobs(), 200);
+    EXPECT_EQ(Gold(), 14);
+    EXPECT_EQ(bricks - bricksBefore, 8) << "4.5 rounds to 4 before it is doubled";
+
+    EliteEnemy& gilded = SpawnElite();
+    gilded.TurnGold(*golden);
+    gilded.TakeDamage(20);
+    EXPECT_EQ(Gold(), 114);
+    EXPECT_EQ(eliteKills, 2);
+    RunFor(3);
+}
+
+TEST_F(EnemyTest, RewardTextsAreShortKeepApartAndAreCapped) {
+    auto& texts = InLevel<KillRewardTextHandler>();
+    texts.ShowDamageBlobText(LargeNumber(1 / 3.0), {-2, 0, 0});
+    texts.ShowBlobText(1500, {2, 0, 0});
+    texts.ShowBlobText(1500, {2.1f, 0, 0});
+    RunFor(0.3);
+    EXPECT_EQ(VisibleTexts(), (std::vector<std::string>{"+0.3", "+1.5k"}));
+
+    for (int i = 0; i < 100; ++i)
+        texts.ShowGoldText(1, {});
+    EXPECT_EQ(CountShown("Blob Texts"), 49);
+}
+
+TEST_F(EnemyTest, ALockedTrapSpeedCatchesUpWhenReleased) {
+    InLevel<ILockableSpeedStat>().LockSpeed(true);
+    InLevel<IStageProperties>().SpeedLevel().Set(4);
+    EXPECT_EQ(InLevel<ISpeedStat>().SpeedLevel().Value(), 1);
+    InLevel<ILockableSpeedStat>().LockSpeed(false);
+    EXPECT_EQ(InLevel<ISpeedStat>().SpeedLevel().Value(), 4);
+}
+
+} // namespace
+
+} // namespace Velkor

@@ -14,7 +14,7 @@ namespace Velkor {
 namespace {
 
 /// Frames of the whole level scene, undrawn, with a crowd walking and nothing spawning or being hit. Those that
-/// allocate should be the ones that save, once a second.
+/// allocate should be those of the timers that fire once a second, such as the save.
 void QuietLevelFrame(benchmark::State& state) {
     const TemporaryFolder saves;
     StandInSwitches switches;

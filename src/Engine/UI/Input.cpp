@@ -36,11 +36,21 @@ void Input::MoveTo(Vec2 point) {
     }
 }
 
+void Input::CaptureBack(Component& modal, std::function<void()> handler) {
+    std::erase_if(_backCaptures, [&](const auto& capture) { return !capture.first || capture.first.Get() == &modal; });
+    _backCaptures.emplace_back(modal, Callback<>(modal, std::move(handler)));
+}
+
+void Input::GoBack() {
+    for (auto capture = _backCaptures.rbegin(); capture != _backCaptures.rend(); ++capture)
+        if (capture->first && capture->first->IsRunning())
+            return capture->second();
+    OnBack.Raise();
+}
+
 void Input::Apply(const Report& report) {
-    if (report.kind == Report::Back) {
-        _frame.wentBack = true;
-        return OnBack.Raise();
-    }
+    if (report.kind == Report::Back)
+        return GoBack();
 
     MoveTo(report.point);
     if (report.kind == Report::Down && !_down) {

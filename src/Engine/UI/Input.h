@@ -24,7 +24,6 @@ public:
     /// These hold for one frame. A quick tap goes down and up in the same one.
     bool WentDown() const { return _frame.wentDown; }
     bool WentUp() const { return _frame.wentUp; }
-    bool WentBack() const { return _frame.wentBack; }
     /// How far the finger moved in this frame while it was down.
     Vec2 Delta() const { return _frame.delta; }
     float Wheel() const { return _frame.wheel; }
@@ -38,6 +37,8 @@ public:
     bool PressedOverUI() const { return _pressedOverUI; }
 
     Event<> OnBack;
+    /// While `modal` runs, the back key goes to it alone. Of several, the last that asked gets it.
+    void CaptureBack(Component& modal, std::function<void()> handler);
 
 private:
     struct Report {
@@ -46,16 +47,18 @@ private:
         float notches = 0;
     };
     struct Frame {
-        bool wentDown = false, wentUp = false, wentBack = false, metUI = false;
+        bool wentDown = false, wentUp = false, metUI = false;
         Vec2 delta;
         float wheel = 0;
     };
 
     void BeginFrame();
+    void GoBack();
     void Apply(const Report& report);
     void MoveTo(Vec2 point);
 
     std::vector<Report> _reports;
+    std::vector<std::pair<Ref<Component>, Callback<>>> _backCaptures;
     Frame _frame;
     Vec2 _position, _pressPosition;
     bool _down = false, _pressedOverUI = false;

@@ -8,6 +8,7 @@
 #include "Game/Gameplay/StatSystem/PlayerStats.h"
 #include "Game/Gameplay/Upgrades/StrongholdCostDecorators.h"
 #include "Game/Gameplay/Upgrades/UpgradesInstaller.h"
+#include "Game/Services/Audio/StageBackgroundMusicPlayer.h"
 
 namespace Velkor {
 
@@ -17,6 +18,8 @@ namespace Gameplay {
 class GameInstaller : public Installer {
     void InstallBindings(Container& container) override {
         container.Bind<SessionDatabase>().As<ISessionDatabase>();
+        // A new player comes here before Home, and should not play in silence.
+        container.Bind<StageBackgroundMusicPlayer>();
         UpgradesInstaller::Install(container);
         container.Bind<PlaytimeCalculatorDebug>();
         BonusInstaller::Install(container);

@@ -11,7 +11,7 @@ void StandInSheet::Open() {
 void StandInSheet::HandleCreated() {
     acceptButton->OnClick.Subscribe(*this, [this] { _answer = true; });
     declineButton->OnClick.Subscribe(*this, [this] { _answer = false; });
-    Input::Current().OnBack.Subscribe(*this, [this] { _answer = false; });
+    Input::Current().CaptureBack(*this, [this] { _answer = false; });
 }
 
 REGISTER_COMPONENT(StandInSheet)

@@ -20,7 +20,7 @@ void TestAdView::ShowProgress(float share, float secondsLeft) {
 void TestAdView::HandleCreated() {
     const auto close = [this] { _wasClosed = true; };
     closeButton->OnClick.Subscribe(*this, close);
-    Input::Current().OnBack.Subscribe(*this, close);
+    Input::Current().CaptureBack(*this, close);
 }
 
 REGISTER_COMPONENT(TestAdView)

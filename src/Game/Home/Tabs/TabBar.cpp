@@ -1,0 +1,89 @@
+#include "Game/Home/LevelStarter.h"
+#include "Game/Home/Tabs/TabButtons.h"
+#include "Game/Home/Tabs/TabsController.h"
+#include "Game/Services/Analytics/EventLoggers.h"
+
+namespace Velkor {
+
+/// Marks the bottom bar.
+class TabsView : public Component {};
+
+/// The highlight that slides behind the selected button. It stays where it is for a tab that has no place.
+class TabSelectedView : public Component {
+public:
+    struct Settings {
+        std::vector<TabObject> tabTransforms;
+        float tweenDuration = 0.5f;
+        Ease tweenEase = Ease::InOutSine;
+        FIELDS(tabTransforms, tweenDuration, tweenEase)
+    };
+
+    Settings settings;
+    FIELDS(settings)
+
+private:
+    void HandleCreated() override { _tabsController->CurrentTab.Subscribe(*this, &TabSelectedView::SlideTo); }
+
+    void SlideTo(TabPage tab) {
+        const auto place = std::ranges::find(settings.tabTransforms, tab, &TabObject::tab);
+        if (place != settings.tabTransforms.end())
+            Tween::AnchoredPositionX(Object(), place->target->AnchoredPosition().x, settings.tweenDuration,
+                                     settings.tweenEase);
+    }
+
+    Injected<TabsController> _tabsController{this};
+};
+
+class TabsPresenter : public Service {
+public:
+    struct Settings {
+        Ref<TabButtonBase> upgradeTabButton, playTabButton, deckTabButton;
+        FIELDS(upgradeTabButton, playTabButton, deckTabButton)
+    };
+
+private:
+    void Initialize() override {
+        _settings.deckTabButton->ToggleLock(false);
+        _settings.playTabButton->OnClickEvent.Subscribe(*this, &TabsPresenter::OnPlayClick);
+        _settings.upgradeTabButton->OnClickEvent.Subscribe(*this, [this] { _tabs.ChangeTab(TabPage::Upgrades); });
+        _settings.deckTabButton->OnClickEvent.Subscribe(*this, [this] { _tabs.ChangeTab(TabPage::Equipment); });
+        _tabs.CurrentTab.Subscribe(*this, &TabsPresenter::ShowSelection);
+    }
+
+    void ShowSelection(TabPage tab) {
+        _settings.upgradeTabButton->SetView(tab == TabPage::Upgrades);
+        _settings.playTabButton->SetView(tab == TabPage::Play);
+        _settings.deckTabButton->SetView(tab == TabPage::Equipment);
+    }
+
+    void OnPlayClick() {
+        if (_tabs.CompareTab(TabPage::Play)) {
+            _levelStarter.PlayLevel();
+            return;
+        }
+        _tabs.ChangeTab(TabPage::Play);
+        _eventsLogger.LogEvent("home_play_clicked");
+    }
+
+    const Settings& _settings = Inject();
+    TabsController& _tabs = Inject();
+    LevelStarter& _levelStarter = Inject();
+    IGameEventLogger& _eventsLogger = Inject();
+};
+
+class TabsInstaller : public Installer {
+public:
+    TabsPresenter::Settings settings;
+    FIELDS(settings)
+
+    void InstallBindings(Container& container) override {
+        container.Bind<TabsController>();
+        container.Bind<TabsPresenter>().With(settings);
+    }
+};
+
+REGISTER_COMPONENT(TabsView)
+REGISTER_COMPONENT(TabSelectedView)
+REGISTER_COMPONENT(TabsInstaller)
+
+} // namespace Velkor

@@ -1,4 +1,3 @@
-#include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Home/StageCompleteSceneParams.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
@@ -21,11 +20,10 @@ protected:
     }
 
     void ExpectPaid(float rate) {
-        Drive("until scene Home");
+        Drive("until save Level.json currentLevel = 7 5");
         const PlayerData& player = Get<PlayerDataProcessor>().Data();
         EXPECT_EQ(player.goldAmount, LargeNumber::Round(reward.goldReward * rate));
-        EXPECT_EQ(Get<LevelDataProcessor>().Data().currentLevel, 7);
-        EXPECT_EQ(Get<StageCompleteSceneParams>().CompletedLevel, 6);
+        EXPECT_EQ(player.commonPacks, RoundToInt(static_cast<float>(reward.packRewards.commonPacks) * rate));
     }
 
     LevelData reward;
@@ -85,6 +83,14 @@ TEST_F(StageCompleteTest, APutOffStageWaitsBehindItsButtonEvenAfterARestart) {
              wait 1
              tap nextStageButton)");
     ExpectPaid(1);
+}
+
+TEST_F(StageCompleteTest, HomeIsToldWhichStageWasCompleted) {
+    Drive(R"(save Level.json {"trapLevel":1,"levelBlobsProgress":1000000}
+             until control laterButton
+             tap nextStageButton
+             until scene Home)");
+    EXPECT_EQ(Get<StageCompleteSceneParams>().CompletedLevel, 1);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ namespace Velkor::Authoring {
 
 namespace {
 
-constexpr float GizmoWidth = 0.016f;
+constexpr float GizmoWidth = 0.012f, GizmoAlpha = 0.55f;
 
 std::string Text(Vec3 vector) {
     // Adding zero turns a negative zero into a plain one.
@@ -93,7 +93,7 @@ void ShowGizmos(SceneObject& field) {
         auto& line = SceneObject::Create("Gizmo", &field).AddComponent<LineRenderer>();
         line.points = {from + Axis::Up * 0.05f, to + Axis::Up * 0.05f};
         line.width = GizmoWidth;
-        line.SetColors(color, color);
+        line.SetColors(color.WithAlpha(GizmoAlpha), color.WithAlpha(GizmoAlpha));
     }
 
     const VertexPath& lane = field.Require<PathComponent>().Path();

@@ -15,7 +15,7 @@ namespace {
 class Workbench {
 public:
     explicit Workbench(const std::string& path) {
-        Run("until scene Game");
+        Run("until scene Game\nwait 0.1");
         const Scenes& scenes = Runtime::Get<Scenes>();
         scenes.SceneRoot()->Require<LevelView>().Object().SetActive(false);
         for (const SceneObject* root : {scenes.SceneRoot(), scenes.ProjectRoot()})

@@ -39,6 +39,9 @@ Blueprint LooksOf(const Blueprint& source, bool isLandmark) {
 void Miniature::HandleCreated() {
     const Template looks(std::make_shared<Blueprint>(LooksOf(*field, false)));
     const SceneObject& copy = Instantiate(looks, {.parent = &Object()});
+    if (const SceneObject* pipes = copy.Find("pipeParents"); pipes && tube)
+        for (SceneObject* pipe : pipes->Children())
+            pipe->AddComponent<Model>().SetMesh(MeshBuilder::MeshOf(tube));
     for (Model* model : copy.GetComponentsInChildren<Model>()) {
         model->SetColor("_TintColor", shroud.WithAlpha(1));
         model->SetFloat("_WhiteTintIntensity", shroud.a);

@@ -9,9 +9,11 @@ namespace Velkor {
 class Miniature : public Component {
 public:
     Template field;
+    /// Stands on each pipe point.
+    Template tube;
     /// Laid over everything by its alpha.
     Color shroud{0, 0, 0, 0};
-    FIELDS(field, shroud)
+    FIELDS(field, tube, shroud)
 
 private:
     void HandleCreated() override;

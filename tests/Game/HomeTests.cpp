@@ -1,0 +1,169 @@
+#include "Engine/UI/UI.h"
+#include "Game/Core/Database/PlayerDataProcessor.h"
+#include "Game/Gameplay/StatSystem/PlayerStats.h"
+#include "Game/Home/Controls/SwipeDrawer.h"
+#include "Game/Home/HomeLaunchCoordinator.h"
+#include "Game/Home/Tabs/TabsController.h"
+#include "Game/Meta/UpgradeSystem/IPlayerUpgrade.h"
+#include "Support/EngineTest.h"
+#include "Support/KitTest.h"
+
+namespace Velkor {
+namespace {
+
+struct Trigger : IHomeLaunchTrigger {
+    Trigger(std::string& asked, char name, bool accepts, HomeLaunchTriggerAttribute attribute)
+        : asked(asked), name(name), accepts(accepts), attribute(attribute) {}
+
+    bool TryLaunch() override {
+        asked += name;
+        return accepts;
+    }
+    HomeLaunchTriggerAttribute LaunchAttribute() const override { return attribute; }
+
+    std::string& asked;
+    char name;
+    bool accepts;
+    HomeLaunchTriggerAttribute attribute;
+};
+
+using HomeLaunch = EngineTest;
+
+TEST_F(HomeLaunch, AsksOneAtATimeAndDropsThoseThatDoNotQueue) {
+    std::string asked;
+    Trigger a(asked, 'a', false, {-4, false}), b(asked, 'b', true, {-3}), c(asked, 'c', true, {-2, false}),
+        d(asked, 'd', true, {-1}), e(asked, 'e', false, {0});
+    HomeLaunchCoordinator coordinator({&e, &d, &c, &b, &a});
+    coordinator.AllCompleted.Subscribe(coordinator, [&] { asked += '.'; });
+
+    coordinator.Initialize();
+    EXPECT_EQ(asked, "ab");
+    b.OnHomeLaunchComplete.Raise();
+    b.OnHomeLaunchComplete.Raise();
+    EXPECT_EQ(asked, "abd");
+    d.OnHomeLaunchComplete.Raise();
+    EXPECT_EQ(asked, "abde.");
+}
+
+class HomeScreen : public KitTest {
+protected:
+    void OpenAt(int stage, std::string_view player = "{}", std::string_view upgrades = "{}") {
+        Drive(fmt::format(R"(save Level.json {{"currentLevel": {}, "trapLevel": 1, "enemiesLevel": 1}}
+                             save Player.json {}
+                             save Upgrades.json {}
+                             save Tutorial.json {{"upgradeTutorialComplete": true}}
+                             until scene Home)",
+                          stage, player, upgrades));
+    }
+
+    void Tap(std::string_view control, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            Drive(fmt::format("tap {}\nwait 0.4", control));
+    }
+
+    int LevelOf(UpgradeType type) { return Get<PlayerUpgradeMap>().at(type)->Level(); }
+};
+
+TEST_F(HomeScreen, OpensOnTheTabThatItIsGiven) {
+    OpenAt(2);
+    Get<ISceneLoader>().LoadScene(GameScene::Home,
+                                  [](Container& scene) { scene.BindValue(TabSceneSettings{TabPage::Upgrades}); });
+    Drive("wait 0.5\nexpect text \"Income\"\nexpect not control stageButton");
+}
+
+TEST_F(HomeScreen, BrowserEndsOnePastTheAuthoredStagesAndReturnsToThePlayers) {
+    OpenAt(55);
+    Tap("stageButton");
+    Drive("expect not control playTabButton");
+    Tap("nextButton", 2);
+    Drive("expect text \"Stage 57\"\nexpect text \"???\"\nexpect disabled nextButton");
+    Tap("closeButton");
+    Drive("expect not text \"Stage 57\"\nexpect control playTabButton");
+    Tap("stageButton");
+    Tap("prevButton");
+    Drive("expect text \"Stage 54\"");
+}
+
+TEST_F(HomeScreen, BrowserReachesFromTheFirstStageToAnEndlessOne) {
+    OpenAt(60);
+    Tap("stageButton");
+    Drive("expect text \"Infinite Realm\"\nexpect disabled nextButton");
+    Tap("prevButton", 59);
+    Drive("expect text \"Stage 1\"\nexpect disabled prevButton");
+}
+
+TEST_F(HomeScreen, EverySkillThatIsBoughtReachesTheNextLevel) {
+    OpenAt(60, R"({"goldAmount": 100000})");
+    Tap("upgradeTabButton");
+    LargeNumber gold = 100000;
+    for (const auto& [type, skill] : Get<PlayerUpgradeMap>()) {
+        if (type == UpgradeType::Luck)
+            Drive("drag 0.3 0.8 0.3 0.4 0.3\nwait 1");
+        gold -= skill->GetCost();
+        Tap("buy" + EnumName(type));
+    }
+    EXPECT_EQ(Get<PlayerDataProcessor>().Data().goldAmount, gold);
+
+    Tap("playTabButton", 2);
+    Drive("until scene Game");
+    PlayerStats& stats = Get<PlayerStats>();
+    EXPECT_FLOAT_EQ(stats.IncomeMultiplier().Value(), 2);
+    EXPECT_EQ(stats.Damage().Value(), 2);
+    EXPECT_FLOAT_EQ(stats.ClickSpeedMultiplier().Value(), 2.3f);
+    EXPECT_FLOAT_EQ(stats.Luck().Value(), 1.1f);
+    EXPECT_EQ(stats.EnemyLevelIncrease().Value(), 1);
+    EXPECT_FLOAT_EQ(stats.BrickBoostMultiplier().Value(), 1.2f);
+}
+
+TEST_F(HomeScreen, AnAdPaysForASkillOnlyWhenGoldIsShortAndItIsWatched) {
+    Drive("set ads close");
+    OpenAt(8, "{}", R"({"damageLevel": 30})");
+    Drive("wait 3");
+    Tap("upgradeTabButton");
+    Drive(R"(expect not control buyIncome
+             expect disabled buyTougherEnemies
+             expect text "MAX"
+             expect not control buyDamage
+             expect not control watchForDamage
+             expect text "Reach stage 9"
+             tap watchForIncome
+             wait 6)");
+    EXPECT_EQ(LevelOf(UpgradeType::Income), 0);
+
+    Drive("set ads watch\ntap watchForIncome\nuntil save Upgrades.json incomeLevel = 1");
+    Drive("until file LocalServices.log \"Rw_watched_player_upgrade_income\"");
+}
+
+TEST_F(HomeScreen, TheBadgeCountsOnlySkillsThatCanBeBought) {
+    OpenAt(2, R"({"goldAmount": 25})", R"({"clickPowerLevel": 30})");
+    EXPECT_TRUE(Find("upgradeAvailableIcon").IsActive());
+    Tap("upgradeTabButton");
+    Tap("buyIncome");
+    EXPECT_FALSE(Find("upgradeAvailableIcon").IsActive());
+}
+
+TEST_F(HomeScreen, ADrawerSnapsOpenUnlessItIsFlickedOrDraggedHome) {
+    Open(R"(<Image name="drawer" sprite="solid" anchor="bottom" size="1080 1000">
+              <SwipeDrawer rectangle="." yPosMin="-1000" yThreshold="500" swipeThreshold="0.6" stretchFactor="40"/>
+            </Image>)");
+    auto& drawer = Find<SwipeDrawer>("drawer");
+    int hidden = 0;
+    drawer.OnHidden.Subscribe(owner, [&] { ++hidden; });
+    const auto y = [&] { return drawer.Object().AnchoredPosition().y; };
+
+    Drive("press 0.5 0.6\nmove 0.5 0.3\nmove 0.5 0.1\nwait 0.1");
+    EXPECT_GT(y(), 30);
+    EXPECT_LT(y(), 40);
+    Drive("release\nwait 0.3");
+
+    for (const auto& [drag, closes] : {std::pair{"0.7 1", false}, {"0.95 2", true}, {"0.7 0.05", true}}) {
+        drawer.Show();
+        hidden = 0;
+        Drive(fmt::format("wait 0.5\ndrag 0.5 0.6 0.5 {}\nwait 0.3", drag));
+        EXPECT_EQ(y(), closes ? -1000 : 0) << drag;
+        EXPECT_EQ(hidden, closes ? 1 : 0) << drag;
+    }
+}
+
+} // namespace
+} // namespace Velkor

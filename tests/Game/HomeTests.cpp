@@ -117,7 +117,7 @@ TEST_F(HomeScreen, EverySkillThatIsBoughtReachesTheNextLevel) {
 
 TEST_F(HomeScreen, AnAdPaysForASkillOnlyWhenGoldIsShortAndItIsWatched) {
     Drive("set ads close");
-    OpenAt(8, "{}", R"({"damageLevel": 30})");
+    OpenAt(60, "{}", R"({"damageLevel": 30})");
     Drive("wait 3");
     Tap("upgradeTabButton");
     Drive(R"(expect not control buyIncome
@@ -125,7 +125,6 @@ TEST_F(HomeScreen, AnAdPaysForASkillOnlyWhenGoldIsShortAndItIsWatched) {
              expect text "MAX"
              expect not control buyDamage
              expect not control watchForDamage
-             expect text "Reach stage 9"
              tap watchForIncome
              wait 6)");
     EXPECT_EQ(LevelOf(UpgradeType::Income), 0);
@@ -134,10 +133,13 @@ TEST_F(HomeScreen, AnAdPaysForASkillOnlyWhenGoldIsShortAndItIsWatched) {
     Drive("until file LocalServices.log \"Rw_watched_player_upgrade_income\"");
 }
 
-TEST_F(HomeScreen, TheBadgeCountsOnlySkillsThatCanBeBought) {
-    OpenAt(2, R"({"goldAmount": 25})", R"({"clickPowerLevel": 30})");
+TEST_F(HomeScreen, TheBadgeShowsWhileASkillCanBeBought) {
+    OpenAt(2, "{}", R"({"clickPowerLevel": 30})");
+    EXPECT_FALSE(Find("upgradeAvailableIcon").IsActive());
+    Get<PlayerDataProcessor>().AddGold(Get<PlayerUpgradeMap>().at(UpgradeType::Income)->GetCost());
     EXPECT_TRUE(Find("upgradeAvailableIcon").IsActive());
     Tap("upgradeTabButton");
+    Drive("expect text \"Reach stage\"");
     Tap("buyIncome");
     EXPECT_FALSE(Find("upgradeAvailableIcon").IsActive());
 }

@@ -9,7 +9,8 @@ namespace {
 class LevelOffers : public GameTest {
 protected:
     void SetUp() override {
-        Drive(R"(save Level.json {"currentLevel": 7, "trapLevel": 1, "enemiesLevel": 1}
+        Drive(R"(config grace_settings {"grace_stage": 6, "grace_score": 0}
+                 save Level.json {"currentLevel": 7, "trapLevel": 1, "enemiesLevel": 1}
                  save Tutorial.json {"abilityTutorialComplete": true, "abilityUsageTutorialComplete": true})");
     }
 
@@ -65,6 +66,7 @@ TEST_F(LevelOffers, TheButtonOutlastsAFailedPurchaseButNotOneThatSucceeds) {
 
 TEST_F(LevelOffers, TheGiftOfTicketsIsPaidOnce) {
     Drive(R"(config skipads_promo_level 2
+             config skipads_promo_amount 3
              save Level.json {"currentLevel": 2, "trapLevel": 1, "enemiesLevel": 1, "isGoldRewardClaimed": false})");
     EnterLevel();
     Drive(R"(wait 1

@@ -1,0 +1,107 @@
+#include "Game/Home/Cards/CardUpgradeView.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Particles/ParticleAttractor.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Game/Core/Extensions/CanvasGroupExtensions.h"
+#include "Game/Widgets/Cards/CardQuantityProgressView.h"
+#include "Game/Widgets/Cards/CardRewardView.h"
+
+namespace Velkor {
+
+REGISTER_COMPONENT(UpgradingCardView)
+REGISTER_COMPONENT(CardUpgradedStatView)
+REGISTER_COMPONENT(CardUpgradeView)
+
+namespace {
+
+constexpr float DrainSeconds = 1;
+constexpr int DrainSteps = 20;
+constexpr int MaxParticlesPerStep = 8;
+
+} // namespace
+
+void UpgradingCardView::HandleEnabled() {
+    levelUpParticle->SetActive(false);
+    levelUpBurstParticle->SetActive(false);
+}
+
+void UpgradingCardView::SetFrameRarity(CardRarity rarity) {
+    frameImage->SetSprite(_templates->GetCardRarityFrameSprite(rarity));
+}
+
+void UpgradingCardView::ShowLevelUp(int newLevel) {
+    cardBackgroundParticle->SetActive(true);
+    for (const Ref<SceneObject>& effect : {levelUpParticle, levelUpBurstParticle}) {
+        effect->SetActive(false);
+        effect->SetActive(true);
+    }
+    Tween::Brightness(brightnessEffect, 0, flashSeconds).From(1.0f);
+
+    Sequence(*this)
+        .Then(Tween::Scale(settings.levelLabel, 1.33f, 0.1f, Ease::OutExpo).From(1.0f))
+        .Call(*this, [this, newLevel] { SetLevel(newLevel); })
+        .Then(Tween::Scale(settings.levelLabel, 1.0f, 1, Ease::OutBack));
+}
+
+void UpgradingCardView::ResetState() {
+    levelUpParticle->SetActive(false);
+    cardBackgroundParticle->SetActive(false);
+}
+
+void CardUpgradedStatView::SetView(float oldStat, float newStat) {
+    Object().SetActive(newStat > 0);
+    oldStatLabel->SetText(FormatText(statFormat, oldStat));
+    newStatLabel->SetText(FormatText(statFormat, newStat));
+}
+
+void CardUpgradedStatView::ShowAnimated() {
+    CanvasGroupExtensions::Hide(canvasGroup);
+    Tween::Scale(*this, 1.0f, 0.5f, Ease::InOutExpo).From(1.5f);
+    CanvasGroupExtensions::ShowAnimated(canvasGroup, 0.33f);
+}
+
+void CardUpgradeView::Show() {
+    Object().SetActive(true);
+    CanvasGroupExtensions::ShowAnimated(viewGroup, 0.33f);
+
+    cardParticle->Object().SetActive(false);
+    cardProgressView->Object().SetLocalScale(1);
+    // A quick player leaves while the button is still growing.
+    Tween::StopAll(continueButton->Object());
+    continueButton->Object().SetLocalScale(0);
+    for (const Ref<CardUpgradedStatView>& row :
+         {areaStatView, durationStatView, enemyRateStatView, eliteRateStatView, blobsStatView, defenseStatView}) {
+        row->Object().SetLocalScale(0);
+        row->Object().SetActive(false);
+    }
+}
+
+Task CardUpgradeView::Hide() {
+    upgradingCardView->ResetState();
+    // It keeps touches from the page to the last, so that no upgrade can start under it.
+    co_await Tween::Alpha(viewGroup, 0, 0.1f);
+    Object().SetActive(false);
+}
+
+Task CardUpgradeView::DrainCopies(int cardCost) {
+    const auto show = [this, cardCost](float left) { cardProgressView->SetView(FloorToInt(left), cardCost); };
+    Tween::Value(*this, float(cardCost), 0.0f, DrainSeconds, show, Ease::Linear);
+
+    cardParticle->Object().SetActive(true);
+    const int particles = std::min(FloorToInt(4.0 * cardCost / 10), MaxParticlesPerStep);
+    for (int step = 0; step < DrainSteps; ++step) {
+        cardParticle->Emit(particles);
+        co_await Delay(DrainSeconds / DrainSteps);
+    }
+}
+
+Task CardUpgradeView::Charge() {
+    cardBorderFillAnimator->SetEnabled(true);
+    cardBorderFillAnimator->SetTrigger("Play");
+    Tween::Scale(upgradingCardView, 1.01f, 0.07f, Ease::InOutSine).Cycles(16, CycleMode::Yoyo);
+    Tween::Scale(cardProgressView, 0.0f, 0.5f, Ease::OutExpo);
+    co_await Delay(1.5f);
+}
+
+} // namespace Velkor

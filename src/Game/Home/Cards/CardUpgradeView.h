@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Engine/UI/UI.h"
+#include "Game/Core/CardSystem/CardRarity.h"
+
+namespace Velkor {
+
+class Animator;
+class CardQuantityProgressView;
+struct CardViewTemplateSettings;
+class ParticleAttractor;
+class ParticleSystem;
+
+/// A card's picture, name and level.
+class CardViewBase : public Component {
+public:
+    struct Settings {
+        Ref<Image> backgroundImage;
+        Ref<Label> nameLabel, levelLabel;
+        std::string levelTextFormat = "{0}";
+        FIELDS(backgroundImage, nameLabel, levelLabel, levelTextFormat)
+    };
+    Settings settings;
+    FIELDS(settings)
+
+    void SetBackgroundSprite(const Sprite& sprite) { settings.backgroundImage->SetSprite(sprite); }
+    void SetName(std::string_view name) { settings.nameLabel->SetText(name); }
+    void SetLevel(int level) { settings.levelLabel->SetText(FormatText(settings.levelTextFormat, level)); }
+};
+
+class UpgradingCardView : public CardViewBase {
+public:
+    Ref<Image> frameImage;
+    Ref<SceneObject> levelUpParticle, levelUpBurstParticle, cardBackgroundParticle;
+    Ref<UIEffect> brightnessEffect;
+    float flashSeconds = 0.7f;
+    FIELDS_WITH_BASE(CardViewBase, frameImage, levelUpParticle, levelUpBurstParticle, cardBackgroundParticle,
+                     brightnessEffect, flashSeconds)
+
+    void SetFrameRarity(CardRarity rarity);
+    void ShowLevelUp(int newLevel);
+    void ResetState();
+
+private:
+    void HandleEnabled() override;
+
+    Injected<CardViewTemplateSettings> _templates{this};
+};
+
+/// One stat before and after an upgrade.
+class CardUpgradedStatView : public Component {
+public:
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Label> oldStatLabel, newStatLabel;
+    std::string statFormat = "{0}";
+    FIELDS(canvasGroup, oldStatLabel, newStatLabel, statFormat)
+
+    /// The row is active only for a stat that the card has.
+    void SetView(float oldStat, float newStat);
+    void ShowAnimated();
+};
+
+/// The screen that celebrates an upgrade, for the cards of every family.
+class CardUpgradeView : public Component {
+public:
+    Ref<CanvasGroup> viewGroup;
+    Ref<Animator> cardBorderFillAnimator;
+    Ref<UpgradingCardView> upgradingCardView;
+    Ref<ParticleAttractor> cardVfxAttractor;
+    Ref<CardQuantityProgressView> cardProgressView;
+    /// The copies that fly from the bar into the card.
+    Ref<ParticleSystem> cardParticle;
+    Ref<Button> continueButton;
+    Ref<CardUpgradedStatView> areaStatView, durationStatView, enemyRateStatView, eliteRateStatView, blobsStatView,
+        defenseStatView;
+    FIELDS(viewGroup, cardBorderFillAnimator, upgradingCardView, cardVfxAttractor, cardProgressView, cardParticle,
+           continueButton, areaStatView, durationStatView, enemyRateStatView, eliteRateStatView, blobsStatView,
+           defenseStatView)
+
+    /// Fades in with the bar, and without any stat or the button.
+    void Show();
+    Task Hide();
+    /// The bar empties into the card.
+    Task DrainCopies(int cardCost);
+    /// The card trembles while its border fills.
+    Task Charge();
+};
+
+} // namespace Velkor

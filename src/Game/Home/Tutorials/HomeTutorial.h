@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Game/Core/Home/IHomeLaunchTrigger.h"
+#include "Game/Home/Tabs/TabButtons.h"
+#include "Game/Widgets/TutorialSystem/TutorialFlow.h"
+
+namespace Velkor {
+
+/// A tutorial that waits for its turn among the home screen's start-up popups.
+class HomeTutorial : public TutorialFlow, public IHomeLaunchTrigger {
+public:
+    void Initialize() override {}
+
+    bool TryLaunch() override {
+        if (!IsDue())
+            return false;
+        Run();
+        return true;
+    }
+
+protected:
+    void Say(std::string_view text, float height) {
+        _overlay.SetInfoLabel(text);
+        _overlay.SetInfoLabelPosition(height);
+    }
+
+    /// A tab stands on the screen's edge, where the cursor would be out of sight.
+    void FocusOnTab(TabButtonBase& tab) { _overlay.FocusOnItem(tab, {0, tab.Rectangle().Size().y * 0.6f}); }
+
+    /// Lets the player see what the last tap did, with the screen clear and deaf.
+    Task Pause() {
+        _overlay.CancelFocus();
+        _overlay.ToggleTouch(false);
+        co_await Delay(1);
+        _overlay.ToggleTouch(true);
+    }
+
+private:
+    virtual bool IsDue() const = 0;
+    virtual Task Teach() = 0;
+
+    Task Run() {
+        _isTutorialActive = true;
+        co_await Teach();
+        _isTutorialActive = false;
+        OnHomeLaunchComplete.Raise();
+    }
+};
+
+} // namespace Velkor

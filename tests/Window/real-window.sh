@@ -5,7 +5,7 @@ set -euo pipefail
 
 build=$(realpath "$1")
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/installed" >/dev/null
 game=$work/installed/bin/velkor
 export XDG_DATA_HOME=$work/home SDL_AUDIODRIVER=none

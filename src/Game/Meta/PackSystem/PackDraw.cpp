@@ -52,7 +52,9 @@ void SpreadCopies(Lines& slots, int copies, const PackConfig& config) {
     }
 }
 
-Lines Merge(const Lines& slots) {
+} // namespace
+
+Lines MergeLines(const Lines& slots) {
     Lines lines;
     for (const UnpackedCardData& slot : slots) {
         if (UnpackedCardData* line = FindLine(lines, slot.Id))
@@ -62,8 +64,6 @@ Lines Merge(const Lines& slots) {
     }
     return lines;
 }
-
-} // namespace
 
 Lines DrawPack(CardRarity packRarity, int size, const PackConfig& config, const CardPools& pools) {
     const int slotCount = std::min(RollSlotCount(), static_cast<int>(pools.All().size()));
@@ -76,7 +76,7 @@ Lines DrawPack(CardRarity packRarity, int size, const PackConfig& config, const 
     while (std::ssize(slots) < slotCount)
         AddSlot(slots, RollRarity(config, pools), pools);
     SpreadCopies(slots, size - slotCount, config);
-    return Merge(slots);
+    return MergeLines(slots);
 }
 
 } // namespace Velkor

@@ -1,5 +1,4 @@
 #include "Engine/UI/UI.h"
-#include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Gameplay/UI/BackHomeButtonPresenter.h"
 #include "Game/Gameplay/UI/EnemyRate/EnemyRatePresenter.h"
 #include "Game/Gameplay/UI/StageComplete/StageCompletePresenter.h"
@@ -27,7 +26,6 @@ public:
 
 private:
     void InstallBindings(Container& container) override {
-        container.DeclareSignals<AbilityCastStartedSignal, AbilityCastCancelledSignal>();
         container.BindInstance(settings.gameCanvas).WithId("GameCanvas");
         container.Bind<BlobCurrencyParticle>().With(settings.blobsParticleAttraction);
         container.Bind<GoldCurrencyParticle>().With(settings.goldParticleAttraction);

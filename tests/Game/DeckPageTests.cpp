@@ -151,8 +151,8 @@ TEST_F(DeckPage, UnlockPageFollowsOnlyAStageThatUnlocksACard) {
     complete(1);
     Drive("expect control playTabButton");
     complete(3);
-    Drive("expect text \"Arrow Rain\"\nexpect not control playTabButton\ntap continueButton\nwait 1");
-    Drive("expect control playTabButton\nexpect not text \"Arrow Rain\"");
+    Drive("expect text \"Air Strike\"\nexpect not control playTabButton\ntap continueButton\nwait 1");
+    Drive("expect control playTabButton\nexpect not text \"Air Strike\"");
 }
 
 } // namespace

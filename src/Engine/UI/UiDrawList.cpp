@@ -135,7 +135,9 @@ void UiDrawList::DrawTurned(const Sprite& sprite, Vec2 center, Vec2 size, float 
     const Affine outer = state.transform;
     const float cosine = std::cos(glm::radians(degrees)), sine = std::sin(glm::radians(degrees));
     state.transform = {outer.x * cosine + outer.y * sine, outer.y * cosine - outer.x * sine, outer(center)};
+    _drawsParticle = true;
     Draw(sprite, {size * -0.5f, size * 0.5f}, color, {.mode = ImageMode::Stretch});
+    _drawsParticle = false;
     state.transform = outer;
 }
 

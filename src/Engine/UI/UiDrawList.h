@@ -69,6 +69,7 @@ private:
     Vec2 _screen;
     float _pixelsPerUnit = 1;
     bool _batchIsLarge = false;
+    bool _drawsParticle = false;
 };
 
 } // namespace Velkor

@@ -8,6 +8,8 @@ namespace Velkor {
 namespace {
 
 constexpr float LargestPicture = 1500;
+/// A few rings that grow across the screen would otherwise fill the atlas, and stall a frame at each new size.
+constexpr float LargestParticle = 400;
 constexpr int MostTiles = 4096;
 
 /// The rectangle of these proportions, centred on `box`, that fits into it or covers it.
@@ -35,7 +37,7 @@ int UiDrawList::PixelsFor(float units) const {
     // Sizes come in steps, so that a picture that pulses or grows is drawn once or twice and not in every frame.
     const float scale = std::exp2(std::max(std::ceil(std::log2(state.transform.Scale() / 1.3f)), -1.0f));
     const float pixels = std::exp2(std::ceil(std::log2(units * _pixelsPerUnit * 1.1f) * 3) / 3);
-    return CeilToInt(std::clamp(pixels * scale, 8.0f, LargestPicture));
+    return CeilToInt(std::clamp(pixels * scale, 8.0f, _drawsParticle ? LargestParticle : LargestPicture));
 }
 
 void UiDrawList::DrawPicture(const Sprite& sprite, const Rect& box, Color color, const SpriteOptions& options) {

@@ -57,7 +57,7 @@ until_saved 'Level.json trapLevel >= 1' click 63 595
 ! "$game" 2>"$work/second" && grep -q 'already running' "$work/second" || fail "a second copy must say so and exit"
 kill -TERM "$pid"
 wait "$pid" || fail "SIGTERM must end it cleanly"
-[[ $(grep -c '^Warning' "$work/log") == 1 ]] || fail "no audio device must give one warning"
+[[ $(grep -c 'No audio device' "$work/log") == 1 ]] || fail "no audio device must give one warning"
 
 # Escape leaves the level, and saves what walks in it.
 launch

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Velkor {
 namespace {
@@ -29,12 +31,28 @@ private:
     }
 };
 
+/// The system's sound libraries write a screenful to standard error for every device that they fail to find.
+bool Quietly(bool (*attempt)()) {
+    const int console = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    const bool succeeded = attempt();
+    dup2(console, STDERR_FILENO);
+    close(nowhere);
+    close(console);
+    return succeeded;
+}
+
+bool OpenMixer() {
+    // No change of format is allowed, so SDL converts for a device that wants another.
+    return Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) == 0;
+}
+
 } // namespace
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
-    const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    // No change of format is allowed, so SDL converts for a device that wants another.
-    if (initialised && Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) == 0)
+    const bool initialised = Quietly([] { return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; });
+    if (initialised && Quietly(OpenMixer))
         return std::make_unique<SdlAudioDevice>();
 
     Log::Warning("No audio device, so the game is silent: {}", SDL_GetError());

@@ -45,8 +45,8 @@ private:
         container.Bind<EnemyConfigProvider>().With(enemySpawnSettings).Eager();
         container.BindMethod([](Container& c) -> auto& { return c.Resolve<EnemyConfigProvider>().SpawnSettings(); });
         container.BindInstance(storeSettings);
-        container.BindInstance(backgroundMusicSettings);
-        container.BindInstance(levelTrapEffects);
+        container.BindInstance(backgroundMusicSettings).OnlyInto<StageBackgroundMusicPlayer>();
+        container.BindInstance(levelTrapEffects).OnlyInto<LevelTrapHandler>();
         container.BindInstance(abilitySettings);
         container.BindInstance(boosterPackSettings);
         container.BindInstance(buttonSettings);

@@ -33,6 +33,7 @@ public:
     virtual void SetCrashCollectionEnabled(bool enabled) = 0;
 
     virtual void LogEvent(std::string_view eventName, const AnalyticsParameters& parameters) = 0;
+    virtual void SetUserId(std::string_view id) = 0;
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
 };
 

@@ -41,6 +41,8 @@ public:
     virtual void RequestTrackingAuthorization() = 0;
     virtual void SetPublisherUserId(const std::string& id) = 0;
     virtual void SetApplicationPaused(bool paused) = 0;
+    /// A muted ad still shows its icon.
+    virtual void SetMuted(bool muted) = 0;
     virtual IAudioAdPlacement& Placement(const std::string& id) = 0;
 
     Event<> OnInitialized;

@@ -1,6 +1,8 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/UI/UI.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
+#include "Game/Core/Preferences/IAudioPreferences.h"
 #include "Game/Core/RemoveAds/IRemoveAds.h"
 #include "Game/Core/Signals/AdSignals.h"
 #include "Game/Core/Signals/AppSignals.h"
@@ -195,6 +197,14 @@ TEST_F(AdPolicyTest, TheAudioIconLosesPausedTurnsAndGoesWithRemoveAds) {
     EXPECT_EQ(icons, 0);
     Drive("wait 11\n expect text \"TEST AD\"");
     EXPECT_EQ(icons, 1);
+
+    const auto* jingle =
+        Runtime::Get<Scenes>().ProjectRoot()->Find("underScenes")->GetComponentInChildren<AudioSource>();
+    ASSERT_TRUE(jingle && jingle->Clip());
+    EXPECT_FALSE(jingle->IsMuted());
+    Get<IAudioPreferences>().ToggleSfx(false);
+    Drive("wait 0.1");
+    EXPECT_TRUE(jingle->IsMuted());
 
     Get<IRemoveAds>().ActivateRemoveAds();
     Drive("wait 0.1\n expect not text \"TEST AD\"\n wait 60");

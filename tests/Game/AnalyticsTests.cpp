@@ -13,6 +13,7 @@
 #include "Game/Core/Signals/StrongholdSignals.h"
 #include "Game/Services/Advertisement/AdImpressionWatcher.h"
 #include "Game/Services/Analytics/AnalyticsInstallers.h"
+#include "Game/Services/Analytics/AnalyticsUserPropertyHandler.h"
 #include "Game/Services/Analytics/AttributionSettings.h"
 #include "Game/Services/Analytics/EventLogStorage.h"
 #include "Game/Services/Analytics/EventLoggers.h"
@@ -61,9 +62,10 @@ protected:
         container.Bind<IPurchaseEventHandler>();
         container.Bind<AdImpressionWatcher>();
         container.Bind<GoldCurrencyController>();
-        container.DeclareSignals<AdsInitializedSignal, AdRevenuePaidSignal, InterstitialAdShownSignal,
-                                 InterstitialAdShownAnalyticsSignal, RewardedAdShownSignal,
-                                 RewardedAdShownAnalyticsSignal>();
+        container
+            .DeclareSignals<AdsInitializedSignal, AdRevenuePaidSignal, InterstitialAdShownSignal,
+                            InterstitialAdShownAnalyticsSignal, RewardedAdShownSignal, RewardedAdShownAnalyticsSignal,
+                            SeasonRewardClaimSignal, SeasonMissionTokenClaimSignal>();
         LocalServicesInstaller::Install(container);
         RemoteConfigInstaller::Install(container);
         AdvancedAnalyticsInstaller::Install(container);
@@ -260,6 +262,19 @@ TEST_F(Analytics, TheEventLogReplacesABrokenFileAndKeepsTheLatestEvents) {
     EXPECT_EQ(ToJson(log.entries.back()).ToText(),
               R"({"firedAtUtc":"2025-06-25T12:00:00.5000000Z","eventKey":"last","parameters":[)"
               R"({"key":"text","value":"\"a\"\n"},{"key":"whole","value":"-7"},{"key":"real","value":"12.5"}]})");
+
+    Get<EventLogStorage>().Clear();
+    Run(1);
+    EXPECT_TRUE(EventLogStorage::Load().entries.empty());
+    EXPECT_EQ(EventLogStorage::FilePath(), "/saves/AnalyticsEventLogs.json");
+}
+
+TEST_F(Analytics, TheUserIdReachesTheServiceButNotItsLog) {
+    StartUp();
+    const auto handler = services->Create<AnalyticsUserPropertyHandler>();
+    handler->SetUserId("somebody");
+    handler->SetUserProperty("team", "blue");
+    EXPECT_EQ(Sent("analytics: "), (Lines{"user id set", "property team=blue"}));
 }
 
 TEST_F(Analytics, TheLocalLogIsCapped) {

@@ -65,6 +65,15 @@ TEST_F(RemoteConfig, EveryFailedFetchEndsInitialisedOnTheDefaults) {
     }
 }
 
+TEST_F(RemoteConfig, ADefaultThatComesTwiceIsNamedAndTheFirstServes) {
+    launch.remoteConfig = server.Serve("/config", {.body = R"({"rv_interval": 1})"});
+    Launch(R"({"rv_interval": 7, "rv_interval": 8})");
+    RunUntil([this] { return Config().Initialized(); });
+    EXPECT_EQ(TakeLog(LogLevel::Warning), "[REMOTE CONFIG] Failed to fetch remote config. Using defaults. "
+                                          "The key \"rv_interval\" has two defaults.\n");
+    EXPECT_EQ(Config().GetFloat(Keys::RvInterval), 7);
+}
+
 TEST_F(RemoteConfig, ASlowServerHoldsNoFrameAndIsGivenUp) {
     launch.remoteConfig = server.Serve("/slow", {.hangs = true});
     Launch();

@@ -1,3 +1,4 @@
+#include "Game/Core/Database/FileManager.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Support/SaveTest.h"
@@ -71,6 +72,40 @@ TEST_F(SaveStore, MissingEmptyAndNullFilesAreNewRecords) {
         Start();
         EXPECT_EQ(Bricks(), 1000);
     }
+}
+
+TEST_F(SaveStore, TheAwaitableFormsAnswerLaterAndKeepTheOrderOfSaves) {
+    Start();
+    Owner asker;
+    IDatabase& database = Get<IDatabase>();
+    const Task saving = database.SaveDataAsync(asker, PlayerData{.bricksAmount = 1});
+    database.SaveData(PlayerData{.bricksAmount = 2});
+    const auto loading = database.LoadDataAsync<PlayerData>(asker);
+    const auto writing = FileManager::WriteToFileAsync(asker, "/Notes.txt", "text");
+    const auto reading = FileManager::LoadFromFileAsync(asker, "Notes.txt");
+    EXPECT_TRUE(saving.IsRunning());
+
+    runtime.RunFor(0.1);
+    EXPECT_TRUE(saving.IsCompleted());
+    EXPECT_EQ(loading.Result().bricksAmount, 2);
+    EXPECT_EQ(database.LoadData<PlayerData>().bricksAmount, 2);
+    EXPECT_TRUE(writing.Result());
+    EXPECT_EQ(reading.Result(), "text");
+}
+
+TEST_F(SaveStore, ThePlainStoreReadsEncryptedFilesWithoutTouchingThem) {
+    Start();
+    SaveBricks(7);
+    const auto before = disk->files;
+    DatabaseManager plain;
+    EXPECT_EQ(plain.LoadDataEncrypted<PlayerData>(key).bricksAmount, 7);
+    EXPECT_EQ(plain.LoadDataEncrypted<PlayerData>("another 16 bytes").bricksAmount, 1000);
+    EXPECT_NE(TakeLog(), "");
+    EXPECT_EQ(disk->files, before);
+
+    plain.SaveData(Database::LevelData{.currentLevel = 3});
+    EXPECT_TRUE(disk->files["Level.json"].starts_with(R"({"highestLevel":1,"currentLevel":3,)"));
+    EXPECT_EQ(plain.LoadData<Database::LevelData>().currentLevel, 3);
 }
 
 TEST_F(SaveStore, SyncsOnceForAChangeAndNeverWithoutOne) {

@@ -1,5 +1,6 @@
 #include "Game/Core/Database/StrongholdDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
+#include "Game/Core/Signals/AppSignals.h"
 #include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Core/Stronghold/StrongholdAccessHandler.h"
 #include "Game/Core/TimeTools/TimeUtils.h"
@@ -54,7 +55,7 @@ TEST_F(StrongholdGateTest, TheAlertShowsWhatIsFinishedOrFull) {
     EXPECT_TRUE(alert());
 }
 
-TEST_F(StrongholdGateTest, EnteringLoadsTheBuildingViewsBehindTheClouds) {
+TEST_F(StrongholdGateTest, EnteringLoadsTheBuildingViewsAndLeavingLeadsHome) {
     Open("");
     auto& resources = Runtime::Get<Resources>();
     resources.AddFile("Scenes/Stronghold.xml", "<Object/>");
@@ -67,6 +68,21 @@ TEST_F(StrongholdGateTest, EnteringLoadsTheBuildingViewsBehindTheClouds) {
     Drive("until scene Stronghold 5");
     EXPECT_NE(loader.SpawnBuilding("Test/Hall"), nullptr);
     EXPECT_EQ(loader.SpawnBuilding("UI/Spinner"), nullptr);
+
+    std::vector<GameScene> scenes;
+    Runtime::Get<Scenes>().ProjectRoot()->GetContainer().Resolve<SignalBus>().Subscribe<SceneChangeSignal>(
+        owner, [&](const SceneChangeSignal& change) { scenes.push_back(change.Scene); });
+    loader.LeaveStronghold();
+    loader.LeaveStronghold();
+    Drive("wait 0.7\n expect not scene Stronghold");
+    EXPECT_TRUE(scenes.empty()) << "the clouds close first";
+    Drive("until scene Home 5");
+    EXPECT_EQ(scenes, std::vector{GameScene::Home});
+    EXPECT_FALSE(Get<IAssetSceneLoader>().IsSceneLoaded("Stronghold"));
+    EXPECT_NE(loader.SpawnBuilding("Test/Hall"), nullptr);
+
+    loader.EnterStronghold();
+    Drive("until scene Stronghold 5");
 }
 
 } // namespace

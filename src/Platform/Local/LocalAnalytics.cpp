@@ -39,6 +39,11 @@ void LocalAppAnalytics::LogEvent(std::string_view eventName, const AnalyticsPara
     _log.Write("analytics", "event {}", text);
 }
 
+// The id names a person, and stays out of the log.
+void LocalAppAnalytics::SetUserId(std::string_view) {
+    _log.Write("analytics", "user id set");
+}
+
 void LocalAppAnalytics::SetUserProperty(std::string_view name, std::string_view value) {
     _log.Write("analytics", "property {}={}", name, value);
 }

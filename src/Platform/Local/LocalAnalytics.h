@@ -18,6 +18,7 @@ public:
     void SetAnalyticsCollectionEnabled(bool enabled) override;
     void SetCrashCollectionEnabled(bool enabled) override;
     void LogEvent(std::string_view eventName, const AnalyticsParameters& parameters) override;
+    void SetUserId(std::string_view id) override;
     void SetUserProperty(std::string_view name, std::string_view value) override;
 
 private:

@@ -8,6 +8,11 @@ namespace Velkor {
 
 /// Keeps each record as a JSON file, and never loses one: see docs/saves.md.
 class DatabaseManager : public IDatabase {
+public:
+    /// Reads a file that was encrypted with `key`, and changes nothing on disk. A new record when that fails.
+    template <IAppData T>
+    T LoadDataEncrypted(std::string key) const;
+
 private:
     /// Between a record's JSON and the text of its file.
     virtual std::string Encode(std::string json) const { return json; }
@@ -44,5 +49,10 @@ private:
 
     std::string _encryptionKey;
 };
+
+template <IAppData T>
+T DatabaseManager::LoadDataEncrypted(std::string key) const {
+    return EncryptedDatabaseManager(DatabaseSettings{std::move(key)}).TryLoadData<T>().value_or(T{});
+}
 
 } // namespace Velkor

@@ -1,6 +1,7 @@
 #include "Game/Core/Database/FileManager.h"
 
 #include "Engine/Data/Files.h"
+#include "Game/Core/Database/AnswerLater.h"
 
 #include <filesystem>
 
@@ -9,7 +10,7 @@ namespace {
 
 std::string PathForMessages(std::string_view fileName) {
     try {
-        return Storage().PathOf(fileName);
+        return GetFullPath(fileName);
     } catch (const FileError&) {
         return std::string(fileName);
     }
@@ -27,6 +28,10 @@ Files& Storage() {
     if (!IsUsableStoragePath(files.Folder()))
         throw FileError("No usable application storage path is available.");
     return files;
+}
+
+std::string GetFullPath(std::string_view fileName) {
+    return Storage().PathOf(fileName);
 }
 
 std::optional<std::string> TryLoadFromFile(std::string_view fileName) {
@@ -54,6 +59,14 @@ bool Change(std::string_view fileName, const std::function<void(Files&)>& operat
         Log::Error("Failed to write to {} with exception {}", PathForMessages(fileName), error.what());
         return false;
     }
+}
+
+TaskOf<std::string> LoadFromFileAsync(Owner& asker, std::string_view fileName) {
+    return AnswerLater(asker, LoadFromFile(fileName));
+}
+
+TaskOf<bool> WriteToFileAsync(Owner& asker, std::string_view fileName, std::string_view fileContents) {
+    return AnswerLater(asker, WriteToFile(fileName, fileContents));
 }
 
 } // namespace Velkor::FileManager

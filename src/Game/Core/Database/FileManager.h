@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Standard.h"
+#include "Engine/Core/Task.h"
 
 namespace Velkor {
 class Files;
@@ -11,8 +11,9 @@ namespace Velkor::FileManager {
 
 /// False for no folder, and for the root of a disk.
 bool IsUsableStoragePath(const std::string& path);
-/// The data folder. Unlike the rest, this throws a `FileError` when it is not usable.
+/// The data folder. Unlike the rest, these two throw a `FileError` when it is not usable.
 Files& Storage();
+std::string GetFullPath(std::string_view fileName);
 
 /// Empty when the file is missing; nothing when it is there but cannot be read.
 std::optional<std::string> TryLoadFromFile(std::string_view fileName);
@@ -23,5 +24,8 @@ std::string LoadFromFile(std::string_view fileName);
 bool WriteToFile(std::string_view fileName, std::string_view fileContents);
 /// Runs file operations that change `fileName`. False when one of them failed.
 bool Change(std::string_view fileName, const std::function<void(Files&)>& operations);
+
+TaskOf<std::string> LoadFromFileAsync(Owner& asker, std::string_view fileName);
+TaskOf<bool> WriteToFileAsync(Owner& asker, std::string_view fileName, std::string_view fileContents);
 
 } // namespace Velkor::FileManager

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Data/Codecs.h"
+#include "Game/Core/Database/AnswerLater.h"
 
 namespace Velkor {
 
@@ -32,6 +33,16 @@ public:
     template <IAppData T>
     bool SaveData(const T& record) {
         return Save(T::FileName, ToJson(record));
+    }
+
+    template <IAppData T>
+    TaskOf<T> LoadDataAsync(Owner& asker) {
+        return AnswerLater(asker, LoadData<T>());
+    }
+
+    template <IAppData T>
+    Task SaveDataAsync(Owner& asker, const T& record) {
+        return AnswerLater(asker, SaveData(record));
     }
 
 protected:

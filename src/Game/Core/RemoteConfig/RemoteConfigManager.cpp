@@ -10,16 +10,21 @@ constexpr const char* DefaultsPath = "Settings/RemoteDefaults";
 constexpr RemoteStoreSettings StoreSettings{.fetchTimeoutMilliseconds = 10'000,
                                             .minimumFetchIntervalMilliseconds = 1000};
 
+void WarnOfFailedFetch(std::string_view reason) {
+    Log::Warning("[REMOTE CONFIG] Failed to fetch remote config. Using defaults. {}", reason);
+}
+
 } // namespace
 
 REGISTER_ASSET(Json, DefaultsPath)
 
 RemoteConfigDefaultParameters RemoteConfigDefaultParameters::Load(const std::string& overridesFile) {
     RemoteConfigDefaultParameters defaults;
-    defaults.builtIn = ParseRemoteValues(Runtime::Get<Resources>().ReadText(DefaultsPath, ".json"), DefaultsPath);
+    defaults.builtIn = ParseRemoteValues(Runtime::Get<Resources>().ReadText(DefaultsPath, ".json"), DefaultsPath,
+                                         &defaults.repeatedKey);
     try {
         if (!overridesFile.empty())
-            defaults.overrides = ReadRemoteValues(overridesFile);
+            defaults.overrides = ReadRemoteValues(overridesFile, &defaults.repeatedKey);
     } catch (const std::runtime_error& error) {
         Log::Warning("[REMOTE CONFIG] Failed to read the given defaults. Using the built-in ones. {}", error.what());
     }
@@ -28,10 +33,12 @@ RemoteConfigDefaultParameters RemoteConfigDefaultParameters::Load(const std::str
 
 Task RemoteConfigManager::FetchRemoteConfig() {
     _readsStore = true;
-    if (!_store.IsInternetReachable())
+    if (const std::string& key = _configDefaultParameters.repeatedKey; !key.empty())
+        WarnOfFailedFetch(fmt::format("The key \"{}\" has two defaults.", key));
+    else if (!_store.IsInternetReachable())
         Log::Warning("[REMOTE CONFIG] Warning: Unable to fetch remote config due to network is unavailable.");
     else if (const auto error = co_await _store.FetchAndActivate(StoreSettings))
-        Log::Warning("[REMOTE CONFIG] Failed to fetch remote config. Using defaults. {}", *error);
+        WarnOfFailedFetch(*error);
     SetInitialized();
 }
 

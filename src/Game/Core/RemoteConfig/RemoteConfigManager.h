@@ -12,6 +12,8 @@ struct RemoteConfigDefaultParameters {
     RemoteValues builtIn;
     /// Those of the launch flag, laid over the built-in ones.
     RemoteValues overrides;
+    /// A key that one of the two files has twice. The store takes no such defaults, so nothing is fetched.
+    std::string repeatedKey;
 
     static RemoteConfigDefaultParameters Load(const std::string& overridesFile);
 };

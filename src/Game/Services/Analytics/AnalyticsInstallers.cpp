@@ -23,9 +23,9 @@ void AnalyticsServiceInstaller::Install(Container& container) {
     container.Bind<AnalyticsController>().As<IAnalyticsLogger>();
     container.Bind<AnalyticsEventsLogger>().As<IGameEventLogger, IAdvancedEventsLogger>();
 
-    // The analytics listen for these whether or not the game has an event or a season installed.
+    // The analytics listen for these whether or not the game has the event installed.
     container.DeclareSignals<ZombieEventJoinSignal, ZombieStageStartSignal, ZombieStageFailedSignal,
-                             ZombieStageCompleteSignal, SeasonRewardClaimSignal, SeasonMissionTokenClaimSignal>();
+                             ZombieStageCompleteSignal>();
 }
 
 void ProgressionAnalyticsInstaller::Install(Container& container) {

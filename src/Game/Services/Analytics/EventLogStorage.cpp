@@ -41,6 +41,10 @@ std::string Format(const EventLogEntry& entry) {
 
 } // namespace
 
+std::string EventLogStorage::FilePath() {
+    return FileManager::GetFullPath(FileName);
+}
+
 EventLogFile EventLogStorage::Load() {
     try {
         return ParseJson<EventLogFile>(FileManager::LoadFromFile(FileName), FileName);

@@ -32,6 +32,7 @@ public:
     static constexpr std::string_view FileName = "AnalyticsEventLogs.json";
     static constexpr size_t MaxEntries = 2000;
 
+    static std::string FilePath();
     /// What is on disk; empty when that is missing or malformed.
     static EventLogFile Load();
 

@@ -1,4 +1,5 @@
 #include "Platform/Local/Ads/LocalAudioAds.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/UI/RectTransform.h"
 #include "Platform/LaunchOptions.h"
 #include "Platform/Local/LocalServiceLog.h"
@@ -45,10 +46,17 @@ Task LocalAudioAds::Play() {
     icon.SetSize(Vec2(_size));
     icon.SetAnchoredPosition(_link ? Vec2() : _offset);
     _icon = icon.Object();
+    const Ref<AudioSource> jingle = icon.Object().Require<AudioSource>();
+    jingle->SetMuted(_isMuted);
+    jingle->PlayOneShot(jingle->Clip());
     OnShown.Raise();
 
-    for (float played = 0; played < _settings.seconds; played += _isPaused ? 0 : Time::RealDelta())
+    // The icon may go sooner, with the scene that it is linked into.
+    for (float played = 0; jingle && played < _settings.seconds; played += _isPaused ? 0 : Time::RealDelta()) {
+        if (const bool isSilent = _isMuted || _isPaused; isSilent != jingle->IsMuted())
+            jingle->SetMuted(isSilent);
         co_await NextFrame();
+    }
     RemoveIcon();
 }
 

@@ -8,10 +8,11 @@ namespace Velkor {
 class LocalServiceLog;
 struct StandInSwitches;
 
-/// Shows the icon of an audio ad, and spares the player the sound. Every placement is the same one.
+/// Shows the icon of an audio ad and plays its jingle. Every placement is the same one.
 class LocalAudioAds : public Service, public IAudioAds, IAudioAdPlacement {
 public:
     struct Settings {
+        /// Has an `AudioSource` with the jingle as its clip.
         Template icon;
         /// Holds an icon that is linked to nothing.
         Ref<SceneObject> screen;
@@ -24,6 +25,7 @@ public:
     void RequestTrackingAuthorization() override;
     void SetPublisherUserId(const std::string&) override;
     void SetApplicationPaused(bool paused) override { _isPaused = paused; }
+    void SetMuted(bool muted) override { _isMuted = muted; }
     IAudioAdPlacement& Placement(const std::string&) override { return *this; }
 
 private:
@@ -48,7 +50,7 @@ private:
     Vec2 _offset{};
     float _size = 0;
     TaskSlot _playing;
-    bool _isInitialized = false, _exists = false, _isPaused = false;
+    bool _isInitialized = false, _exists = false, _isPaused = false, _isMuted = false;
 };
 
 } // namespace Velkor

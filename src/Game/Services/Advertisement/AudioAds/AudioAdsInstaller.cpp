@@ -1,5 +1,6 @@
 #include "Engine/Engine.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Core/Preferences/IAudioPreferences.h"
 #include "Game/Services/Advertisement/AudioAds/AudioIconAdController.h"
 #include "Platform/AudioAds.h"
 
@@ -18,12 +19,15 @@ class AudioIconAdView : public Component {
     Injected<AudioIconAdController> _audioIconAdController{this};
 };
 
+/// Keeps the ad quiet while the game is in the background, and for a player who has switched sounds off.
 class AudioAdLifecycleHandler : public Service {
     void Initialize() override {
         Runtime::Current().OnPaused.Subscribe(*this, [this](bool paused) { _audioAds.SetApplicationPaused(paused); });
+        _preferences.SfxEnabled().Subscribe(*this, [this](bool on) { _audioAds.SetMuted(!on); });
     }
 
     IAudioAds& _audioAds = Inject();
+    IAudioPreferences& _preferences = Inject();
 };
 
 class AudioAdsInstaller : public Installer {

@@ -6,6 +6,7 @@
 #include "Game/Core/Signals/AppSignalsInstaller.h"
 #include "Game/Core/Tools/FrameRateHandler.h"
 #include "Game/Core/Vip/VipMembership.h"
+#include "Game/Gameplay/AdBreak/AdBreakHandler.h"
 #include "Game/Gameplay/UI/StageComplete/NextStageTransition.h"
 #include "Game/Meta/CardSystem/CardSystemInstaller.h"
 #include "Game/Meta/LevelSystem/LevelManager.h"
@@ -61,6 +62,7 @@ class AppInstaller : public Installer {
         container.Bind<EnemyDeathListener>().Eager();
         container.Bind<EliteDeathListener>().Eager();
         container.Bind<PurchaseRestoreFlow>();
+        container.Bind<AdBreakFlow>();
         container.Bind<NextStageTransition>();
         container.Bind<UiElementRegistry>().As<IUiElementRegistry>();
         ViewInitializableManager::Install(container);

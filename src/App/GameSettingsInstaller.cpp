@@ -1,6 +1,7 @@
 #include "Game/Core/EnemySystem/EnemyConfigProvider.h"
 #include "Game/Core/RemoteConfig/IRemoteConfig.h"
 #include "Game/Core/Settings/GameSettings.h"
+#include "Game/Gameplay/AdBreak/AdBreakHandler.h"
 #include "Game/Gameplay/LevelSystem/Traps/LevelTrapHandler.h"
 #include "Game/Meta/UpgradeSystem/PlayerUpgradesConfigProvider.h"
 #include "Game/Services/Audio/StageBackgroundMusicPlayer.h"
@@ -20,6 +21,7 @@ public:
     LevelTrapHandler::Effects levelTrapEffects;
     AbilitySettings abilitySettings;
     BoosterPackSettings boosterPackSettings;
+    AdBreakHandler::Settings adBreakSettings;
     CommonButton::Settings buttonSettings;
     CardViewTemplateSettings cardViewTemplateSettings;
 
@@ -32,6 +34,7 @@ public:
         fields.Add("levelTrapEffects", levelTrapEffects);
         fields.Add("abilitySettings", abilitySettings);
         fields.Add("boosterPackSettings", boosterPackSettings);
+        fields.Add("adBreakSettings", adBreakSettings);
         fields.Add("buttonSettings", buttonSettings);
         fields.Add("cardViewTemplateSettings", cardViewTemplateSettings);
     }
@@ -49,6 +52,7 @@ private:
         container.BindInstance(levelTrapEffects).OnlyInto<LevelTrapHandler>();
         container.BindInstance(abilitySettings);
         container.BindInstance(boosterPackSettings);
+        container.BindInstance(adBreakSettings);
         container.BindInstance(buttonSettings);
         container.BindInstance(cardViewTemplateSettings);
         container.BindInstance(privacySettings);

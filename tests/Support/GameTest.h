@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Driver/Driver.h"
+#include "Game/Core/Database/TutorialDataProcessor.h"
 #include "Game/Core/Scenes/ISceneLoader.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ protected:
     /// Launches a save that starts at home, and goes on to its stage whatever the home screen has to show.
     void EnterLevel() {
         Drive("until scene Home");
+        // The goals' tutorial would hold the screen on every stage that has any.
+        Get<TutorialDataProcessor>().Data().stageChallengeTutorialStep = 2;
         Get<ISceneLoader>().LoadScene(GameScene::Game);
         Drive("until scene Game\nwait 0.1");
     }

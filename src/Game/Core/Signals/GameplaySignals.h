@@ -60,7 +60,7 @@ struct StageGoalRewardClaimSignal {
 };
 
 struct MysteryRewardGeneratedSignal {
-    std::shared_ptr<IMysteryBoxReward> Reward;
+    const IMysteryBoxReward* Reward = nullptr;
 };
 
 struct MysteryRewardClaimedSignal {};

@@ -1,5 +1,8 @@
 #include "Engine/UI/UI.h"
+#include "Game/Gameplay/RewardPayer.h"
 #include "Game/Gameplay/UI/BackHomeButtonPresenter.h"
+#include "Game/Gameplay/UI/BlobsReward/BlobsRewardButtonPresenter.h"
+#include "Game/Gameplay/UI/BlobsReward/BlobsRewardButtonView.h"
 #include "Game/Gameplay/UI/EnemyRate/EnemyRatePresenter.h"
 #include "Game/Gameplay/UI/StageComplete/StageCompletePresenter.h"
 #include "Game/Gameplay/UI/StageComplete/StageCompleteView.h"
@@ -15,7 +18,9 @@ public:
         Ref<CommonButton> homeButton;
         Ref<Canvas> gameCanvas;
         Ref<ParticleAttraction> blobsParticleAttraction, goldParticleAttraction, skipAdsParticleAttraction;
-        FIELDS(homeButton, gameCanvas, blobsParticleAttraction, goldParticleAttraction, skipAdsParticleAttraction)
+        OptionalRef<BlobsRewardButtonView> blobsRewardButtonView;
+        FIELDS(homeButton, gameCanvas, blobsParticleAttraction, goldParticleAttraction, skipAdsParticleAttraction,
+               blobsRewardButtonView)
     };
 
     Settings settings;
@@ -30,10 +35,13 @@ private:
         container.Bind<BlobCurrencyParticle>().With(settings.blobsParticleAttraction);
         container.Bind<GoldCurrencyParticle>().With(settings.goldParticleAttraction);
         container.Bind<SkipAdsCurrencyParticle>().With(settings.skipAdsParticleAttraction);
+        container.Bind<RewardPayer>();
         container.Bind<StageCompletePresenter>().With(stageCompleteSettings);
         container.Bind<BackHomeButtonPresenter>().With(settings.homeButton);
         container.BindInstance(eventSystem);
         container.Bind<EnemyRatePresenter>().With(enemyRateSettings);
+        if (settings.blobsRewardButtonView)
+            container.Bind<BlobsRewardButtonPresenter>().With(settings.blobsRewardButtonView);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Game/Widgets/TutorialSystem/TutorialOverlay.h"
 
+#include "Engine/Render/Screen.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Canvases.h"
 #include "Game/Core/Audio/IAudioService.h"
@@ -47,7 +48,7 @@ void TutorialOverlay::FocusOnItem(TweenObject target, Vec2 offset) {
 void TutorialOverlay::LateTick() {
     // The item moves when the window is resized.
     if (_cursorOffset && _activeFocusedItem)
-        cursorTransform->SetPosition({Vec2(_activeFocusedItem->Object().Position()) + *_cursorOffset, 0});
+        PlaceCursor(Vec2(_activeFocusedItem->Object().Position()) + *_cursorOffset);
 }
 
 void TutorialOverlay::CancelFocus() {
@@ -60,7 +61,13 @@ void TutorialOverlay::CancelFocus() {
 
 void TutorialOverlay::FocusOnPoint(Vec2 position) {
     _cursorOffset.reset();
-    cursorTransform->SetPosition({position, 0});
+    PlaceCursor(position);
+}
+
+void TutorialOverlay::PlaceCursor(Vec2 position) {
+    // The hand lies to the right of its fingertip, so at the right edge it comes from the other side.
+    const bool isAtRightEdge = position.x + cursorTransform->Require<RectTransform>().Size().x > Screen::Size().x;
+    cursorTransform->SetPositionAndRotation({position, 0}, Euler({0, 0, isAtRightEdge ? -80 : 0}));
 }
 
 void TutorialOverlay::SpotlightPoint(Vec2 position) {

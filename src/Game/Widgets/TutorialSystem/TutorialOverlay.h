@@ -53,6 +53,7 @@ public:
 private:
     void HandleCreated() override;
     void LateTick() override;
+    void PlaceCursor(Vec2 position);
     void ReturnToIdle();
 
     Injected<IAudioService> _audioService{this};

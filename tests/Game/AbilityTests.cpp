@@ -23,6 +23,7 @@
 #include "Game/Meta/CardSystem/CardTemplateLoaders.h"
 #include "Game/Meta/CardSystem/FeatureAccess.h"
 #include "Game/Meta/PackSystem/CardIdProvider.h"
+#include "Game/Widgets/TutorialSystem/TutorialOverlay.h"
 
 namespace Velkor {
 namespace {
@@ -202,6 +203,14 @@ TEST_F(Abilities, AnAimWithNothingToCastIsCancelled) {
     Get<AbilityTemplateLoader>().Release();
     CastOnTheCrowd();
     Drive("expect control addTrapButton\nexpect enabled abilityCastButton");
+}
+
+TEST_F(Abilities, ATutorialThatInterruptsAnAimCanStillBeAnswered) {
+    Enter("acid_bath", 1);
+    Drive("tap abilityCastButton\nexpect not control addTrapButton");
+    const Scenes& scenes = Runtime::Get<Scenes>();
+    scenes.ProjectRoot()->Require<TutorialOverlay>().FocusOnItem(*scenes.SceneRoot()->Find("addTrapButton"));
+    Drive("wait 0.1\nexpect control addTrapButton");
 }
 
 TEST_F(Abilities, TheStageThatUnlocksThemBringsAPackThatIsSureToHoldOne) {

@@ -29,7 +29,7 @@ SceneObject* Canvas::HitTest(Vec2 point) const {
 }
 
 void Canvas::Affect(Inherited& state) const {
-    if (overrideSorting.value_or(order.has_value())) {
+    if (OverridesSorting()) {
         state.order = Order();
         state.clip = {{}, Screen::Size()};
         state.clipRadius = 0;

@@ -12,6 +12,7 @@ public:
     int Order() const { return order.value_or(0); }
     /// A nested canvas that has an order overrides the sorting, unless it is told not to.
     void SetOrder(int value) { order = value; }
+    bool OverridesSorting() const { return overrideSorting.value_or(order.has_value()); }
     void SetOverrideSorting(bool value) { overrideSorting = value; }
     /// Without it, touches pass through.
     bool TakesInput() const { return takesInput; }

@@ -25,9 +25,11 @@ Mat4 LocalMatrix(const SceneObject& object) {
                       object.LocalScale());
 }
 
+/// Whether it is drawn, or hidden, as part of another. What is lifted out of a canvas is not switched off with it.
 bool IsNested(const Canvas& canvas) {
     for (const SceneObject* outer = canvas.Object().Parent(); outer; outer = outer->Parent())
-        if (outer->GetComponent<Canvas>())
+        if (const auto* around = outer->GetComponent<Canvas>();
+            around && (around->IsRunning() || !canvas.OverridesSorting()))
             return true;
     return false;
 }

@@ -64,7 +64,8 @@ void RemoteConfigManager::ReadFirst(std::string_view key, const std::function<bo
             if (read(text))
                 return;
         } catch (const DataError& error) {
-            Log::Warning("[REMOTE CONFIG] Cannot read \"{}\". Using its default. {}", key, error.what());
+            if (_reportedErrors.insert(error.what()).second)
+                Log::Warning("[REMOTE CONFIG] Cannot read \"{}\". Using its default. {}", key, error.what());
         }
     }
 }

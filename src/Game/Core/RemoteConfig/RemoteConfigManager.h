@@ -4,6 +4,8 @@
 #include "Game/Core/RemoteConfig/IRemoteConfig.h"
 #include "Platform/RemoteValues.h"
 
+#include <set>
+
 namespace Velkor {
 
 class IRemoteStore;
@@ -38,6 +40,8 @@ private:
     SignalBus& _signalBus = Inject();
     IRemoteStore& _store = Inject();
     const RemoteConfigDefaultParameters& _configDefaultParameters = Inject();
+    /// Each names its key. Some keys are read many times a second.
+    mutable std::set<std::string> _reportedErrors;
     bool _readsStore = false;
     bool _initialized = false;
 };

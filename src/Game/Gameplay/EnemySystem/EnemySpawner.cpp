@@ -1,5 +1,6 @@
 #include "Game/Gameplay/EnemySystem/EnemySpawner.h"
 
+#include "Engine/Core/Tables.h"
 #include "Game/Core/Database/SavedSessionData.h"
 #include "Game/Core/EnemySystem/EnemyConfigProvider.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
@@ -56,7 +57,7 @@ void EnemySpawner::Tick() {
 
     _enemyCount -= 1;
     const int level = TakeTierLevel() + _playerStats.EnemyLevelIncrease().Value();
-    _enemyTube.AddEnemy(_spawnActions[std::clamp<ptrdiff_t>(level, 0, std::ssize(_spawnActions) - 1)]);
+    _enemyTube.AddEnemy(ClampedAt(_spawnActions, level));
 }
 
 bool EnemySpawner::IsFieldFull() const {

@@ -40,9 +40,8 @@ TubeView& TubeBase::GetTube() {
 }
 
 void TubeBase::AnimateTube(TubeView& tube) {
-    if (Time::Now() - _lastAnimateTime <= MinBulgeInterval)
+    if (!_bulgeLimit.Allows(MinBulgeInterval))
         return;
-    _lastAnimateTime = Time::Now();
     const float flow = EnemyPerSecond() * _spawnSpeed.Value() * _enemyRateHandler.SpawnRate().Value();
     tube.Animate(Lerp(25.0f, 100.0f, flow / 16), std::max(1.0f, flow / 18));
 }

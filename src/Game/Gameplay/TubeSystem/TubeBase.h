@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/RateLimit.h"
 #include "Engine/Inject/Inject.h"
 #include "Game/Gameplay/TubeSystem/IEnemyTube.h"
 
@@ -40,7 +41,7 @@ private:
     CardDeck<TubeConfig>& _tubeDeck = Inject();
     EnemyRateHandler& _enemyRateHandler = Inject();
     size_t _tubeCycle = 0;
-    double _lastAnimateTime = 0;
+    RateLimit _bulgeLimit;
 };
 
 } // namespace Velkor

@@ -56,9 +56,8 @@ void ShotgunTube::Tick() {
 }
 
 void ChaosTube::Tick() {
-    if (Time::Now() - _lastSpeedUpdateTime <= ChaosInterval)
+    if (!_speedChangeLimit.Allows(ChaosInterval))
         return;
-    _lastSpeedUpdateTime = Time::Now();
     _spawnSpeed.Set(Random::Range(1.0f, MaxChaosSpeed));
     if (!_chaoticTubeView)
         _chaoticTubeView = GetTube().Object().Require<ChaoticTubeView>();

@@ -42,7 +42,7 @@ class ChaosTube final : public TubeBase {
     void Tick() override;
 
     Ref<ChaoticTubeView> _chaoticTubeView;
-    double _lastSpeedUpdateTime = 0;
+    RateLimit _speedChangeLimit;
 };
 
 /// Blows cold every few seconds, which slows and bunches the enemies before it.

@@ -1,3 +1,4 @@
+#include "Engine/Scene/InstallerOf.h"
 #include "Game/Core/Database/DeckDataProcessor.h"
 #include "Game/Core/Database/TutorialDataProcessor.h"
 #include "Game/Core/Signals/GameplaySignals.h"
@@ -73,17 +74,7 @@ private:
     SignalBus& _signalBus = Inject();
 };
 
-class AbilityUsageTutorialInstaller final : public Installer {
-public:
-    AbilityUsageTutorial::Settings settings;
-    FIELDS(settings)
-
-private:
-    void InstallBindings(Container& container) override {
-        container.Bind<AbilityUsageTutorial>().As<ITutorial>().With(settings);
-    }
-};
-
+using AbilityUsageTutorialInstaller = InstallerOf<AbilityUsageTutorial, ITutorial>;
 REGISTER_COMPONENT(AbilityUsageTutorialInstaller)
 
 } // namespace Velkor

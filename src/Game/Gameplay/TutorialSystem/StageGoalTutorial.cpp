@@ -1,3 +1,4 @@
+#include "Engine/Scene/InstallerOf.h"
 #include "Game/Core/Database/TutorialDataProcessor.h"
 #include "Game/Gameplay/StageGoals/StageGoal.h"
 #include "Game/Gameplay/StageGoals/View/StageGoalsPageView.h"
@@ -97,17 +98,7 @@ private:
     std::vector<StageGoal*> _goals = Inject();
 };
 
-class StageGoalTutorialInstaller final : public Installer {
-public:
-    StageGoalTutorial::Settings settings;
-    FIELDS(settings)
-
-private:
-    void InstallBindings(Container& container) override {
-        container.Bind<StageGoalTutorial>().As<ITutorial>().With(settings);
-    }
-};
-
+using StageGoalTutorialInstaller = InstallerOf<StageGoalTutorial, ITutorial>;
 REGISTER_COMPONENT(StageGoalTutorialInstaller)
 
 } // namespace Velkor

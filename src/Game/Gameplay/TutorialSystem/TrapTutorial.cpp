@@ -1,3 +1,4 @@
+#include "Engine/Scene/InstallerOf.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/TutorialDataProcessor.h"
 #include "Game/Core/Signals/GameplaySignals.h"
@@ -52,17 +53,7 @@ private:
     SignalBus& _signalBus = Inject();
 };
 
-class TrapTutorialInstaller final : public Installer {
-public:
-    TrapTutorial::Settings settings;
-    FIELDS(settings)
-
-private:
-    void InstallBindings(Container& container) override {
-        container.Bind<TrapTutorial>().As<ITutorial>().With(settings);
-    }
-};
-
+using TrapTutorialInstaller = InstallerOf<TrapTutorial, ITutorial>;
 REGISTER_COMPONENT(TrapTutorialInstaller)
 
 } // namespace Velkor

@@ -1,5 +1,6 @@
 #include "Game/Gameplay/Upgrades/UpgradeCostsController.h"
 
+#include "Engine/Core/Tables.h"
 #include "Game/Core/Formulas/IdleUtils.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Core/RemoteConfig/IRemoteConfig.h"
@@ -14,7 +15,7 @@ LargeNumber CostInTable(const std::vector<int>& table, int level, int offset) {
     // A table that arrives empty must not give the upgrade away.
     if (table.empty())
         return std::numeric_limits<int>::max();
-    return table[std::clamp<int64_t>(int64_t{level} + offset - 1, 0, std::ssize(table) - 1)];
+    return ClampedAt(table, int64_t{level} + offset - 1);
 }
 
 } // namespace

@@ -55,10 +55,8 @@ void UnpackedCardView::AnimateQuantity(int totalCards, int maxCards, int quantit
 
 void UnpackedCardView::ShowQuantity(float quantity) {
     settings.qtyLabel->SetText(fmt::format("+{}", RoundToInt(quantity)));
-    if (Time::Now() - _lastPopTime > TickInterval) {
-        _lastPopTime = Time::Now();
+    if (_popLimit.Allows(TickInterval))
         PlayPopSound();
-    }
 }
 
 } // namespace Velkor::PackOpen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Core/RateLimit.h"
 #include "Engine/UI/UI.h"
 
 namespace Velkor {
@@ -43,7 +44,7 @@ private:
     void ShowQuantity(float quantity);
 
     Injected<IAudioPlayer> _audioPlayer{this};
-    double _lastPopTime = 0;
+    RateLimit _popLimit;
 };
 
 } // namespace Velkor::PackOpen

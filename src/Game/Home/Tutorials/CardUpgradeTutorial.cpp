@@ -1,4 +1,5 @@
 #include "Engine/Render/Screen.h"
+#include "Engine/Scene/InstallerOf.h"
 #include "Game/Core/CardSystem/CardIdentifier.h"
 #include "Game/Core/Database/TutorialDataProcessor.h"
 #include "Game/Home/Cards/CardsPresenter.h"
@@ -105,16 +106,7 @@ private:
     CardUpgradePresenter<TubeConfig>& _upgradePresenter = Inject();
 };
 
-class CardUpgradeTutorialInstaller : public Installer {
-public:
-    CardUpgradeTutorial::Settings settings;
-    FIELDS(settings)
-
-    void InstallBindings(Container& container) override {
-        container.Bind<CardUpgradeTutorial>().As<IHomeLaunchTrigger>().With(settings);
-    }
-};
-
+using CardUpgradeTutorialInstaller = InstallerOf<CardUpgradeTutorial, IHomeLaunchTrigger>;
 REGISTER_COMPONENT(CardUpgradeTutorialInstaller)
 
 } // namespace Velkor

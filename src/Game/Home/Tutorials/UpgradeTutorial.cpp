@@ -1,3 +1,4 @@
+#include "Engine/Scene/InstallerOf.h"
 #include "Game/Core/Currencies/Currencies.h"
 #include "Game/Core/Database/TutorialDataProcessor.h"
 #include "Game/Home/Tutorials/HomeTutorial.h"
@@ -44,16 +45,7 @@ private:
     PlayerUpgradeMap& _upgrades = Inject();
 };
 
-class UpgradeTutorialInstaller : public Installer {
-public:
-    UpgradeTutorial::Settings settings;
-    FIELDS(settings)
-
-    void InstallBindings(Container& container) override {
-        container.Bind<UpgradeTutorial>().As<IHomeLaunchTrigger>().With(settings);
-    }
-};
-
+using UpgradeTutorialInstaller = InstallerOf<UpgradeTutorial, IHomeLaunchTrigger>;
 REGISTER_COMPONENT(UpgradeTutorialInstaller)
 
 } // namespace Velkor

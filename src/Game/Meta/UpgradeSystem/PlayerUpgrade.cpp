@@ -1,4 +1,5 @@
 #include "Engine/Core/NumberFormat.h"
+#include "Engine/Core/Tables.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/UpgradeDataProcessor.h"
 #include "Game/Core/Formulas/IdleUtils.h"
@@ -43,7 +44,7 @@ public:
         const std::vector<int>& costs = Settings().fixedCosts;
         if (costs.empty())
             return IdleUtils::GetUpgradeCost(Level(), Settings().costOffset);
-        return costs[std::clamp(Level(), 0, static_cast<int>(costs.size()) - 1)];
+        return ClampedAt(costs, Level());
     }
 
     std::string GetBenefitText(int offset) const override {

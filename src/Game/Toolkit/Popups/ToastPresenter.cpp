@@ -1,3 +1,4 @@
+#include "Engine/Scene/InstallerOf.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/Extensions/CanvasGroupExtensions.h"
 #include "Game/Toolkit/Popups/IToastPresenter.h"
@@ -39,16 +40,7 @@ private:
     TaskSlot _toast;
 };
 
-class ToastInstaller : public Installer {
-public:
-    ToastPresenter::Settings toastSettings;
-    FIELDS(toastSettings)
-
-    void InstallBindings(Container& container) override {
-        container.Bind<ToastPresenter>().As<IToastPresenter>().With(toastSettings);
-    }
-};
-
+using ToastInstaller = InstallerOf<ToastPresenter, IToastPresenter>;
 REGISTER_COMPONENT(ToastInstaller)
 
 } // namespace Velkor

@@ -27,10 +27,9 @@ void FlyingIcons::HandleArrival(int amount) {
         Clamp01(static_cast<float>(_flights.back().arrived) / static_cast<float>(_flights.back().count));
     LerpMinusAmount(amount, progress);
 
-    if (Time::Now() - _lastAudioPlayTime > SoundInterval) {
+    if (_soundLimit.Allows(SoundInterval)) {
         _audioService.Play(SfxName());
         _vibrationManager.Vibrate(VibrationMode::Selection);
-        _lastAudioPlayTime = Time::Now();
     }
 
     // A flight that was cut short ends with the newest. Whoever waits may start another, so the list is left first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/RateLimit.h"
 #include "Game/Core/Audio/IAudioService.h"
 #include "Game/Toolkit/VFX/ParticleAttraction.h"
 
@@ -31,7 +32,7 @@ private:
     /// The newest is last, and stays after it has landed.
     std::vector<Flight> _flights;
     Scope _newestFlight{*this};
-    double _lastAudioPlayTime = 0;
+    RateLimit _soundLimit;
 };
 
 /// Lets a counter climb as icons arrive: `SetMinusAmount(amount)`, credit the amount, then `EmitParticles`.

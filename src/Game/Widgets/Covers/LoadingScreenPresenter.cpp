@@ -1,3 +1,4 @@
+#include "Engine/Scene/InstallerOf.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/Extensions/CanvasGroupExtensions.h"
 #include "Game/Core/Signals/AppSignals.h"
@@ -69,16 +70,7 @@ private:
 /// Marks the cover's object.
 class LoadingScreenView : public Component {};
 
-class LoadingScreenInstaller : public Installer {
-public:
-    LoadingScreenPresenter::Settings settings;
-    FIELDS(settings)
-
-    void InstallBindings(Container& container) override {
-        container.Bind<LoadingScreenPresenter>().As<ILoadingPresenter>().With(settings);
-    }
-};
-
+using LoadingScreenInstaller = InstallerOf<LoadingScreenPresenter, ILoadingPresenter>;
 REGISTER_COMPONENT(LoadingScreenView)
 REGISTER_COMPONENT(LoadingScreenInstaller)
 

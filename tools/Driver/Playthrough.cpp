@@ -85,7 +85,10 @@ void Playthrough::Kill() {
 }
 
 void Playthrough::Step() {
-    Game().Step();
+    Runtime& runtime = Game();
+    OnStepping.Raise();
+    runtime.Step();
+    OnStepped.Raise();
     CollectLog();
 }
 

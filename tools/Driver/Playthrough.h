@@ -50,6 +50,8 @@ public:
     int ErrorCount();
 
     StandInSwitches switches;
+    /// Around each frame, for those who draw or time it.
+    Event<> OnStepping, OnStepped;
 
 private:
     void CollectLog();

@@ -63,6 +63,9 @@ void SetLevel(std::span<AudioFrame> mix, float decibels) {
 
 Waveform Synthesise(const Score& score) {
     Buses buses;
+    // Room for what rings on: to grow later would hold a whole piece of music twice.
+    buses.mix.reserve(FramesIn(score.loopLength * 1.5));
+    buses.send.reserve(buses.mix.capacity());
     buses.GrowTo(FramesIn(score.loopLength));
     uint32_t seed = 0;
     for (const Score::Track& track : score.tracks)
@@ -76,6 +79,8 @@ Waveform Synthesise(const Score& score) {
         Dsp::AddEcho(buses.mix, buses.send, score.echo, score.echoTime);
     if (score.room > 0)
         Dsp::AddRoom(buses.mix, buses.send, score.room, score.roomTime);
+
+    buses.send = std::vector<float>();
 
     std::vector<AudioFrame>& mix = buses.mix;
     Dsp::RemoveSubsonics(mix);

@@ -31,6 +31,43 @@ std::optional<Crossing> Cross(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
     return Crossing{when, back, glm::dot(a - to, back)};
 }
 
+/// How far a capsule reaches from its centre in that direction.
+float Reach(const btCollisionObject& body, const btVector3& direction) {
+    const auto& capsule = *static_cast<const btCapsuleShape*>(body.getCollisionShape());
+    return capsule.getRadius() +
+           capsule.getHalfHeight() * std::abs(body.getWorldTransform().getBasis().tdoty(direction));
+}
+
+/// A quick test for the pairs that a crowd is made of; false for all others.
+bool AreSurelyApart(const btCollisionObject* a, const btCollisionObject* b) {
+    const auto kindOf = [](const btCollisionObject* body) { return body->getCollisionShape()->getShapeType(); };
+    if (kindOf(a) != CAPSULE_SHAPE_PROXYTYPE)
+        std::swap(a, b);
+    if (kindOf(a) != CAPSULE_SHAPE_PROXYTYPE)
+        return false;
+    const btVector3 between = a->getWorldTransform().getOrigin() - b->getWorldTransform().getOrigin();
+    if (kindOf(b) == STATIC_PLANE_PROXYTYPE) {
+        const btVector3 up = b->getWorldTransform().getBasis().getColumn(1);
+        return between.dot(up) - Reach(*a, up) > gContactBreakingThreshold;
+    }
+    const float distance = between.length();
+    if (kindOf(b) != CAPSULE_SHAPE_PROXYTYPE || distance == 0)
+        return false;
+    const btVector3 direction = between / distance;
+    return distance - Reach(*a, direction) - Reach(*b, direction) > gContactBreakingThreshold;
+}
+
+// Most pairs whose boxes overlap do not touch, and Bullet would keep and visit a manifold for each of them.
+void CollideIfClose(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    if (!AreSurelyApart(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                        static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject))) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    } else if (btCollisionAlgorithm* algorithm = std::exchange(pair.m_algorithm, nullptr)) {
+        algorithm->~btCollisionAlgorithm();
+        dispatcher.freeCollisionAlgorithm(algorithm);
+    }
+}
+
 } // namespace
 
 bool SolidWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -53,6 +90,7 @@ SolidWorld::SolidWorld() {
     _broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_filter);
     // A contact would keep the tolerance of the size at which it began, and bodies begin at none.
     _dispatcher.setDispatcherFlags(0);
+    _dispatcher.setNearCallback(CollideIfClose);
 }
 
 void SolidWorld::Put(Solid& solid, ColliderId id, Solid::Role role, LayerFilter layers, bool reportsContacts) {

@@ -26,19 +26,19 @@ public:
     bool Reset(bool grow);
 
 private:
-    struct Shelf {
-        int y, height, used;
+    struct Gap {
+        glm::ivec2 origin, size;
     };
     struct Hash {
         size_t operator()(Key key) const { return std::hash<const void*>()(key.first) * 8191 + key.second; }
     };
 
     Rect Add(Key key, const Bitmap& bitmap);
-    Shelf* ShelfFor(glm::ivec2 size);
+    std::optional<glm::ivec2> Claim(glm::ivec2 size);
 
     UiMesh& _mesh;
     std::unordered_map<Key, Rect, Hash> _places;
-    std::vector<Shelf> _shelves;
+    std::vector<Gap> _gaps;
     bool _full = false;
 };
 

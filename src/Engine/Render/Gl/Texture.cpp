@@ -8,22 +8,21 @@ namespace {
 
 struct Layout {
     GLenum channels, type;
-    size_t bytes;
 };
 
 Layout LayoutOf(GLenum format) {
     switch (format) {
-    case GL_R8: return {GL_RED, GL_UNSIGNED_BYTE, 1};
-    case GL_DEPTH_COMPONENT16: return {GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, 2};
-    case GL_DEPTH_COMPONENT32F: return {GL_DEPTH_COMPONENT, GL_FLOAT, 4};
-    default: return {GL_RGBA, GL_UNSIGNED_BYTE, 4};
+    case GL_R8: return {GL_RED, GL_UNSIGNED_BYTE};
+    case GL_DEPTH_COMPONENT16: return {GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT};
+    case GL_DEPTH_COMPONENT32F: return {GL_DEPTH_COMPONENT, GL_FLOAT};
+    default: return {GL_RGBA, GL_UNSIGNED_BYTE};
     }
 }
 
 } // namespace
 
 Texture::Texture(glm::ivec2 size, GLenum format) : _size(size), _format(format) {
-    Allocate(std::vector<uint8_t>(LayoutOf(format).bytes * size.x * size.y).data());
+    Allocate(nullptr);
 }
 
 Texture::Texture(const Bitmap& bitmap) : _size(bitmap.Size()) {

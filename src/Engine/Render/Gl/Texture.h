@@ -11,7 +11,7 @@ namespace Velkor::Gl {
 /// Filtered and clamped. Pictures are premultiplied sRGB with their top row at v = 0.
 class Texture {
 public:
-    /// `format` is GL_RGBA8, GL_R8 or a depth format. Colour textures start out as zeros.
+    /// `format` is GL_RGBA8, GL_R8 or a depth format. Its texels are undefined until they are written.
     explicit Texture(glm::ivec2 size, GLenum format = GL_RGBA8);
     /// Takes the pixels as they are.
     explicit Texture(const Bitmap& bitmap);

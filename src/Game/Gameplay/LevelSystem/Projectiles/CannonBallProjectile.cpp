@@ -19,8 +19,19 @@ void CannonBallProjectile::Shoot(Vec3 pos, Vec3 force) {
 
 void CannonBallProjectile::HandleCollisionEnter(const Collision& collision) {
     ToggleTrail(false);
-    Instantiate(explosionFx, {.position = collision.point, .active = true});
+    Explode(collision.point);
     OnHit.CallOnce();
+}
+
+void CannonBallProjectile::Explode(Vec3 point) {
+    std::erase_if(_blasts, [](const Ref<SceneObject>& blast) { return !blast; });
+    const auto spent = std::ranges::find_if(_blasts, [](const Ref<SceneObject>& blast) { return !blast->IsActive(); });
+    if (spent == _blasts.end()) {
+        _blasts.emplace_back(Instantiate(explosionFx, {.position = point, .active = true}));
+        return;
+    }
+    (*spent)->SetPosition(point);
+    (*spent)->SetActive(true);
 }
 
 void CannonBallProjectile::ToggleTrail(bool value) {

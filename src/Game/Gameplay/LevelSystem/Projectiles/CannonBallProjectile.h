@@ -13,7 +13,7 @@ public:
     using Pool = ProjectileMemoryPool<CannonBallProjectile>;
 
     Ref<RigidBody> rb;
-    /// Carries the blast's hit volume, and removes itself.
+    /// Carries the blast's hit volume, and ends by itself.
     Template explosionFx;
     Ref<ParticleSystem> trailParticles;
     FIELDS(rb, explosionFx, trailParticles)
@@ -26,7 +26,11 @@ public:
 
 private:
     void HandleCollisionEnter(const Collision& collision) override;
+    void Explode(Vec3 point);
     void ToggleTrail(bool value);
+
+    /// Used again once they have switched themselves off; the last may still smoke when the ball next lands.
+    std::vector<Ref<SceneObject>> _blasts;
 };
 
 } // namespace Velkor

@@ -15,13 +15,13 @@ public:
 
 private:
     void HandleStarted() override {
+        _isOffered = _remoteConfig->GetBoolean(RemoteConfigKeys::ProgressionUpgradeRwEnabled);
         Refresh();
         Every(*this, 1, [this] { Refresh(); });
     }
 
     void Refresh() {
-        if (_remoteConfig->GetBoolean(RemoteConfigKeys::ProgressionUpgradeRwEnabled) && !_gracePeriod->IsOnGrace() &&
-            _rewardedAdsController->CanConsumeRewardedAd())
+        if (_isOffered && !_gracePeriod->IsOnGrace() && _rewardedAdsController->CanConsumeRewardedAd())
             CanvasGroupExtensions::Show(canvasGroup);
         else
             CanvasGroupExtensions::Hide(canvasGroup);
@@ -30,6 +30,7 @@ private:
     Injected<IGracePeriod> _gracePeriod{this};
     Injected<IRemoteConfig> _remoteConfig{this};
     Injected<RewardedAdsController> _rewardedAdsController{this};
+    bool _isOffered = false;
 };
 
 REGISTER_COMPONENT(FreeLevelUpgradeButton)

@@ -1,0 +1,140 @@
+#include "Allocations.h"
+#include "BenchGame.h"
+#include "Engine/Data/Files.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Render/Renderer.h"
+#include "Measures.h"
+#include "Support/Crowd.h"
+
+#include <sys/resource.h>
+
+namespace Velkor::Bench {
+namespace {
+
+constexpr int Levels = 12;
+
+/// Every save begins by reading its file, to see whether anything has changed.
+struct WatchedDisk final : FileSystem {
+    std::optional<std::string> Read(const std::string& path) override {
+        ++reads;
+        return FileSystem::Read(path);
+    }
+
+    int reads = 0;
+};
+
+/// Enters the stage unseen, and plays it with all its traps until the fight is under way.
+Crowd StartFight(BenchGame& game, int stage, size_t enemies) {
+    const bool draws = std::exchange(game.isDrawing, false);
+    game.Drive("quit\n" + Crowd::ScriptToEnter(stage));
+    Crowd crowd;
+    crowd.SwitchOnAllTraps();
+    for (int frame = 0; frame < 200; ++frame) {
+        game.isDrawing = draws && frame >= 180;
+        crowd.KeepAt(enemies);
+        game.Step();
+    }
+    return crowd;
+}
+
+/// Changes whenever an enemy is hit, or it, a shot or a new object comes or goes.
+double Fingerprint(const Crowd& crowd) {
+    double sum = static_cast<double>(Census::objects) * 1e6;
+    for (const RigidBody* body : Runtime::Get<Scenes>().SceneRoot()->GetComponentsInChildren<RigidBody>())
+        sum += body->IsRunning() ? 1e3 : 0;
+    for (const EnemyView* enemy : crowd.Enemies())
+        sum += enemy->Object().Require<EnemyBase>().RemainingHealth();
+    return sum;
+}
+
+/// The highest of a figure over the levels, and where it was.
+struct Worst {
+    void Note(double candidate, int candidateLevel) {
+        if (candidate > value)
+            *this = {candidate, candidateLevel};
+    }
+
+    double value = 0;
+    int level = 0;
+};
+
+} // namespace
+
+void MeasureAllocations() {
+    constexpr int WarmingFrames = 1200, CountedFrames = 200;
+    // Few enough that most frames pass without a hit.
+    constexpr size_t Enemies = 30;
+
+    BenchGame game(BenchGame::Drawing::EveryFrame);
+    size_t quietFrames = 0, quietAllocations = 0, otherFrames = 0, otherAllocations = 0, offendingFrames = 0;
+    // A level of each of the three themes.
+    for (const int stage : {4, 8, 12}) {
+        Crowd crowd = StartFight(game, stage, Enemies);
+        const auto disk = std::make_shared<WatchedDisk>();
+        Runtime::Get<Files>().SetFileSystem(disk);
+        for (int frame = -WarmingFrames; frame < CountedFrames; ++frame) {
+            // Often enough for the renderer's buffers to grow to their size.
+            game.isDrawing = frame >= 0 || frame % 7 == 0;
+            const std::pair before(Fingerprint(crowd), disk->reads);
+            const size_t first = AllocationCount();
+            crowd.KeepAt(Enemies);
+            game.Step();
+            const size_t allocations = AllocationCount() - first;
+            if (frame < 0)
+                continue;
+            const bool isQuiet = before == std::pair(Fingerprint(crowd), disk->reads);
+            offendingFrames += isQuiet && allocations > 0;
+            ++(isQuiet ? quietFrames : otherFrames);
+            (isQuiet ? quietAllocations : otherAllocations) += allocations;
+        }
+    }
+    PrintRow("Allocations in drawn level frames with no spawn, hit, tap or save", "0",
+             fmt::format("{}, in {} of {} frames", quietAllocations, offendingFrames, quietFrames),
+             quietAllocations == 0);
+    PrintRow("Allocations in the frames with one", "", fmt::format("{} in {} frames", otherAllocations, otherFrames),
+             true);
+}
+
+void MeasurePicture() {
+    constexpr int Frames = 90;
+
+    BenchGame game(BenchGame::Drawing::EveryFrame);
+    Worst drawCalls, triangles, frameTime;
+    for (int level = 1; level <= Levels; ++level) {
+        Crowd crowd = StartFight(game, level, UsualCrowd);
+        const RenderStats& stats = Runtime::Get<Renderer>().stats;
+        const double start = Milliseconds();
+        for (int frame = 0; frame < Frames; ++frame) {
+            crowd.KeepAt(UsualCrowd);
+            game.Step();
+            drawCalls.Note(stats.drawCalls, level);
+            triangles.Note(stats.triangles, level);
+        }
+        frameTime.Note((Milliseconds() - start) / Frames, level);
+    }
+    const auto print = [](std::string_view what, std::string_view target, double value, int level, bool isMet) {
+        PrintRow(fmt::format("{} with {} enemies, worst level", what, UsualCrowd), target,
+                 fmt::format("{:.0f} (level {})", value, level), isMet);
+    };
+    print("Draw calls", "60", drawCalls.value, drawCalls.level, drawCalls.value <= 60);
+    print("Triangles", "100000", triangles.value, triangles.level, triangles.value <= 100'000);
+    print("Frames a second at 540 x 960", "30", 1000 / frameTime.value, frameTime.level, 1000 / frameTime.value >= 30);
+}
+
+void MeasureMemory(bool draws) {
+    BenchGame game(draws ? BenchGame::Drawing::EveryFrame : BenchGame::Drawing::None);
+    game.Drive(Crowd::ScriptToEnter(SampleStage));
+    Crowd crowd;
+    crowd.SwitchOnAllTraps();
+    for (int frame = 0; frame < 600; ++frame) {
+        crowd.KeepAt(UsualCrowd);
+        game.Step();
+    }
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    const long megabytes = usage.ru_maxrss / 1024, target = draws ? 300 : 100;
+    PrintRow(fmt::format("Peak memory in a level, {} GL", draws ? "with" : "without"), fmt::format("{} MB", target),
+             fmt::format("{} MB", megabytes), megabytes <= target);
+}
+
+} // namespace Velkor::Bench

@@ -1,0 +1,31 @@
+#include "Measures.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+    using namespace Velkor::Bench;
+
+    std::string dataFolder;
+    CLI::App flags("Measures the real game; scripts/bench runs every measure. See docs/performance.md.");
+    flags.require_subcommand(1, 1);
+    flags.add_subcommand("step", "A level's step against bare Bullet")->callback(MeasureStep);
+    flags.add_subcommand("allocations", "Heap allocations in a level's frames")->callback(MeasureAllocations);
+    flags.add_subcommand("picture", "Draw calls, triangles and frame rate in each level")->callback(MeasurePicture);
+    flags.add_subcommand("launch", "From starting the program to taking a tap")->callback(MeasureLaunch);
+    flags.add_subcommand("switches", "Scene switches and other long frames")->callback(MeasureSwitches);
+    flags.add_subcommand("memory", "Peak memory without GL")->callback([] { MeasureMemory(false); });
+    flags.add_subcommand("memory-gl", "Peak memory with GL")->callback([] { MeasureMemory(true); });
+    flags.add_subcommand("launch-once")
+        ->group("")
+        ->callback([&] { LaunchOnce(dataFolder); })
+        ->add_option("saves", dataFolder);
+
+    // Sound is made and mixed as for a player, but nobody has to listen.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    try {
+        CLI11_PARSE(flags, argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

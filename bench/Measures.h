@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/Engine.h"
+
+#include <chrono>
+
+// Each measure prints its rows of the table, and expects a process of its own.
+namespace Velkor::Bench {
+
+/// The stage whose level the measures of a single level use.
+constexpr int SampleStage = 12;
+constexpr size_t UsualCrowd = 150;
+
+void MeasureStep();
+void MeasureAllocations();
+void MeasurePicture();
+void MeasureLaunch();
+void MeasureSwitches();
+void MeasureMemory(bool draws);
+
+/// What `MeasureLaunch` starts: the game in its window, up to the first drawn frame with a control within reach.
+/// Prints `Milliseconds` as they are then.
+void LaunchOnce(const std::string& dataFolder);
+
+/// The same clock in every process.
+inline double Milliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+inline void PrintRow(std::string_view what, std::string_view target, std::string_view measured, bool isMet) {
+    fmt::print("| {} | {} | {} | {} |\n", what, target, measured, target.empty() ? "" : isMet ? "met" : "**missed**");
+    std::fflush(stdout);
+}
+
+} // namespace Velkor::Bench

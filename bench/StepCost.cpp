@@ -1,0 +1,125 @@
+#include "BenchGame.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/Solid.h"
+#include "Measures.h"
+#include "Support/Crowd.h"
+
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
+#include <ctime>
+#include <deque>
+
+namespace Velkor::Bench {
+namespace {
+
+constexpr int SettlingSteps = 100, TimedSteps = 400;
+
+/// A level's enemies and walls in Bullet alone, with all switched off that a crowd can do without: islands, the floor,
+/// friction, turning and continuous detection. It has no traps or triggers, and steers nobody.
+class BareWorld {
+public:
+    explicit BareWorld(SceneObject& field) {
+        _world.setForceUpdateAllAabbs(false);
+        _world.getSimulationIslandManager()->setSplitIslands(false);
+        _world.getSolverInfo().m_numIterations = 3;
+        _world.getDispatchInfo().m_useContinuous = false;
+        _world.setGravity({0, 0, 0});
+        for (const MeshCollider* wall : field.GetComponentsInChildren<MeshCollider>())
+            AddWall(*wall);
+    }
+
+    /// Puts a body where each enemy is, as large as it is and about to walk as it does.
+    void Mirror(std::span<EnemyView* const> enemies) {
+        std::erase_if(_walkers, [](const auto& entry) { return !entry.first->IsRunning(); });
+        for (EnemyView* enemy : enemies) {
+            const Volume& volume = enemy->hitCollider->WorldVolume();
+            const btTransform place(btQuaternion::getIdentity(), ToBullet(volume.center));
+            Walker& walker = _walkers.try_emplace(enemy, _world, place).first->second;
+            walker.shape = btCapsuleShape(std::max(volume.radius, 0.01f), volume.halfSize.y * 2);
+            walker.body.setCenterOfMassTransform(place);
+            walker.body.setLinearVelocity(ToBullet(enemy->Object().Forward() * enemy->enemyConfig->speed));
+        }
+    }
+
+    void Step() { _world.stepSimulation(Time::FixedStep, 0); }
+
+private:
+    struct Walker {
+        Walker(btDynamicsWorld& world, const btTransform& place) : world(world) {
+            body.setWorldTransform(place);
+            body.setLinearFactor({1, 0, 1});
+            body.setFriction(0);
+            body.setFlags(0);
+            body.setActivationState(DISABLE_DEACTIVATION);
+            world.addRigidBody(&body);
+        }
+        ~Walker() { world.removeRigidBody(&body); }
+
+        btDynamicsWorld& world;
+        btCapsuleShape shape{0.12f, 0.16f};
+        btRigidBody body{1, nullptr, &shape};
+    };
+
+    void AddWall(const MeshCollider& wall) {
+        const auto& [vertices, indices] = *wall.SharedMesh();
+        const auto corner = [&](size_t i) {
+            return ToBullet(wall.Object().WorldMatrix() * Vec4(vertices[indices[i]], 1));
+        };
+        btTriangleMesh& triangles = _triangles.emplace_back();
+        for (size_t i = 0; i < indices.size(); i += 3)
+            triangles.addTriangle(corner(i), corner(i + 1), corner(i + 2));
+        _world.addRigidBody(&_walls.emplace_back(0, nullptr, &_wallShapes.emplace_back(&triangles, true)));
+    }
+
+    std::deque<btTriangleMesh> _triangles;
+    std::deque<btBvhTriangleMeshShape> _wallShapes;
+    std::deque<btRigidBody> _walls;
+    btDefaultCollisionConfiguration _configuration;
+    btCollisionDispatcher _dispatcher{&_configuration};
+    btDbvtBroadphase _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+    std::map<const EnemyView*, Walker> _walkers;
+};
+
+/// Of this thread alone, so that neither the mixer nor other programs count.
+double ProcessorMilliseconds(auto&& work) {
+    timespec start, end;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 +
+           static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
+void MeasureStepWith(size_t enemies) {
+    BenchGame game(BenchGame::Drawing::None);
+    game.Drive(Crowd::ScriptToEnter(SampleStage));
+    Crowd crowd;
+    crowd.SwitchOnAllTraps();
+    BareWorld bare(crowd.Field().Object());
+
+    double ourTime = 0, bareTime = 0;
+    for (int step = 0; step < SettlingSteps + TimedSteps; ++step) {
+        if (step == SettlingSteps)
+            ourTime = bareTime = 0;
+        // The two take turns, so that whatever else the machine is doing weighs on both.
+        ourTime += ProcessorMilliseconds([&] { crowd.KeepAt(enemies); });
+        bare.Mirror(crowd.Enemies());
+        bareTime += ProcessorMilliseconds([&] { bare.Step(); });
+        ourTime += ProcessorMilliseconds([] { Runtime::Current().Step(Time::FixedStep); });
+    }
+    PrintRow(fmt::format("A level's whole step against bare Bullet, {} enemies", enemies), "1.3 x",
+             fmt::format("{:.2f} x ({:.2f} ms against {:.2f} ms)", ourTime / bareTime, ourTime / TimedSteps,
+                         bareTime / TimedSteps),
+             ourTime <= 1.3 * bareTime);
+}
+
+} // namespace
+
+void MeasureStep() {
+    MeasureStepWith(250);
+    MeasureStepWith(1000);
+}
+
+} // namespace Velkor::Bench

@@ -3,6 +3,7 @@
 #include "Game/Core/Home/StageCompleteSceneParams.h"
 #include "Game/Core/Scenes/ISceneLoader.h"
 #include "Game/Core/Signals/StoreSignals.h"
+#include "Game/Gameplay/TubeSystem/TubeView.h"
 #include "Game/Home/Cards/CardsPresenter.h"
 #include "Support/KitTest.h"
 
@@ -129,6 +130,26 @@ TEST_F(DeckPage, EachFamilyIsUpgradedAtItsOwnPricesWithItsOwnStats) {
              expect text "Defense"
              expect not text "Duration"
              expect save Player.json goldAmount = 50)");
+}
+
+TEST_F(DeckPage, WhatIsEquippedIsInTheNextLevel) {
+    OpenDeck(5, 0, {{"basic_tube"}, {"steel_tube"}, {"arrow_rain"}, {"whirlwind"}});
+    for (const char* card : {"steel_tube", "arrow_rain", "whirlwind"}) {
+        Reveal(card);
+        Tap(card);
+        Tap("equipButton");
+        Drive("expect text \"EQUIPPED\"");
+        Tap("closeButton");
+    }
+    EXPECT_EQ(Find<CanvasGroup>("whirlwind/selectedView").Alpha(), 1);
+    EXPECT_EQ(Find<CanvasGroup>("arrow_rain/selectedView").Alpha(), 0);
+
+    Tap("playTabButton");
+    Drive("tap playTabButton\nuntil scene Game\nwait 1");
+    EXPECT_EQ(Runtime::Get<Scenes>().SceneRoot()->Require<TubeView>().Object().Name(), "steel_tube");
+    EXPECT_TRUE(Find("abilityCastButton").IsActiveInHierarchy());
+    EXPECT_EQ(Find<Image>("abilityCastButton/abilityImage").GetSprite(),
+              Get<AllCardConfigRegistry>().GetCardConfig("whirlwind").backgroundSprite);
 }
 
 TEST_F(DeckPage, TutorialOutlivesTheTileThatItPointsAt) {

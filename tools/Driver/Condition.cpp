@@ -20,14 +20,6 @@ bool IsCovered() {
     return false;
 }
 
-std::string DescribeScreen() {
-    std::string names;
-    for (const VisibleControl& control : ReachableControls())
-        names += fmt::format(" {}{}", control.name, control.enabled ? "" : "(disabled)");
-    return fmt::format("scene {}{}, controls:{}, texts: {}", Runtime::Get<Scenes>().OpenName(),
-                       IsCovered() ? " (covered)" : "", names, ToJson(VisibleTexts()).ToText());
-}
-
 /// "cards.0.level"; null where the path leads nowhere.
 Json MemberAt(Json json, std::string_view path) {
     for (const std::string_view name : Split(path, ".")) {
@@ -81,6 +73,14 @@ Condition OnControl(std::string_view kind, Command& command, Playthrough& game) 
 }
 
 } // namespace
+
+std::string DescribeScreen() {
+    std::string names;
+    for (const VisibleControl& control : ReachableControls())
+        names += fmt::format(" {}{}", control.name, control.enabled ? "" : "(disabled)");
+    return fmt::format("scene {}{}, controls:{}, texts: {}", Runtime::Get<Scenes>().OpenName(),
+                       IsCovered() ? " (covered)" : "", names, ToJson(VisibleTexts()).ToText());
+}
 
 Condition Condition::Parse(Command& command, Playthrough& game) {
     const std::string kind = command.Word();

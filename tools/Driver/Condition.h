@@ -14,4 +14,7 @@ struct Condition {
     static Condition Parse(Command& command, Playthrough& game);
 };
 
+/// The scene, its controls and its texts, for a message that says why something failed.
+std::string DescribeScreen();
+
 } // namespace Velkor

@@ -14,6 +14,7 @@ namespace Velkor {
 namespace {
 
 constexpr double DefaultPatience = 30;
+constexpr double ResumePatience = 180;
 
 /// FNV-1a over everything that the simulation has placed, and over its random numbers.
 class StateHash {
@@ -135,6 +136,8 @@ Json Driver::Dispatch(Command& command) {
         _finger.Back();
     } else if (verb == "monkey") {
         RunMonkey(_game, _monkeyRandom, command.Number());
+    } else if (verb == "resume") {
+        ResumeLevel(_game, _monkeyRandom, command.IsAtEnd() ? ResumePatience : command.Number());
     } else if (verb == "clock") {
         _game.Game().clock.wallShift += command.Number();
     } else if (verb == "set") {
@@ -142,6 +145,9 @@ Json Driver::Dispatch(Command& command) {
     } else if (verb == "size") {
         const std::optional<glm::ivec2> size = ParseScreenSize(command.Word());
         size ? _game.Resize(*size) : Refuse("expected a size such as 540x960");
+    } else if (verb == "background") {
+        _game.Game().OnPaused.Raise(true);
+        _game.Game().OnPaused.Raise(false);
     } else if (verb == "quit") {
         _game.Quit();
     } else if (verb == "kill") {

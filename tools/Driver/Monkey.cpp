@@ -1,8 +1,26 @@
 #include "Driver/Monkey.h"
 
+#include "Driver/Condition.h"
 #include "Driver/Finger.h"
 
 namespace Velkor {
+namespace {
+
+/// What one who only wants to play taps, the best first.
+constexpr std::string_view WaysOn[] = {"cancelButton",   "dismissButton",   "openAllButton", "openButton",
+                                       "continueButton", "nextStageButton", "closeButton",   "playTabButton"};
+
+ptrdiff_t RankOf(const VisibleControl& control) {
+    return std::ranges::find(WaysOn, control.name) - WaysOn;
+}
+
+bool IsLevelRunning(const Finger& finger) {
+    const Scenes& scenes = Runtime::Get<Scenes>();
+    return scenes.OpenName() == "Game" && !scenes.IsSwitching() && Time::Delta() >= Time::RealDelta() &&
+           finger.Named("settingsButton") && finger.Named("addTrapButton");
+}
+
+} // namespace
 
 void RunMonkey(Playthrough& game, RandomStream& random, double seconds) {
     Finger finger(game);
@@ -25,6 +43,36 @@ void RunMonkey(Playthrough& game, RandomStream& random, double seconds) {
         // Mostly quicker than any animation, now and then long enough for one to end.
         game.RunFor(random.Value() < 0.9f ? random.Range(0.0f, 0.3f) : random.Range(0.5f, 4.0f));
     }
+}
+
+void ResumeLevel(Playthrough& game, RandomStream& random, double seconds) {
+    Finger finger(game);
+    // A level that is being left still runs for a moment, so one look is not enough.
+    constexpr int LooksToBeSure = 3;
+    int goodLooks = 0;
+    for (const double end = game.Game().clock.realNow + seconds; Time::RealNow() < end;) {
+        game.RunFor(0.4);
+        goodLooks = IsLevelRunning(finger) ? goodLooks + 1 : 0;
+        if (goodLooks == LooksToBeSure)
+            return;
+        if (goodLooks > 0)
+            continue;
+
+        std::vector<VisibleControl> controls = ReachableControls();
+        std::erase_if(controls, [](const VisibleControl& control) { return !control.enabled; });
+        const auto wayOn = std::ranges::min_element(controls, {}, RankOf);
+        const float whim = random.Value();
+        // "Open all" is offered a little later, and may save hundreds of taps.
+        if (wayOn != controls.end() && wayOn->name == "openButton" && random.Value() < 0.75f)
+            continue;
+        if (wayOn != controls.end() && RankOf(*wayOn) < std::ssize(WaysOn) && whim < 0.9f)
+            finger.Tap(*wayOn);
+        else if (controls.empty() || whim < 0.2f)
+            finger.Tap(Vec2{random.Value(), random.Value()});
+        else
+            finger.Tap(controls[random.Range(0, static_cast<int>(controls.size()))]);
+    }
+    Refuse("no running level after {} s; {}", seconds, DescribeScreen());
 }
 
 } // namespace Velkor

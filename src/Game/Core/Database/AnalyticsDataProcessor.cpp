@@ -1,5 +1,7 @@
 #include "Game/Core/Database/AnalyticsDataProcessor.h"
 
+#include "Engine/Core/Saturating.h"
+
 namespace Velkor {
 
 void AnalyticsDataProcessor::AddPlaytime(float value) {
@@ -23,9 +25,9 @@ std::string AnalyticsDataProcessor::GetMostUsedAbility() {
 }
 
 void AnalyticsDataProcessor::SaveRewardedAdWatch(const std::string& placementId) {
-    ++Stage().rwWatched;
+    Increase(Stage().rwWatched);
     if (!placementId.empty())
-        ++Stage().rwWatchMap[placementId];
+        Increase(Stage().rwWatchMap[placementId]);
 }
 
 int AnalyticsDataProcessor::GetRewardedAdPlacementImpressions(const std::string& placementId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Saturating.h"
 #include "Game/Core/CardSystem/CardRarity.h"
 #include "Game/Core/Database/DataProcessor.h"
 
@@ -37,21 +38,21 @@ class AnalyticsDataProcessor : public DataProcessor<AnalyticsData> {
 public:
     void ResetLevelProgression(int newLevel) { Stage() = {.level = newLevel}; }
     void AddPlaytime(float value);
-    void IncrementSession() { ++Stage().sessions; }
+    void IncrementSession() { Increase(Stage().sessions); }
 
     void SaveUpgradeToPattern(int index) { Stage().upgradePattern.push_back(index); }
     /// The indices with nothing between them, as in "021".
     std::string GetUpgradePattern();
 
-    void SaveAbilityCast(const std::string& id) { ++Stage().abilityUsageMap[id]; }
+    void SaveAbilityCast(const std::string& id) { Increase(Stage().abilityUsageMap[id]); }
     /// Of equals, the one that was first cast last. Empty when none was cast.
     std::string GetMostUsedAbility();
 
     void SaveRewardedAdWatch(const std::string& placementId);
     int GetRewardedAdPlacementImpressions(const std::string& placementId);
-    void SaveInterstitialWatch() { ++Stage().intWatched; }
+    void SaveInterstitialWatch() { Increase(Stage().intWatched); }
 
-    void SavePackOpen(CardRarity rarity) { ++Data().packOpenCountMap[rarity]; }
+    void SavePackOpen(CardRarity rarity) { Increase(Data().packOpenCountMap[rarity]); }
     int GetPackOpenCount(CardRarity rarity);
 
     bool HasFiredStageEvent(const std::string& eventName);

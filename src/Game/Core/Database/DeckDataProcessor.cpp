@@ -1,5 +1,6 @@
 #include "Game/Core/Database/DeckDataProcessor.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Engine/Inject/SignalBus.h"
 #include "Game/Core/CardSystem/CardIdentifier.h"
 #include "Game/Core/Signals/CardSignals.h"
@@ -20,7 +21,7 @@ CardData& DeckDataProcessor::GetCardData(const std::string& id) {
 
 void DeckDataProcessor::UpgradeAbility(const std::string& id) {
     if (CardData* card = Data().Cards.TryGet(id))
-        ++card->level;
+        Increase(card->level);
 }
 
 void DeckDataProcessor::AddAnyCard(const std::string& id, int quantity) {
@@ -29,13 +30,13 @@ void DeckDataProcessor::AddAnyCard(const std::string& id, int quantity) {
 
 void DeckDataProcessor::RemoveCards(const std::string& id, int amount) {
     if (CardData* card = Data().Cards.TryGet(id))
-        card->owned -= amount;
+        Decrease(card->owned, amount);
 }
 
 void DeckDataProcessor::Add(const std::string& id, int quantity, CardType type) {
     _signalBus.Fire(CardCollectSignal{id, quantity});
     if (CardData* card = Data().Cards.TryGet(id)) {
-        card->owned += quantity;
+        Increase(card->owned, quantity);
         return;
     }
     if (type == CardType::Ability && EquippedAbility().empty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Saturating.h"
 #include "Game/Core/Database/DataProcessor.h"
 
 namespace Velkor {
@@ -16,7 +17,7 @@ struct FortuneWheelData {
 class FortuneWheelDataProcessor : public DataProcessor<FortuneWheelData> {
 public:
     void SetNextSpinTime(uint64_t time) { Data().nextSpinTime = time; }
-    void IncrementSpin() { ++Data().totalSpins; }
+    void IncrementSpin() { Increase(Data().totalSpins); }
 };
 
 } // namespace Velkor

@@ -1,5 +1,7 @@
 #include "Game/Core/Database/LevelDataProcessor.h"
 
+#include "Engine/Core/Saturating.h"
+
 namespace Velkor {
 
 LevelDataProcessor::LevelDataProcessor() {
@@ -15,7 +17,7 @@ void LevelDataProcessor::Process() {
 }
 
 void LevelDataProcessor::NextLevel() {
-    ++_data.currentLevel;
+    Increase(_data.currentLevel);
     ResetLevel();
 }
 

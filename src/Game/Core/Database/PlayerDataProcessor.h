@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Reactive.h"
+#include "Engine/Core/Saturating.h"
 #include "Engine/Data/LargeNumberCodec.h"
 #include "Game/Core/Database/DataProcessor.h"
 
@@ -29,7 +30,7 @@ class PlayerDataProcessor final : public Service, public IDataProcessor<PlayerDa
 public:
     void Initialize() override;
     PlayerData& Data() override { return _data; }
-    /// Raises negative gold, tickets and booster packs to 0 first.
+    /// Raises negative gold, tickets and booster packs to 0 first, and limits the card packs.
     void Process() override;
 
     const Reactive<LargeNumber>& Gold() const { return _gold; }
@@ -37,13 +38,13 @@ public:
 
     void AddGold(LargeNumber value) { _gold.Set(_data.goldAmount += value); }
     void RemoveGold(LargeNumber value) { _gold.Set(_data.goldAmount -= value); }
-    void AddSkipAds(int value) { _skipAds.Set(_data.skipAdsAmount += value); }
-    void RemoveSkipAds(int value) { _skipAds.Set(_data.skipAdsAmount -= value); }
-    void AddBasicBoosterPack(int value) { _data.boosterPackBasicAmount += value; }
-    void RemoveBasicBoosterPack(int value) { _data.boosterPackBasicAmount -= value; }
-    void AddPremiumBoosterPack(int value) { _data.boosterPackPremiumAmount += value; }
-    void RemovePremiumBoosterPack(int value) { _data.boosterPackPremiumAmount -= value; }
-    void AddBricks(int bricksReward) { _data.bricksAmount += bricksReward; }
+    void AddSkipAds(int value) { _skipAds.Set(Increase(_data.skipAdsAmount, value)); }
+    void RemoveSkipAds(int value) { _skipAds.Set(Decrease(_data.skipAdsAmount, value)); }
+    void AddBasicBoosterPack(int value) { Increase(_data.boosterPackBasicAmount, value); }
+    void RemoveBasicBoosterPack(int value) { Decrease(_data.boosterPackBasicAmount, value); }
+    void AddPremiumBoosterPack(int value) { Increase(_data.boosterPackPremiumAmount, value); }
+    void RemovePremiumBoosterPack(int value) { Decrease(_data.boosterPackPremiumAmount, value); }
+    void AddBricks(int bricksReward) { Increase(_data.bricksAmount, bricksReward); }
 
 private:
     IDatabase& _database = Inject();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Saturating.h"
 #include "Game/Core/Database/DataProcessor.h"
 
 namespace Velkor {
@@ -31,7 +32,7 @@ public:
 
     /// `reward` must be an entry of the record itself: a copy claims nothing.
     void MarkOfferAsClaimed(const DailyOfferRewardData& reward);
-    void ReduceGoldReward() { --Data().goldRewardsLeft; }
+    void ReduceGoldReward() { Decrease(Data().goldRewardsLeft); }
     void ScheduleNextFlashDealTime();
     void MarkNewOffersNoticed() { Data().offersNoticed = true; }
 };

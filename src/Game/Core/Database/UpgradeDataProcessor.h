@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Saturating.h"
 #include "Game/Core/Database/DataProcessor.h"
 
 namespace Velkor {
@@ -20,11 +21,11 @@ struct UpgradeData {
 class UpgradeDataProcessor : public DataProcessor<UpgradeData> {
 public:
     /// Each returns the new level.
-    int UpgradeIncome() { return ++Data().incomeLevel; }
-    int UpgradeDamage() { return ++Data().damageLevel; }
-    int UpgradeClickPower() { return ++Data().clickPowerLevel; }
-    int UpgradeLuck() { return ++Data().luckLevel; }
-    int UpgradeToughEnemies() { return ++Data().toughEnemyLevel; }
+    int UpgradeIncome() { return Increase(Data().incomeLevel); }
+    int UpgradeDamage() { return Increase(Data().damageLevel); }
+    int UpgradeClickPower() { return Increase(Data().clickPowerLevel); }
+    int UpgradeLuck() { return Increase(Data().luckLevel); }
+    int UpgradeToughEnemies() { return Increase(Data().toughEnemyLevel); }
 };
 
 } // namespace Velkor

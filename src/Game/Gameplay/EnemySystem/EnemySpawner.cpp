@@ -1,5 +1,6 @@
 #include "Game/Gameplay/EnemySystem/EnemySpawner.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Engine/Core/Tables.h"
 #include "Game/Core/Database/SavedSessionData.h"
 #include "Game/Core/EnemySystem/EnemyConfigProvider.h"
@@ -56,7 +57,7 @@ void EnemySpawner::Tick() {
         return;
 
     _enemyCount -= 1;
-    const int level = TakeTierLevel() + _playerStats.EnemyLevelIncrease().Value();
+    const int level = SaturatingSum(TakeTierLevel(), _playerStats.EnemyLevelIncrease().Value());
     _enemyTube.AddEnemy(ClampedAt(_spawnActions, level));
 }
 

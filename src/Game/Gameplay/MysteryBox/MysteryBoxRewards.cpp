@@ -1,5 +1,6 @@
 #include "Game/Gameplay/MysteryBox/MysteryBoxRewards.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Game/Core/Database/DeckDataProcessor.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
@@ -76,9 +77,9 @@ void MysteryBoxPackReward::ApplyReward(bool multiplyByTwo) {
     PlayerData& player = _playerDataProcessor.Data();
     const int packs = _packAmount * (multiplyByTwo ? 2 : 1);
     switch (_packRarity) {
-    case CardRarity::Legendary: player.legendaryPacks += packs; break;
-    case CardRarity::Epic: player.epicPacks += packs; break;
-    default: player.commonPacks += packs;
+    case CardRarity::Legendary: Increase(player.legendaryPacks, packs); break;
+    case CardRarity::Epic: Increase(player.epicPacks, packs); break;
+    default: Increase(player.commonPacks, packs);
     }
 }
 

@@ -18,7 +18,7 @@ constexpr float TapReach = 100;
 
 void MysteryBoxView::Initialize(int hitsRequired) {
     _isBroken = false;
-    _hitsLeft = hitsRequired;
+    _hitsLeft = std::max(hitsRequired, 1);
     _restRotation = boxTransform->LocalRotation();
     hitsLabel->SetText(std::to_string(_hitsLeft));
 

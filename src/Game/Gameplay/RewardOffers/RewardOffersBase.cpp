@@ -7,13 +7,16 @@
 
 namespace Velkor {
 
+/// With less, each popup would come before the last has gone, and wall the level off.
+constexpr float ShortestInterval = 5;
+
 void RewardOffersBase::StartTimer(float value) {
     _remainingTime = value;
     _isTimerStarted = true;
 }
 
 void RewardOffersBase::Initialize() {
-    _rvInterval = _remoteConfig.GetFloat(RemoteConfigKeys::RvInterval);
+    _rvInterval = std::max(_remoteConfig.GetFloat(RemoteConfigKeys::RvInterval), ShortestInterval);
     if (!_isTimerStarted)
         StartTimer(_rvInterval);
 }

@@ -1,5 +1,6 @@
 #include "Game/Gameplay/Upgrades/LevelUpgradesController.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Core/Signals/GameplaySignals.h"
@@ -40,7 +41,7 @@ void LevelUpgradesController::UpgradeEnemies() {
 
 void LevelUpgradesController::UpgradeTrapWithAd() {
     ShowAd(RewardedAdPlacements::AddTrapButton, [this] {
-        --_levelDataProcessor.Data().remainingExtraAddTrapCount;
+        Decrease(_levelDataProcessor.Data().remainingExtraAddTrapCount);
         RaiseTrapLevel();
     });
 }
@@ -69,19 +70,19 @@ void LevelUpgradesController::SaveAndAnnounce(Reactive<int>& property, int level
 }
 
 void LevelUpgradesController::RaiseTrapLevel() {
-    const int level = _levelDataProcessor.Data().trapLevel + 1;
+    const int level = SaturatingSum(_levelDataProcessor.Data().trapLevel, 1);
     _levelDataProcessor.SetTrapLevel(level);
     SaveAndAnnounce<UpgradeTrapSignal>(_stageProperties.TrapLevel(), level);
 }
 
 void LevelUpgradesController::RaiseSpeedLevel() {
-    const int level = _levelDataProcessor.Data().speedLevel + 1;
+    const int level = SaturatingSum(_levelDataProcessor.Data().speedLevel, 1);
     _levelDataProcessor.SetSpeedLevel(level);
     SaveAndAnnounce<UpgradeSpeedSignal>(_stageProperties.SpeedLevel(), level);
 }
 
 void LevelUpgradesController::RaiseEnemyLevel(int amount) {
-    const int level = _levelDataProcessor.Data().enemiesLevel + amount;
+    const int level = SaturatingSum(_levelDataProcessor.Data().enemiesLevel, amount);
     _levelDataProcessor.SetEnemyLevel(level);
     SaveAndAnnounce<UpgradeEnemySignal>(_stageProperties.EnemyLevel(), level);
 }

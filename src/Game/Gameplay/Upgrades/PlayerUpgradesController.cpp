@@ -1,5 +1,6 @@
 #include "Game/Gameplay/Upgrades/PlayerUpgradesController.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Game/Core/Database/UpgradeDataProcessor.h"
 #include "Game/Gameplay/StatSystem/PlayerStats.h"
 
@@ -15,12 +16,12 @@ float Stepped(float start, float step, int level) {
 float PlayerUpgradesController::GetIncomeMultiplier() const {
     // The first level doubles the income, so that the first purchase is felt.
     const int level = _upgradeDataProcessor.Data().incomeLevel;
-    return level == 0 ? 1 : Stepped(2, 0.2f, level - 1);
+    return level == 0 ? 1 : Stepped(2, 0.2f, SaturatingSum(level, -1));
 }
 
 void PlayerUpgradesController::UpdateStats() {
     const UpgradeData& skills = _upgradeDataProcessor.Data();
-    _playerStats.Damage().Set(skills.damageLevel + 1);
+    _playerStats.Damage().Set(SaturatingSum(skills.damageLevel, 1));
     _playerStats.IncomeMultiplier().Set(GetIncomeMultiplier());
     _playerStats.ClickSpeedMultiplier().Set(Stepped(2.25f, 0.05f, skills.clickPowerLevel));
     _playerStats.Luck().Set(Stepped(1, 0.1f, skills.luckLevel));

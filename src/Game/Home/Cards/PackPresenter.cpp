@@ -1,5 +1,6 @@
 #include "Game/Home/Cards/PackPresenter.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Extensions/NumberExtensions.h"
 #include "Game/Core/Home/TabPage.h"
@@ -55,7 +56,7 @@ void FreePackPresenter::OnAdResult(bool isRewarded) {
         return;
 
     // Saved now: the pack may wait for its tap for as long as the player likes, and the ad has been watched.
-    ++_playerDataProcessor.Data().commonPacks;
+    Increase(_playerDataProcessor.Data().commonPacks);
     _playerDataProcessor.Process();
     _sceneLoader.LoadScene(GameScene::PackOpen, [](Container& scene) {
         scene.BindValue(PackOpenSettings{CardRarity::Common});

@@ -1,4 +1,5 @@
 #include "Game/Meta/Purchasing/GoodsProducts.h"
+#include "Engine/Core/Saturating.h"
 #include "Game/Core/Database/BonusDataProcessor.h"
 #include "Game/Core/Database/DeckDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
@@ -11,9 +12,9 @@ namespace Velkor {
 namespace {
 
 void AddPacks(PlayerData& player, const ProductData& contents) {
-    player.commonPacks += contents.CommonPacks;
-    player.epicPacks += contents.EpicPacks;
-    player.legendaryPacks += contents.LegendaryPacks;
+    Increase(player.commonPacks, contents.CommonPacks);
+    Increase(player.epicPacks, contents.EpicPacks);
+    Increase(player.legendaryPacks, contents.LegendaryPacks);
 }
 
 void AddCards(DeckDataProcessor& deck, const ProductData& contents) {

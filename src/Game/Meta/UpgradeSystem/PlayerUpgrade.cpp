@@ -1,4 +1,5 @@
 #include "Engine/Core/NumberFormat.h"
+#include "Engine/Core/Saturating.h"
 #include "Engine/Core/Tables.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/UpgradeDataProcessor.h"
@@ -64,7 +65,7 @@ public:
     }
 
     void IncrementLevel() override {
-        ++(_upgradeDataProcessor.Data().*_skill.level);
+        Increase(_upgradeDataProcessor.Data().*_skill.level);
         _upgradeDataProcessor.Process();
     }
 

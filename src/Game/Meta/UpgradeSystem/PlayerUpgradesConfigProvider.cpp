@@ -5,19 +5,6 @@
 namespace Velkor {
 namespace {
 
-/// Only the costs are used.
-struct PlayerUpgradeConfig {
-    float startingValue = 0;
-    float incrementPerLevel = 0;
-    std::optional<std::vector<int>> goldCosts;
-    FIELDS_SNAKE_CASE(startingValue, incrementPerLevel, goldCosts)
-};
-
-struct PlayerUpgradesRemoteConfig {
-    PlayerUpgradeConfig income, damage, clickPower, luck, toughEnemies, brickBoost;
-    FIELDS_SNAKE_CASE(income, damage, clickPower, luck, toughEnemies, brickBoost)
-};
-
 /// An empty list puts the skill on the cost curve.
 void TakeCosts(SkillSettings& skill, const PlayerUpgradeConfig& remote) {
     if (remote.goldCosts)

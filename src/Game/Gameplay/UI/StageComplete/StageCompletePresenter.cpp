@@ -1,5 +1,6 @@
 #include "Game/Gameplay/UI/StageComplete/StageCompletePresenter.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Core/Signals/GameplaySignals.h"
@@ -105,9 +106,9 @@ void StageCompletePresenter::EnterNextStage() {
     if (std::exchange(_state, State::Leaving) == State::Leaving)
         return;
     PlayerData& player = _playerDataProcessor.Data();
-    player.commonPacks += _packRewards.commonPacks;
-    player.epicPacks += _packRewards.epicPacks;
-    player.legendaryPacks += _packRewards.legendaryPacks;
+    Increase(player.commonPacks, _packRewards.commonPacks);
+    Increase(player.epicPacks, _packRewards.epicPacks);
+    Increase(player.legendaryPacks, _packRewards.legendaryPacks);
     _playerDataProcessor.AddGold(_goldReward);
     _playerDataProcessor.AddBricks(_bricksReward);
     _playerDataProcessor.Process();

@@ -1,0 +1,76 @@
+#include "Support/GameTest.h"
+#include "Support/OutsideData.h"
+
+#include <malloc.h>
+
+namespace Velkor {
+namespace {
+
+class LeakTest : public GameTest {
+protected:
+    void SetUp() override {
+        Drive(SampleScript("Late") + R"(
+            save Player.json {"goldAmount": 1e9}
+            save Level.json {"currentLevel": 23, "trapLevel": 3, "enemiesLevel": 8}
+            config level_settings {"levels": {"23": {"target": 1e30}}}
+            config pack_settings {"common_pack": {"gold_cost": 1, "common_chance": 1}}
+            config int_first 1e9
+            config int_interval 1e9
+            set ads watch
+            until scene Home)");
+    }
+
+    /// Home, a level, home and a pack. Gives the counts of what is alive after it.
+    Json GoRound() {
+        Drive(R"(
+            resume
+            tap abilityCastButton
+            wait 0.5
+            tap 0.5 0.5
+            wait 2
+            resume
+            tap homeButton
+            until scene Home
+            tap deckTabButton
+            wait 0.5
+            tap buyCommonPack
+            until text "TAP TO OPEN"
+            wait 0.5
+            tap openButton
+            until control continueButton
+            tap continueButton
+            until scene Home
+            wait 2
+            log)");
+        Json stats = driver.Execute("stats");
+        Json counts;
+        for (const char* name : {"objects", "tasks", "tweens", "subscriptions"})
+            counts[name] = stats[name];
+        return counts;
+    }
+};
+
+/// The first rounds fill the caches and the pools.
+constexpr int WarmUpRounds = 3;
+#ifdef VELKOR_SANITIZED
+constexpr int Rounds = 3;
+#else
+constexpr int Rounds = 100;
+#endif
+
+TEST_F(LeakTest, RoundsOfLevelAndPackLeaveNothingBehind) {
+    std::string counts;
+    for (int round = 0; round < WarmUpRounds; ++round)
+        counts = GoRound().ToText();
+    const size_t heap = mallinfo2().uordblks;
+
+    for (int round = 0; round < Rounds; ++round)
+        ASSERT_EQ(GoRound().ToText(), counts) << "in round " << round;
+    // The sanitizers have a heap of their own, for which this reads 0.
+    const size_t heapAfter = mallinfo2().uordblks;
+    fmt::print("{} after each of {} rounds; heap from {} to {} KB\n", counts, Rounds, heap / 1024, heapAfter / 1024);
+    EXPECT_LE(heapAfter, heap + 256 * 1024);
+}
+
+} // namespace
+} // namespace Velkor

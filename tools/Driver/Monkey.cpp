@@ -14,6 +14,12 @@ ptrdiff_t RankOf(const VisibleControl& control) {
     return std::ranges::find(WaysOn, control.name) - WaysOn;
 }
 
+double SavedStage(const Playthrough& game) {
+    double stage = 1;
+    ReadJson(stage, game.ReadSave("Level.json")["currentLevel"], "Level.json");
+    return stage;
+}
+
 bool IsLevelRunning(const Finger& finger) {
     const Scenes& scenes = Runtime::Get<Scenes>();
     return scenes.OpenName() == "Game" && !scenes.IsSwitching() && Time::Delta() >= Time::RealDelta() &&
@@ -50,10 +56,12 @@ void ResumeLevel(Playthrough& game, RandomStream& random, double seconds) {
     // A level that is being left still runs for a moment, so one look is not enough.
     constexpr int LooksToBeSure = 3;
     int goodLooks = 0;
+    // A player may be so strong that every stage is over at once.
+    const double stageToBeSure = SavedStage(game) + 2;
     for (const double end = game.Game().clock.realNow + seconds; Time::RealNow() < end;) {
         game.RunFor(0.4);
         goodLooks = IsLevelRunning(finger) ? goodLooks + 1 : 0;
-        if (goodLooks == LooksToBeSure)
+        if (goodLooks == LooksToBeSure || (goodLooks == 0 && SavedStage(game) == stageToBeSure))
             return;
         if (goodLooks > 0)
             continue;

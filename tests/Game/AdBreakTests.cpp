@@ -1,3 +1,4 @@
+#include "Game/Core/Signals/AdSignals.h"
 #include "Game/Gameplay/AdBreak/AdBreakHandler.h"
 #include "Support/QuietLevelTest.h"
 
@@ -50,6 +51,19 @@ TEST_F(AdBreakTest, WaitsForAnAd) {
              expect save Level.json blobsAmount = 0
              set ads watch
              until save Level.json blobsAmount = 300 70)");
+}
+
+TEST_F(AdBreakTest, BreaksThatWaitedForOneAdPayOnce) {
+    Drive("set ads none");
+    Start();
+    Drive("wait 12");
+    // A rewarded ad restarts the countdown, so a second break falls due behind the first.
+    Get<SignalBus>().Fire(RewardedAdShownSignal{});
+    Drive(R"(wait 6
+             set ads watch
+             until save Level.json blobsAmount > 0 70
+             wait 1
+             expect save Level.json blobsAmount = 300)");
 }
 
 } // namespace

@@ -115,6 +115,7 @@ TEST_P(AuthoredGoalTest, CanBeReachedAndPays) {
             EXPECT_EQ(goal.target, std::clamp(goal.target, 2, Get<LevelView>().MaxTrapSpeed()));
             break;
         case StageGoals::EnemiesLevel: EXPECT_GE(goal.target, 2); break;
+        case StageGoals::GoldenEnemyKills: ADD_FAILURE() << "No player is sure to own the golden touch"; break;
         default: EXPECT_GE(goal.target, 1);
         }
     }

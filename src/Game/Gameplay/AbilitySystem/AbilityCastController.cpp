@@ -25,6 +25,9 @@ void AbilityCastController::Initialize() {
 void AbilityCastController::Tick() {
     (_remainingTime > 0 ? _remainingTime : _cooldownLeft) -= Time::Delta();
     _canCastAreaAbility = _input.IsClicking() && IsOpenGround(_input.CastPosition());
+    // A popup that came up during the aim resumes them as it closes.
+    if (_isCastingAbility)
+        ToggleAdTimers(false);
 }
 
 bool AbilityCastController::IsOpenGround(Vec3 position) const {

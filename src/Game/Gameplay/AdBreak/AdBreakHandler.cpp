@@ -10,7 +10,7 @@ constexpr float WarningSeconds = 2;
 
 void AdBreakHandler::Initialize() {
     _interstitialAdsController.OnInterstitialReady.Subscribe(*this, [this] {
-        _adBreakFlow.Run({*this, [this](int blobs, int gold) { OnAdBreakReady.Raise(blobs, gold); }});
+        _adBreakFlow.Start({*this, [this](int blobs, int gold) { OnAdBreakReady.Raise(blobs, gold); }});
     });
 }
 

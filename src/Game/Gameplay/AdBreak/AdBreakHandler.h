@@ -33,15 +33,18 @@ private:
 /// Announces, shows and pays one ad break. It is run-long, so that leaving the level escapes neither ad nor reward.
 class AdBreakFlow final : public Service {
 public:
-    Task Run(Callback<int, int> announce);
+    /// Takes the place of a break that still waits for its ad, or one ad would pay for both.
+    void Start(Callback<int, int> announce) { _running = Run(std::move(announce)); }
 
 private:
+    Task Run(Callback<int, int> announce);
     int GoldFor(int interstitialNumber) const;
 
     const AdBreakHandler::Settings& _settings = Inject();
     InterstitialAdsController& _interstitialAdsController = Inject();
     LevelDataProcessor& _levelDataProcessor = Inject();
     PlayerDataProcessor& _playerDataProcessor = Inject();
+    TaskSlot _running;
 };
 
 } // namespace Velkor

@@ -25,15 +25,11 @@ void RewardOfferPopupView::HandleCreated() {
 }
 
 void RewardOfferPopupView::Claim() {
-    if (IsDismissing())
-        return;
     _rewardOffer->ClaimForAd();
     Hide();
 }
 
 void RewardOfferPopupView::Dismiss() {
-    if (IsDismissing())
-        return;
     OnRewardDismissed.Raise(*_rewardOffer);
     Hide();
 }

@@ -28,10 +28,10 @@ public:
 private:
     Task Run() {
         _isTutorialActive = true;
-        // The first cast or cancelled aim lets them run again.
-        _adTimerManager.ToggleTimer(false);
         _overlay.SetInfoLabelPosition(0);
         co_await Until(*this, [this] { return _abilityController.CurrentAbility().Value() != nullptr; });
+        // Not sooner, as the news of the scene resumes them. The first cast or cancelled aim lets them run again.
+        _adTimerManager.ToggleTimer(false);
 
         const Task charged = Until(*this, [this] { return _abilityCaster.CooldownLeft() <= 0; });
         co_await Introduce(charged);

@@ -25,11 +25,16 @@ private:
     static constexpr int Introduced = 1;
     static constexpr int Claimed = 2;
 
+    /// A goal that pays nothing brings no claim button to point at.
+    static bool HasRewardWaiting(const StageGoal* goal) {
+        return goal->IsReadyToClaim() && goal->BlobsReward() + goal->GoldReward() > 0;
+    }
+
     Task Run() {
         _settings.multiplyRewardButton->Object().SetActive(false);
         if (Step() == 0)
             co_await Introduce();
-        co_await Until(*this, [this] { return std::ranges::any_of(_goals, &StageGoal::IsReadyToClaim); });
+        co_await Until(*this, [this] { return std::ranges::any_of(_goals, HasRewardWaiting); });
         co_await TeachClaiming();
         _settings.multiplyRewardButton->Object().SetActive(true);
         SaveStep(Claimed);

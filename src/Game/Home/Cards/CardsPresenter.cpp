@@ -37,6 +37,9 @@ void CardsPresenter<TCard, THandler>::MakeNextUpgradeFree() {
 
 template <class TCard, class THandler>
 void CardsPresenter<TCard, THandler>::CreateCards() {
+    if (IsLocked())
+        return;
+
     _containerView->CardsParent()->DestroyChildren();
     _cardViews.clear();
 

@@ -38,6 +38,8 @@ public:
 
 protected:
     virtual void UpdateView();
+    /// A locked list builds no tiles.
+    virtual bool IsLocked() const { return false; }
     /// Fills the drawer with the family's stats.
     virtual void SetDetails(const CardViewData& data, const TCard& config) = 0;
 

@@ -11,9 +11,6 @@ void RatingPopupView::HandleStarted() {
 }
 
 void RatingPopupView::Submit() {
-    if (IsDismissing())
-        return;
-
     OnRatingComplete.Raise(ratingInput->Rating());
     Hide();
 }

@@ -40,9 +40,6 @@ IPurchasable& RemoveAdsPackPopupView::Pack() const {
 }
 
 void RemoveAdsPackPopupView::Purchase() {
-    // Once the popup is gone, nobody would dismiss the alert.
-    if (IsDismissing())
-        return;
     _alertPresenter->ShowAlert({.Title = "PROCESSING", .Message = "Purchase in progress", .Loading = true});
     Pack().Purchase();
 }

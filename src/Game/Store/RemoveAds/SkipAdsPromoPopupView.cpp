@@ -9,9 +9,6 @@ void SkipAdsPromoPopupView::HandleCreated() {
 }
 
 void SkipAdsPromoPopupView::Claim() {
-    // The button can still be reached while the popup leaves.
-    if (IsDismissing())
-        return;
     OnClaim();
     Hide();
 }

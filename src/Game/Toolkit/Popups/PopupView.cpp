@@ -9,12 +9,25 @@ namespace Velkor {
 constexpr float BelowScreenY = -1920;
 constexpr float FadedY = -100;
 
+namespace {
+
+/// A panel that is leaving takes no second tap, which would claim or buy again. Its backdrop takes it instead.
+void SetTakesTouches(const PopupView::Settings& settings, bool value) {
+    if (!settings.popup)
+        return;
+    auto* group = settings.popup->GetComponent<CanvasGroup>();
+    (group ? *group : settings.popup->AddComponent<CanvasGroup>()).SetBlocksRaycasts(value);
+}
+
+} // namespace
+
 void PopupView::Show() {
     if (_willDismiss)
         return;
     if (_signalBus)
         _signalBus->Fire(PopupShownSignal{this});
     Target().SetActive(true);
+    SetTakesTouches(popupSettings, true);
     FadeBackdrop(popupSettings.backdropAlpha);
     _motion.Stop();
     if (popupSettings.popup)
@@ -27,6 +40,7 @@ void PopupView::Show() {
 void PopupView::Hide() {
     if (std::exchange(_willDismiss, true))
         return;
+    SetTakesTouches(popupSettings, false);
     _motion.Stop();
     _motion = FadeBackdrop(0);
     if (popupSettings.popup)
@@ -82,7 +96,7 @@ class HidesPopup : public Component {
         const auto* common = GetComponent<CommonButton>();
         const Event<>& click = common ? common->OnClickEvent : Object().Require<Button>().OnClick;
         click.Subscribe(*this, [this] {
-            if (auto* popup = Object().GetComponentInParents<PopupView>(); popup && !popup->IsDismissing())
+            if (auto* popup = Object().GetComponentInParents<PopupView>())
                 popup->Hide();
         });
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Engine.h"
+#include "Support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +10,14 @@ namespace Velkor {
 /// A headless runtime for one test. An error that the test has not taken from the log fails it.
 class EngineTest : public ::testing::Test {
 protected:
-    /// Noon, UTC, on a Wednesday.
-    static constexpr double StartTime = 1'750'852'800;
+    static constexpr double StartTime = TestStartTime;
 
     explicit EngineTest(RuntimeOptions options = {.startTime = StartTime, .utcOffset = 0, .echoLogFrom = {}})
         : runtime(std::move(options)) {}
 
     void TearDown() override { EXPECT_EQ(TakeLog(), ""); }
 
-    /// The lines of that level and above since the last call, one under the other.
-    std::string TakeLog(LogLevel from = LogLevel::Error) {
-        std::string text;
-        for (const LogLine& line : runtime.log.TakeLines())
-            if (line.level >= from)
-                text += line.text + "\n";
-        return text;
-    }
+    std::string TakeLog(LogLevel from = LogLevel::Error) { return TakeLogText(runtime, from); }
 
     /// A template from text; others can include it by its path.
     Template AddTemplate(const std::string& xml, std::string path = {}) {

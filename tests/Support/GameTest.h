@@ -3,6 +3,7 @@
 #include "Driver/Driver.h"
 #include "Game/Core/Database/TutorialDataProcessor.h"
 #include "Game/Core/Scenes/ISceneLoader.h"
+#include "Support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
         return Services().Resolve<T>();
     }
 
-    Driver driver{{.runtime = {.startTime = 1'750'852'800, .utcOffset = 0, .echoLogFrom = {}}}};
+    Driver driver{{.runtime = {.startTime = TestStartTime, .utcOffset = 0, .echoLogFrom = {}}}};
     /// For the test's own subscriptions and tasks.
     Owner owner;
 };

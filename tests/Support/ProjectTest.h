@@ -3,6 +3,7 @@
 #include "App/Application.h"
 #include "Game/Core/Scenes/SceneLoader.h"
 #include "Support/TemporaryFolder.h"
+#include "Support/TestRuntime.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ protected:
         _game.reset();
         launch.configDefaults = WriteFile("defaults.json", defaults);
         _game.emplace(
-            RuntimeOptions{.dataFolder = _folder.Path() + "/saves", .startTime = 1'750'852'800, .echoLogFrom = {}},
+            RuntimeOptions{.dataFolder = _folder.Path() + "/saves", .startTime = TestStartTime, .echoLogFrom = {}},
             launch, switches);
         for (const std::string& scene : SceneLoader::IndexedScenePaths())
             Runtime::Get<Resources>().AddFile(scene + ".xml", "<Object/>");
@@ -45,13 +46,7 @@ protected:
 
     void RunFor(double seconds) { _game->runtime.RunFor(seconds); }
 
-    std::string TakeLog(LogLevel from = LogLevel::Error) {
-        std::string text;
-        for (const LogLine& line : _game->runtime.log.TakeLines())
-            if (line.level >= from)
-                text += line.text + "\n";
-        return text;
-    }
+    std::string TakeLog(LogLevel from = LogLevel::Error) { return TakeLogText(_game->runtime, from); }
 
     /// Gives its path.
     std::string WriteFile(const std::string& name, const std::string& text) const {

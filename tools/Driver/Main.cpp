@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(std::cin, line);) {
         if (const Json answer = driver.Execute(line); !answer.IsNull()) {
             anyFailed |= answer.Find("error") != nullptr;
-            std::cout << answer.ToText() << std::endl;
+            std::cout << answer.ToText() << '\n' << std::flush;
         }
     }
     return anyFailed ? 1 : 0;

@@ -43,7 +43,6 @@ public:
     void SetSpeed(float value) { speed = value; }
     /// Empty when no clip has started.
     std::string_view ClipName() const;
-    float Loops() const { return static_cast<float>(_loops); }
 
     void ReadContent(const Content& content);
     void HandleEnabled() override;

@@ -60,7 +60,7 @@ float Loudness(std::span<const AudioFrame> mix) {
     lows.Tune(110, 0.6f);
     highs.Tune(1800, 0.6f);
     float power = 0, loudest = 0;
-    for (AudioFrame frame : mix) {
+    for (const AudioFrame& frame : mix) {
         const float body = lows.Process((frame.x + frame.y) / 2).high;
         const float heard = body + 0.6f * highs.Process(body).high;
         power += (heard * heard - power) * Gathering;
@@ -71,7 +71,7 @@ float Loudness(std::span<const AudioFrame> mix) {
 
 float Peak(std::span<const AudioFrame> mix) {
     float peak = 0;
-    for (AudioFrame frame : mix)
+    for (const AudioFrame& frame : mix)
         peak = std::max({peak, std::abs(frame.x), std::abs(frame.y)});
     return peak;
 }

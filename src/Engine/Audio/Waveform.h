@@ -24,7 +24,7 @@ public:
     Waveform() = default;
     explicit Waveform(std::span<const AudioFrame> frames) {
         _frames.reserve(frames.size());
-        for (AudioFrame frame : frames)
+        for (const AudioFrame& frame : frames)
             _frames.emplace_back(glm::clamp(frame, -1.0f, 1.0f) * FullScale);
     }
 

@@ -77,7 +77,7 @@ public:
     }
 
     void Raise(const Args&... args) {
-        const void* const arguments[] = {std::addressof(args)..., nullptr};
+        const void* const arguments[] = {static_cast<const void*>(std::addressof(args))..., nullptr};
         Dispatch(arguments);
     }
 

@@ -26,6 +26,8 @@ struct Color {
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     Vec4 ToVec4() const { return {r, g, b, a}; }
     Vec4 ToLinear() const;
+    Vec4 Premultiplied() const { return {r * a, g * a, b * a, a}; }
+    Color operator*(Color tint) const { return {r * tint.r, g * tint.g, b * tint.b, a * tint.a}; }
     bool operator==(const Color&) const = default;
 };
 
@@ -61,8 +63,23 @@ T Lerp(const T& from, const T& to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
 
+/// The value `t` of the way along evenly spaced keys; `otherwise` when there are none.
+template <class T>
+T SampleKeys(const std::vector<T>& keys, float t, const T& otherwise) {
+    if (keys.size() < 2)
+        return keys.empty() ? otherwise : keys.front();
+    const float place = Clamp01(t) * static_cast<float>(keys.size() - 1);
+    const size_t index = std::min(static_cast<size_t>(place), keys.size() - 2);
+    return LerpUnclamped(keys[index], keys[index + 1], place - static_cast<float>(index));
+}
+
 /// Where `value` lies between the two, from 0 to 1; 0 when they are equal.
 float InverseLerp(float from, float to, float value);
+
+/// Scales, then turns, then moves, in the space of `parent`.
+inline Mat4 PlacedIn(const Mat4& parent, Vec3 position, Quat rotation, Vec3 scale) {
+    return glm::scale(glm::translate(parent, position) * glm::mat4_cast(rotation), scale);
+}
 
 /// Truncates. Out of range gives the nearest limit and NaN gives 0, where a cast would be undefined.
 template <std::integral T>

@@ -11,10 +11,6 @@ char Lower(char c) {
     return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 } // namespace
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -51,12 +47,6 @@ std::string ToSnakeCase(std::string_view name) {
 std::string ToLower(std::string_view text) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), Lower);
-    return result;
-}
-
-std::string ToUpper(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), Upper);
     return result;
 }
 

@@ -12,6 +12,5 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 /// "goldCosts" gives "gold_costs".
 std::string ToSnakeCase(std::string_view name);
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 
 } // namespace Velkor

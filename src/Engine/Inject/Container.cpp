@@ -82,6 +82,7 @@ std::vector<Instance> Container::FindAll(TypeId type, const Consumer& consumer, 
         for (size_t i = 0; i < container->_bindings.size(); ++i)
             if (Binding& binding = *container->_bindings[i]; !binding.isDecorator && Serves(binding, type, consumer))
                 all.push_back(container->InstanceAs(type, binding));
+    std::erase_if(all, [](const Instance& found) { return !found.pointer; });
     return all;
 }
 
@@ -101,6 +102,9 @@ Instance Container::InstanceAs(TypeId type, Binding& binding) {
             _made.push_back(&binding);
     }
     const Binding::Contract* contract = FindContract(binding, type);
+    // What the container has made stays in memory until it ends itself, but a borrowed view can go at any time.
+    if (!binding.destroy && binding.instance.HasEnded())
+        return {};
     return {contract ? contract->cast(binding.instance.pointer) : binding.instance.pointer, binding.instance.owner};
 }
 

@@ -33,7 +33,9 @@ Instance Injection::Resolve(TypeId type, std::string_view id, bool isRequired) {
     if (given)
         given->isTaken = true;
 
-    const Instance found = given ? given->instance : container.Find(type, id, consumer);
+    const Instance found = !given                       ? container.Find(type, id, consumer)
+                           : given->instance.HasEnded() ? Instance()
+                                                        : given->instance;
     if (!found.pointer && isRequired)
         Fail(id.empty() ? "Missing binding" : fmt::format("Missing binding \"{}\"", id), type);
     return found;

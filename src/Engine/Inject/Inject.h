@@ -11,6 +11,10 @@ class Container;
 struct Instance {
     void* pointer = nullptr;
     Owner* owner = nullptr;
+    /// Tells, without touching it, whether the owner is still there.
+    OwnerId life = owner ? owner->Id() : OwnerId();
+
+    bool HasEnded() const { return life != OwnerId() && !life.IsAlive(); }
 
     template <class T>
     static Instance Of(T* target) {

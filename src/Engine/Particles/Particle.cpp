@@ -7,15 +7,6 @@ constexpr float SwaysPerSecond = 0.9f;
 /// The share of its speed along the floor that a particle keeps at each bounce.
 constexpr float FloorGrip = 0.7f;
 
-template <class T>
-T Sample(const std::vector<T>& curve, float progress, T otherwise) {
-    if (curve.size() < 2)
-        return curve.empty() ? otherwise : curve.front();
-    const float at = progress * static_cast<float>(curve.size() - 1);
-    const size_t index = std::min(static_cast<size_t>(at), curve.size() - 2);
-    return LerpUnclamped(curve[index], curve[index + 1], at - static_cast<float>(index));
-}
-
 /// A direction at a right angle to `axis`, `turn` of the way around it.
 Vec3 Across(Vec3 axis, bool isFlat, float turn) {
     if (isFlat)
@@ -89,13 +80,13 @@ void Particle::Advance(const ParticleSettings& settings, const Pivot& pivot, flo
 }
 
 Color Particle::ColorNow(const ParticleSettings& settings) const {
-    const Vec4 now = color.ToVec4() * Sample(settings.colorOverLife, Progress(), Color()).ToVec4();
-    return {now.r, now.g, now.b, now.a * Sample(settings.alphaOverLife, Progress(), 1.0f)};
+    const Color now = color * SampleKeys(settings.colorOverLife, Progress(), Color());
+    return now.WithAlpha(now.a * SampleKeys(settings.alphaOverLife, Progress(), 1.0f));
 }
 
 Vec2 Particle::SizeNow(const ParticleSettings& settings) const {
     const float flip = settings.tumble == 0 ? 1 : std::abs(std::cos((age * settings.tumble + phase) * Pi));
-    return Vec2(1, settings.aspect * flip) * size * scale * Sample(settings.sizeOverLife, Progress(), 1.0f);
+    return Vec2(1, settings.aspect * flip) * size * scale * SampleKeys(settings.sizeOverLife, Progress(), 1.0f);
 }
 
 Particle::Card Particle::CardNow(const ParticleSettings& settings, float spaceScale, Vec2 seenVelocity) const {

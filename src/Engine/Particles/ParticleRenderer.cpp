@@ -38,7 +38,7 @@ void ParticleRenderer::SubmitMeshes(DrawList& list) const {
             const bool isUpright = settings.facing == ParticleFacing::Ground;
             rotation = Euler({isUpright ? 0 : particle.angle, particle.phase * 360 + particle.angle, 0});
         }
-        const Mat4 matrix = glm::scale(glm::translate(toWorld, particle.position) * glm::mat4_cast(rotation), scale);
+        const Mat4 matrix = PlacedIn(toWorld, particle.position, rotation, scale);
         list.Add(*_mesh, pass, matrix, {.color = particle.ColorNow(settings)});
     }
 }

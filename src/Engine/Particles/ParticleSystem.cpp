@@ -178,8 +178,7 @@ Particle& ParticleSystem::Spawn(Vec3 offset) {
     RandomStream& random = Runtime::Get<ParticleRandom>().stream;
     _turn = glm::fract(_turn + GoldenTurn + random.Range(-0.01f, 0.01f));
     Particle particle = Particle::Draw(settings, _isOnCanvas, _turn, random);
-    const Vec4 color = particle.color.ToVec4() * _startColor.ToVec4();
-    particle.color = {color.r, color.g, color.b, color.a};
+    particle.color = particle.color * _startColor;
     particle.size *= _startSize;
     particle.position += offset;
     if (_startFrame && !settings.sprite.empty())

@@ -26,6 +26,11 @@ void Geometry::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
     indices.insert(indices.end(), {a, b, c});
 }
 
+void Geometry::AddTriangles(uint32_t first, std::span<const uint32_t> corners) {
+    for (size_t i = 0; i < corners.size(); i += 3)
+        AddTriangle(first + corners[i], first + corners[i + 1], first + corners[i + 2]);
+}
+
 void Geometry::AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     AddTriangle(a, b, c);
     AddTriangle(a, c, d);

@@ -24,6 +24,8 @@ struct Geometry {
     uint32_t AddVertex(const Vertex& vertex);
     /// In either order: the triangle faces the way its corners' normals point. One without area is dropped.
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+    /// Three corners each, counted from the vertex `first`.
+    void AddTriangles(uint32_t first, std::span<const uint32_t> corners);
     /// The corners go around the edge.
     void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
     /// Joins two rows of `count` vertices, which start at these indices.

@@ -4,19 +4,6 @@
 
 namespace Velkor {
 
-namespace {
-
-template <class T>
-T Sample(const std::vector<T>& keys, float along, T otherwise) {
-    if (keys.size() < 2)
-        return keys.empty() ? otherwise : keys.front();
-    const float place = Clamp01(along) * static_cast<float>(keys.size() - 1);
-    const size_t index = std::min(static_cast<size_t>(place), keys.size() - 2);
-    return Lerp(keys[index], keys[index + 1], place - static_cast<float>(index));
-}
-
-} // namespace
-
 void LineRenderer::SetPosition(size_t index, Vec3 point) {
     points.resize(std::max(points.size(), index + 1));
     points[index] = point;
@@ -39,9 +26,9 @@ void LineRenderer::Submit(DrawList& list) const {
     const auto edge = [&](Vec3 point, Vec3 heading, float along) {
         const Vec3 normal =
             alignment == LineAlignment::View ? Normalized(list.CurrentView().position - point) : -Object().Forward();
-        const Vec3 side = Normalized(glm::cross(heading, normal)) * (width * Sample(widths, along, 1.0f) / 2);
-        const Vec4 tint = Sample(colors, along, Color()).ToVec4() * look.color.ToVec4();
-        const Color color{tint.r, tint.g, tint.b, tint.a * look.alpha};
+        const Vec3 side = Normalized(glm::cross(heading, normal)) * (width * SampleKeys(widths, along, 1.0f) / 2);
+        const Color tint = SampleKeys(colors, along, Color()) * look.color;
+        const Color color = tint.WithAlpha(tint.a * look.alpha);
         return std::pair(Vertex{point + side, normal, Vec2(along, 0) * look.tiling + look.offset, color},
                          Vertex{point - side, normal, Vec2(along, 1) * look.tiling + look.offset, color});
     };

@@ -5,7 +5,7 @@
 namespace Velkor {
 
 Mat4 MeshBuilder::Place(Vec3 position, Vec3 degrees, float scale) {
-    return glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(Euler(degrees)), Vec3(scale));
+    return PlacedIn(Mat4(1), position, Euler(degrees), Vec3(scale));
 }
 
 void MeshBuilder::Add(Shape shape, const Mat4& matrix) {
@@ -58,10 +58,8 @@ Geometry MeshBuilder::Merge(const std::vector<Piece>& pieces, Fineness fineness)
             entry->second = mesh->Build({fineness.zoom * std::exp2(halfOctaves / 2.0f), fineness.shadow});
 
         merged.Append(entry->second, matrix);
-        for (Vertex& vertex : std::span(merged.vertices).last(entry->second.vertices.size())) {
-            const Vec4 tinted = vertex.color.ToVec4() * Lerp(Color{}, color, vertex.tint).ToVec4();
-            vertex.color = {tinted.r, tinted.g, tinted.b, tinted.a};
-        }
+        for (Vertex& vertex : std::span(merged.vertices).last(entry->second.vertices.size()))
+            vertex.color = vertex.color * Lerp(Color{}, color, vertex.tint);
     }
     return merged;
 }

@@ -8,7 +8,7 @@ namespace Velkor {
 namespace {
 
 void CollectModels(const Blueprint& object, Mat4 matrix, std::vector<PlacedModel>& models) {
-    matrix = glm::scale(glm::translate(matrix, object.position) * glm::mat4_cast(object.rotation), object.scale);
+    matrix = PlacedIn(matrix, object.position, object.rotation, object.scale);
     for (const Blueprint::Part& part : object.parts) {
         if (part.type != &ComponentType::Of<Model>() || !part.enabled || part.content.nodes.empty())
             continue;

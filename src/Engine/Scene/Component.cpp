@@ -60,7 +60,6 @@ void Component::EnableOrDisableIfDue() {
     if (shouldRun == std::exchange(_isRunning, shouldRun))
         return;
     Runtime::Get<SceneGraph>().UpdateTicking(*this);
-    _object->BumpStructureVersion();
     Guarded([&] { shouldRun ? HandleEnabled() : HandleDisabled(); });
 }
 

@@ -79,7 +79,6 @@ void SceneGraph::RunDestruction() {
             component->NotifyDestroyed();
             component->Retire();
             std::erase(component->_object->_components, component);
-            component->_object->BumpStructureVersion();
             delete component;
         }
     }

@@ -66,7 +66,6 @@ std::string SceneObject::Path() const {
 void SceneObject::SetActive(bool active) {
     if (active == std::exchange(_isActive, active))
         return;
-    BumpStructureVersion();
     RefreshActivity();
 }
 
@@ -127,10 +126,6 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
 }
 
-int SceneObject::SiblingIndex() const {
-    return _parent ? static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin()) : 0;
-}
-
 void SceneObject::SetSiblingIndex(int index) {
     if (!_parent)
         return;
@@ -182,13 +177,7 @@ Container& SceneObject::GetContainer() const {
     return context ? context->GetContainer() : Runtime::Get<SceneGraph>().World().GetContainer();
 }
 
-void SceneObject::BumpStructureVersion() {
-    for (SceneObject* at = this; at; at = at->_parent)
-        ++at->_structureVersion;
-}
-
 void SceneObject::NotifyChildrenChanged() {
-    BumpStructureVersion();
     for (size_t i = 0; i < _components.size(); ++i)
         if (_components[i]->_isRunning)
             Guarded([&] { _components[i]->HandleChildrenChanged(); });

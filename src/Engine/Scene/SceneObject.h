@@ -36,7 +36,6 @@ public:
     void SetParent(SceneObject* parent, bool keepsWorldPlace = true);
     /// Also true of itself.
     bool IsWithin(const SceneObject& ancestor) const;
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     /// In UI, the last is in front.
     void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
@@ -45,9 +44,6 @@ public:
 
     /// The nearest descendant of that name; "panel/title" looks for one below the other. Null when there is none.
     SceneObject* Find(std::string_view path) const;
-
-    /// Differs from the last reading when anything in its tree was added, removed, reordered or switched since.
-    uint32_t StructureVersion() const { return _structureVersion; }
 
     std::span<Component* const> Components() const { return _components; }
 
@@ -124,7 +120,6 @@ private:
     void Detach();
     void RefreshActivity();
     bool RefreshActivityFlags();
-    void BumpStructureVersion();
     void NotifyChildrenChanged();
     [[noreturn]] void ThrowMissing(TypeId type) const;
 
@@ -132,7 +127,6 @@ private:
     std::string _tag;
     LayerMask _layer = LayerMask::Default();
     std::vector<Component*> _components;
-    uint32_t _structureVersion = 0;
     bool _isActive = true;
     bool _isActiveInHierarchy = false;
     bool _isHeld = true;

@@ -45,10 +45,6 @@ Tween Tween::Position(TweenObject target, Vec3 to, float seconds, Ease ease) {
     return Place<&Transform::Position, &Transform::SetPosition>(target, "position", to, seconds, ease);
 }
 
-Tween Tween::PositionX(TweenObject target, float to, float seconds, Ease ease) {
-    return PlaceAxis<&Transform::Position, &Transform::SetPosition, 0>(target, "position.x", to, seconds, ease);
-}
-
 Tween Tween::PositionY(TweenObject target, float to, float seconds, Ease ease) {
     return PlaceAxis<&Transform::Position, &Transform::SetPosition, 1>(target, "position.y", to, seconds, ease);
 }

@@ -29,7 +29,6 @@ public:
     static Tween ScaleX(TweenObject target, float to, float seconds, Ease ease = DefaultEase);
     static Tween ScaleY(TweenObject target, float to, float seconds, Ease ease = DefaultEase);
     static Tween Position(TweenObject target, Vec3 to, float seconds, Ease ease = DefaultEase);
-    static Tween PositionX(TweenObject target, float to, float seconds, Ease ease = DefaultEase);
     static Tween PositionY(TweenObject target, float to, float seconds, Ease ease = DefaultEase);
     static Tween LocalPosition(TweenObject target, Vec3 to, float seconds, Ease ease = DefaultEase);
     static Tween LocalPositionX(TweenObject target, float to, float seconds, Ease ease = DefaultEase);

@@ -21,8 +21,7 @@ Mat4 MatrixOf(const Affine& affine) {
 }
 
 Mat4 LocalMatrix(const SceneObject& object) {
-    return glm::scale(glm::translate(Mat4(1), object.LocalPosition()) * glm::mat4_cast(object.LocalRotation()),
-                      object.LocalScale());
+    return PlacedIn(Mat4(1), object.LocalPosition(), object.LocalRotation(), object.LocalScale());
 }
 
 /// Whether it is drawn, or hidden, as part of another. What is lifted out of a canvas is not switched off with it.

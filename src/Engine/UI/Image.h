@@ -15,7 +15,6 @@ public:
     float FillAmount() const { return fillAmount; }
     /// Fills to the right unless it has another method.
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
-    void SetFillMethod(FillMethod method) { fill = method; }
 
     /// For the `hole` sprite.
     void SetHole(const Hole& hole) { _hole = hole; }

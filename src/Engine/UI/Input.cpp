@@ -56,7 +56,7 @@ void Input::Apply(const Report& report) {
     if (report.kind == Report::Down && !_down) {
         _down = _frame.wentDown = true;
         _pressPosition = _position;
-        _pressedOverUI = _frame.metUI = _router.Press({_position, _pressPosition});
+        _frame.metUI = _router.Press({_position, _pressPosition});
     } else if (report.kind == Report::Up && _down) {
         _down = false;
         _frame.wentUp = true;

@@ -29,12 +29,9 @@ public:
     float Wheel() const { return _frame.wheel; }
 
     Vec2 Position() const { return _position; }
-    Vec2 PressPosition() const { return _pressPosition; }
     /// Whether the interface takes a touch where the finger is. In the frame of a press or release it tells what the
     /// finger met, even if that has gone since.
     bool IsOverUI() const;
-    /// Whether the present or last touch began on the interface.
-    bool PressedOverUI() const { return _pressedOverUI; }
 
     Event<> OnBack;
     /// While `modal` runs, the back key goes to it alone. Of several, the last that asked gets it.
@@ -61,7 +58,7 @@ private:
     std::vector<std::pair<Ref<Component>, Callback<>>> _backCaptures;
     Frame _frame;
     Vec2 _position, _pressPosition;
-    bool _down = false, _pressedOverUI = false;
+    bool _down = false;
     PointerRouter _router;
 };
 

@@ -42,10 +42,10 @@ enum class Anchor {
 
 /// The shares of a rectangle that the anchor spans.
 inline Rect SpanOf(Anchor anchor) {
-    const int index = static_cast<int>(anchor);
+    const int index = static_cast<int>(anchor), row = index / 3;
     const float step = index % 3 * 0.5f;
     if (anchor <= Anchor::TopRight)
-        return {{step, index / 3 * 0.5f}, {step, index / 3 * 0.5f}};
+        return {{step, row * 0.5f}, {step, row * 0.5f}};
     if (anchor <= Anchor::TopStretch)
         return {{0, step}, {1, step}};
     return anchor == Anchor::Fill ? Rect{{0, 0}, {1, 1}} : Rect{{step, 0}, {step, 1}};

@@ -29,7 +29,7 @@ std::optional<Vec2> Reach(std::span<const Shown> shown, size_t index, const Scen
         return {};
     for (const float y : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f}) {
         for (const float x : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f}) {
-            const Vec2 point = area.min + area.Size() * Vec2(x, y);
+            Vec2 point = area.min + area.Size() * Vec2(x, y);
             const auto above = shown.subspan(index + 1);
             const auto top =
                 std::find_if(above.rbegin(), above.rend(), [&](auto& other) { return other.IsHit(point); });

@@ -42,11 +42,6 @@ void Label::SetStyle(const TextStyle& value) {
     color = Look().color.WithAlpha(Look().color.a * opacity);
 }
 
-void Label::SetFontSize(float value) {
-    fontSize = value;
-    Invalidate();
-}
-
 void Label::Invalidate() {
     _isStale = true;
     // A label in a box of its own is not set until it is seen.

@@ -19,7 +19,6 @@ public:
     /// The colour becomes the style's; the alpha and a size of its own stay.
     void SetStyle(const TextStyle& value);
     float FontSize() const;
-    void SetFontSize(float value);
 
     /// What the text needs at its full size; wrapped to the present width if it wraps.
     Vec2 PreferredSize() const;

@@ -9,7 +9,6 @@ class Layout : public UIComponent {
 public:
     /// Has it run again before the frame ends. Changes of children and sizes do so by themselves.
     void Invalidate();
-    void SetPadding(const Insets& value) { padding = value, Invalidate(); }
     void HandleResized() override { Invalidate(); }
 
     FIELDS(padding, align)

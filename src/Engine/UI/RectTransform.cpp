@@ -80,18 +80,8 @@ void RectTransform::SetAnchors(const Rect& shares) {
     Change();
 }
 
-void RectTransform::SetPivot(Vec2 value) {
-    pivot = value;
-    Change();
-}
-
 void RectTransform::SetMargins(const Insets& value) {
     margins = value;
-    Change();
-}
-
-void RectTransform::SetFlex(float share) {
-    flex = share;
     Change();
 }
 

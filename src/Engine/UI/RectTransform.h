@@ -23,7 +23,6 @@ public:
     void SetAnchors(const Rect& shares);
     void SetAnchors(Anchor preset) { SetAnchors(SpanOf(preset)); }
     Vec2 Pivot() const { return pivot.value_or(Anchors().Center()); }
-    void SetPivot(Vec2 value);
     const Insets& Margins() const { return margins; }
     void SetMargins(const Insets& value);
 
@@ -39,7 +38,6 @@ public:
     // For layouts and for components that have a size of their own.
     static constexpr float Free = -1;
     float Flex() const { return flex; }
-    void SetFlex(float share);
     bool IgnoresLayout() const { return ignoreLayout; }
     bool IsStretched(int axis) const { return Anchors().Size()[axis] != 0; }
     /// Whether nothing but the content decides that extent.

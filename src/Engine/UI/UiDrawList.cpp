@@ -105,13 +105,6 @@ void UiDrawList::AddFilled(const Rect& quad, const Rect& whole, const Mapping& m
     Close(4);
 }
 
-void UiDrawList::DrawPolygon(std::span<const Point> points) {
-    Use({}, {});
-    for (const Point& point : points)
-        AddVertex(point.position, {}, point.color);
-    Close(static_cast<uint32_t>(points.size()));
-}
-
 void UiDrawList::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, float grow, Color bottom, Color top) {
     if (glyph.IsBlank() || size <= 0)
         return;

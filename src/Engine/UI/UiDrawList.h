@@ -14,11 +14,6 @@ struct PanelStyle;
 /// Turns what graphics draw into the frame's mesh, in as few batches as it can.
 class UiDrawList {
 public:
-    struct Point {
-        Vec2 position;
-        Color color;
-    };
-
     explicit UiDrawList(Theme& theme) : _theme(theme) {}
 
     /// Set its transform to `{}` to draw in the screen's coordinates.
@@ -27,8 +22,6 @@ public:
     void Draw(const Sprite& sprite, const Rect& rect, Color color, const SpriteOptions& options = {});
     /// A sprite turned anticlockwise about its centre.
     void DrawTurned(const Sprite& sprite, Vec2 center, Vec2 size, float degrees, Color color);
-    /// A convex polygon of plain colour.
-    void DrawPolygon(std::span<const Point> points);
     /// `grow` thickens the glyph, in ems; the colours are those of the baseline and of the top of the capitals.
     void DrawGlyph(const Glyph& glyph, Vec2 pen, float size, float grow, Color bottom, Color top);
 

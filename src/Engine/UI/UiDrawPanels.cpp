@@ -5,10 +5,6 @@
 namespace Velkor {
 namespace {
 
-Vec4 Premultiplied(Color color) {
-    return {Vec3(color.ToVec4()) * color.a, color.a};
-}
-
 UiMesh::Brush BrushOf(const PanelStyle& style, Vec2 halfSize) {
     const float thickness = std::min(halfSize.x, halfSize.y);
     return {.feature = UiMesh::Panel,
@@ -22,12 +18,12 @@ UiMesh::Brush BrushOf(const PanelStyle& style, Vec2 halfSize) {
             .shadowDrop = style.shadowDrop,
             .shadowBlur = style.shadowBlur,
             .gleam = style.gleam,
-            .top = Premultiplied(style.fill.value_or(style.top)),
-            .bottom = Premultiplied(style.fill.value_or(style.bottom)),
-            .outline = Premultiplied(style.outline),
-            .rim = Premultiplied(style.rim),
-            .lip = Premultiplied(style.lip),
-            .shadow = Premultiplied(style.shadow)};
+            .top = style.fill.value_or(style.top).Premultiplied(),
+            .bottom = style.fill.value_or(style.bottom).Premultiplied(),
+            .outline = style.outline.Premultiplied(),
+            .rim = style.rim.Premultiplied(),
+            .lip = style.lip.Premultiplied(),
+            .shadow = style.shadow.Premultiplied()};
 }
 
 } // namespace

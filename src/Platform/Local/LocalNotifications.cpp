@@ -38,6 +38,7 @@ void LocalNotifications::SaveChanges() {
         return;
     _saved = _pending;
     std::vector<SavedNotification> notifications;
+    notifications.reserve(_pending.size());
     for (const auto& [id, notification] : _pending)
         notifications.push_back({notification});
     try {

@@ -8,10 +8,6 @@ void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
 
-Vec4 Premultiplied(Color color) {
-    return {Vec3(color.ToVec4()) * color.a, color.a};
-}
-
 /// Where the ray through a pixel meets the backdrop, as a homogeneous point of its texture.
 Mat4 PixelToBackdrop(const Mat4& worldToClip, const Mat4& worldToLocal, Vec2 pixels) {
     const Mat4 localToClip = worldToClip * glm::inverse(worldToLocal);
@@ -66,7 +62,7 @@ void WorldPainter::Draw(DrawList& list, const Shot& shot, const Framebuffer& tar
         _textures(*shot.fog.texture).Bind(WorldShaders::BackdropMap);
 
     target.Bind();
-    const Vec4 clear = shot.bottomAndTop ? Premultiplied(shot.bottomAndTop->first) : Vec4();
+    const Vec4 clear = shot.bottomAndTop ? shot.bottomAndTop->first.Premultiplied() : Vec4();
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_DEPTH_BUFFER_BIT | (shot.bottomAndTop ? GL_COLOR_BUFFER_BIT : 0));
 
@@ -146,8 +142,8 @@ void WorldPainter::DrawBatch(const DrawList::Batch& batch, size_t firstInstance,
 
 void WorldPainter::DrawGradient(Color bottom, Color top) {
     const Program& program = _shaders.Gradient();
-    program.Set("bottom", Premultiplied(bottom));
-    program.Set("top", Premultiplied(top));
+    program.Set("bottom", bottom.Premultiplied());
+    program.Set("top", top.Premultiplied());
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     _noAttributes.Bind();

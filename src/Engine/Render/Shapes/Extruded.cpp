@@ -44,8 +44,7 @@ Geometry Extrude(Outline::Points outline, const Extruded& solid, Fineness detail
         const auto first = static_cast<uint32_t>(geometry.vertices.size());
         for (const Vec2& point : face)
             geometry.AddVertex({{point, side * half}, {0, 0, side}});
-        for (size_t i = 0; i < fill.size(); i += 3)
-            geometry.AddTriangle(first + fill[i], first + fill[i + 1], first + fill[i + 2]);
+        geometry.AddTriangles(first, fill);
     }
     geometry.AddBand(shoulders[0], shoulders[1], corners.size());
 

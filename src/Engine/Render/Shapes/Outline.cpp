@@ -63,7 +63,7 @@ Points RoundCorners(const Points& points, bool closed, float radius, Fineness de
         return points;
     Points rounded;
     for (int i = 0; i < std::ssize(points); ++i) {
-        const Vec2 corner = points[i];
+        const Vec2& corner = points[i];
         const Vec2 in = corner - At(points, i - 1, closed), out = At(points, i + 1, closed) - corner;
         const float reach = std::min({radius, glm::length(in) / 2, glm::length(out) / 2});
         const float turn = glm::degrees(std::abs(std::atan2(Cross(in, out), glm::dot(in, out))));
@@ -87,7 +87,8 @@ Points RoundCorners(const Points& points, bool closed, float radius, Fineness de
 std::vector<Vec3> Smooth(const std::vector<Vec3>& points, bool closed, Fineness detail) {
     std::vector<Vec3> curve;
     for (int i = 0; i < std::ssize(points) - !closed; ++i) {
-        const Vec3 from = points[i], to = At(points, i + 1, closed);
+        const Vec3& from = points[i];
+        const Vec3 to = At(points, i + 1, closed);
         const float length = glm::distance(from, to);
         // Handles in proportion to the span keep a short span beside a long one from looping.
         const Vec3 leave = Normalized(to - At(points, i - 1, closed)) * (length / 3);
@@ -154,7 +155,7 @@ std::vector<uint32_t> Fill(const Points& points) {
     for (size_t misses = 0; left.size() >= 3;) {
         at %= left.size();
         const uint32_t i = left[(at + left.size() - 1) % left.size()], j = left[at], k = left[(at + 1) % left.size()];
-        const Vec2 a = points[i], b = points[j], c = points[k];
+        const Vec2 &a = points[i], &b = points[j], &c = points[k];
         const bool ear = Cross(b - a, c - b) >= 0 &&
                          std::ranges::none_of(left, [&](uint32_t other) { return Inside(points[other], a, b, c); });
         // A line that crosses itself may have no ear; any corner goes then, so that the work ends.

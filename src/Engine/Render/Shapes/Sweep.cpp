@@ -66,7 +66,7 @@ Geometry Sweep::Build(Fineness detail) const {
     if (tube) {
         corners.clear();
         for (size_t i = 0; i <= section.size(); ++i) {
-            const Vec2 point = section[i % section.size()];
+            const Vec2& point = section[i % section.size()];
             corners.push_back({point, point / radius, static_cast<float>(i) / static_cast<float>(section.size())});
         }
     }
@@ -110,8 +110,7 @@ Geometry Sweep::Build(Fineness detail) const {
         const auto first = static_cast<uint32_t>(geometry.vertices.size());
         for (const Vec2& point : section)
             geometry.AddVertex({place(end, point), end.forward * side});
-        for (size_t i = 0; i < fill.size(); i += 3)
-            geometry.AddTriangle(first + fill[i], first + fill[i + 1], first + fill[i + 2]);
+        geometry.AddTriangles(first, fill);
     }
     return geometry;
 }

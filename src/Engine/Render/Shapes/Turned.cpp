@@ -15,9 +15,7 @@ void AddEnd(Geometry& geometry, const Outline::Points& profile, float angle, flo
     const auto first = static_cast<uint32_t>(geometry.vertices.size());
     for (const Vec2& point : profile)
         geometry.AddVertex({Around(point, angle), normal});
-    const std::vector<uint32_t> fill = Outline::Fill(profile);
-    for (size_t i = 0; i < fill.size(); i += 3)
-        geometry.AddTriangle(first + fill[i], first + fill[i + 1], first + fill[i + 2]);
+    geometry.AddTriangles(first, Outline::Fill(profile));
 }
 
 /// `profile` is tidy. An arc is centred on +z.

@@ -3,6 +3,7 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Model.h"
+#include "Game/Core/Extensions/SceneObjectExtensions.h"
 
 namespace Velkor {
 
@@ -14,8 +15,7 @@ const Vec3 OutOfTheWay{0, 1000, 0};
 } // namespace
 
 void ChaoticTubeView::ShowSpeedChangeEffect() {
-    speedChangeEffect->SetActive(false);
-    speedChangeEffect->SetActive(true);
+    SceneObjectExtensions::Reactivate(speedChangeEffect);
 }
 
 void ChaoticTubeView::LateTick() {

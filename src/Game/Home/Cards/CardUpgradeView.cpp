@@ -4,6 +4,7 @@
 #include "Engine/Particles/ParticleAttractor.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Game/Core/Extensions/CanvasGroupExtensions.h"
+#include "Game/Core/Extensions/SceneObjectExtensions.h"
 #include "Game/Widgets/Cards/CardQuantityProgressView.h"
 #include "Game/Widgets/Cards/CardRewardView.h"
 
@@ -32,10 +33,8 @@ void UpgradingCardView::SetFrameRarity(CardRarity rarity) {
 
 void UpgradingCardView::ShowLevelUp(int newLevel) {
     cardBackgroundParticle->SetActive(true);
-    for (const Ref<SceneObject>& effect : {levelUpParticle, levelUpBurstParticle}) {
-        effect->SetActive(false);
-        effect->SetActive(true);
-    }
+    SceneObjectExtensions::Reactivate(levelUpParticle);
+    SceneObjectExtensions::Reactivate(levelUpBurstParticle);
     Tween::Brightness(brightnessEffect, 0, flashSeconds).From(1.0f);
 
     Sequence(*this)

@@ -1,6 +1,7 @@
 #include "Game/Home/Upgrades/UpgradeSkillView.h"
 
 #include "Game/Core/Extensions/NumberExtensions.h"
+#include "Game/Core/Extensions/SceneObjectExtensions.h"
 
 namespace Velkor {
 
@@ -13,11 +14,6 @@ void Pop(SceneObject& object) {
     Sequence(object)
         .Then(Tween::Scale(object, 1.2f, 0.1f, Ease::OutExpo).From(1.0f))
         .Then(Tween::Scale(object, 1.0f, 0.4f, Ease::OutBack));
-}
-
-void Restart(SceneObject& particles) {
-    particles.SetActive(false);
-    particles.SetActive(true);
 }
 
 } // namespace
@@ -74,8 +70,8 @@ void UpgradeSkillView::ToggleLock(bool locked) {
 void UpgradeSkillView::StartUpgradeAnimation() {
     Pop(settings.iconImage->Object());
     Pop(settings.levelLabel->Object());
-    Restart(*settings.levelParticle);
-    Restart(*settings.iconParticle);
+    SceneObjectExtensions::Reactivate(settings.levelParticle);
+    SceneObjectExtensions::Reactivate(settings.iconParticle);
     Tween::Brightness(settings.backgroundEffect, 0, 0.5f).From(settings.flashBrightness);
 }
 

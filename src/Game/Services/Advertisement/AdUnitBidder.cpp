@@ -43,6 +43,7 @@ std::optional<std::string> AdUnitBidder::GetBestReadyId() const {
 
 std::vector<AdUnitBid> AdUnitBidder::GetBids() const {
     std::vector<AdUnitBid> bids;
+    bids.reserve(_adUnitIds.size());
     for (const std::string& id : _adUnitIds)
         bids.push_back(GetBid(id));
     return bids;

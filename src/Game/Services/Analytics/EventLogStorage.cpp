@@ -33,6 +33,7 @@ std::string FormatList(const std::vector<std::string>& items, std::string_view i
 
 std::string Format(const EventLogEntry& entry) {
     std::vector<std::string> parameters;
+    parameters.reserve(entry.parameters.size());
     for (const auto& [key, value] : entry.parameters)
         parameters.push_back(fmt::format(R"({{ "key": {}, "value": {} }})", Quoted(key), Quoted(value)));
     return fmt::format("{{\n      \"firedAtUtc\": {},\n      \"eventKey\": {},\n      \"parameters\": {}\n    }}",

@@ -27,11 +27,8 @@ void AnimatedMesh::Play(std::string_view name) {
 }
 
 void AnimatedMesh::Load(const AnimatedMeshAsset::Animation& animation) {
-    for (const Template& frame : animation.Meshes) {
-        MeshBuilder builder;
-        builder.Add(frame, Mat4(1));
-        _animationMeshes.push_back(builder.Build());
-    }
+    for (const Template& frame : animation.Meshes)
+        _animationMeshes.push_back(MeshBuilder::MeshOf(frame));
 }
 
 void AnimatedMesh::Tick() {

@@ -19,7 +19,7 @@ void Ability::HandleInjected() {
     _duration = _statsProvider->GetDuration(abilityConfig->id, 0);
 }
 
-Task Ability::Retire() {
+Task Ability::LingerAndLeave() {
     co_await Delay(lingerSeconds);
     Object().Destroy();
 }

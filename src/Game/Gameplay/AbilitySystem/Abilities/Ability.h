@@ -36,7 +36,7 @@ public:
 
 protected:
     /// Removes it after `lingerSeconds`.
-    Task Retire();
+    Task LingerAndLeave();
 
     Injected<IAudioPlayer> _audioPlayer{this};
 

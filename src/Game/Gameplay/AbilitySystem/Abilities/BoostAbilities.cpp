@@ -37,7 +37,7 @@ private:
         _globalSpeed->GlobalSpeed -= SpeedBonus;
         kickingDust.Cancel();
         wind->Stop();
-        Retire();
+        LingerAndLeave();
     }
 
     void KickDust() {
@@ -81,7 +81,7 @@ private:
         for (const Ref<SceneObject>& effect : effects)
             effect->Destroy();
         _speedLock->LockSpeed(false);
-        Retire();
+        LingerAndLeave();
     }
 
     Injected<LevelView> _levelView{this};

@@ -68,7 +68,7 @@ private:
             ShootProjectile(point + skyOffset);
             due += 1 / settings.projectilesPerSecond;
         }
-        Retire();
+        LingerAndLeave();
     }
 };
 

@@ -37,7 +37,7 @@ public:
         _audioPlayer->PlayAudio(abilityAudioClip);
         Object().SetLocalScale(Radius() / 3);
         TouchEnemies<IDuplicatable>([](IDuplicatable& enemy) { enemy.Duplicate(); });
-        Retire();
+        LingerAndLeave();
     }
 };
 
@@ -51,7 +51,7 @@ public:
         _audioPlayer->PlayAudio(goldenTouchAudio);
         Object().SetLocalScale(Radius() / 5);
         TouchEnemies<IGoldenTouchTarget>([this](IGoldenTouchTarget& enemy) { enemy.TurnGold(*goldenEnemyPreset); });
-        Retire();
+        LingerAndLeave();
     }
 };
 

@@ -59,7 +59,7 @@ private:
         for (const Ref<ParticleSystem>& particles : poisonParticles)
             particles->SetEmissionEnabled(false);
         animator->SetTrigger("Drain");
-        Retire();
+        LingerAndLeave();
     }
 
     bool _isDamageActive = false;
@@ -133,7 +133,7 @@ private:
         _tween.Stop();
         co_await Tween::Scale(Object(), 0.0f, 0.4f, Ease::InBack);
         // Physics must see it at size 0: a volume that is merely removed gives nobody their speed back.
-        Retire();
+        LingerAndLeave();
     }
 
     Tween _tween;

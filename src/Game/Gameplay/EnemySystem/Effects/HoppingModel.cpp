@@ -25,8 +25,7 @@ public:
 
         const Vec3 position = Vec3(Object().RenderMatrix()[3]) + Axis::Up * (height * hopHeight * scale.y);
         const Quat rotation = Euler({0, -glance * Object().Forward().x, sway * swing});
-        const Mat4 placed = glm::translate(Mat4(1), position) * glm::mat4_cast(rotation);
-        SubmitAt(list, glm::scale(placed, scale * Vec3(girth, stretch, girth)));
+        SubmitAt(list, PlacedIn(Mat4(1), position, rotation, scale * Vec3(girth, stretch, girth)));
     }
 
 private:

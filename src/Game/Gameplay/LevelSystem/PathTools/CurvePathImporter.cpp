@@ -124,6 +124,7 @@ BezierPath BuildPath(const ImportedCurve& curve, PathSpace space, const CurveImp
     };
 
     std::vector<Vec3> anchors;
+    anchors.reserve(curve.points.size());
     for (const ImportedPoint& point : curve.points)
         anchors.push_back(convert(point.position));
     BezierPath path(anchors, curve.isClosed, space);

@@ -75,6 +75,7 @@ std::vector<Polyline> Polyline::Stretches(const std::function<bool(Vec2)>& keeps
 
 std::vector<Vec3> Polyline::AtHeight(float y) const {
     std::vector<Vec3> raised;
+    raised.reserve(points.size());
     for (const Vec2& point : points)
         raised.push_back(Raised(point, y));
     return raised;

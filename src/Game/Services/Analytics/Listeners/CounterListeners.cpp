@@ -52,7 +52,10 @@ void PlaytimeAnalyticsListener::Initialize() {
 }
 
 void PlaytimeAnalyticsListener::Tick() {
-    if (!_isTimerRunning || (_timeLeftToUpdate -= Time::Delta()) > 0)
+    if (!_isTimerRunning)
+        return;
+    _timeLeftToUpdate -= Time::Delta();
+    if (_timeLeftToUpdate > 0)
         return;
     _timeLeftToUpdate += PlaytimeUpdateInterval;
     _record.AddPlaytime(PlaytimeUpdateInterval);

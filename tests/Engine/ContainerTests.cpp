@@ -160,6 +160,22 @@ TEST_F(Containers, AMissingOrCyclicBindingNamesTheChain) {
     EXPECT_EQ(patient.speaker->word.Text(), "late");
 }
 
+TEST_F(Containers, WhatWasLentAndHasBeenDestroyedCountsAsMissing) {
+    struct Reader {
+        Ref<Word> word = Inject();
+    };
+    auto word = std::make_unique<Word>("gone");
+    parent.BindInstance(*word).As<IWord>();
+    parent.Bind<Speaker>();
+    parent.Bind<Reader>().With(*word);
+    word.reset();
+
+    EXPECT_TRUE(FailureOf<Speaker>(child).starts_with("Missing"));
+    EXPECT_TRUE(FailureOf<Reader>(child).starts_with("Missing"));
+    EXPECT_EQ(child.TryResolve<IWord>(), nullptr);
+    EXPECT_TRUE(child.ResolveAll<IWord>().empty());
+}
+
 TEST_F(Containers, HooksRunInExecutionOrderWithTiesInBindingOrderAndParentsFirst) {
     std::string trace;
     parent.BindInstance(trace);

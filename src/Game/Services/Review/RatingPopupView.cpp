@@ -11,6 +11,9 @@ void RatingPopupView::HandleStarted() {
 }
 
 void RatingPopupView::Submit() {
+    // The button can still be reached while the popup leaves.
+    if (IsDismissing())
+        return;
     OnRatingComplete.Raise(ratingInput->Rating());
     Hide();
 }

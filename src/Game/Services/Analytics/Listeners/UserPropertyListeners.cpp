@@ -2,6 +2,7 @@
 
 #include "Engine/Inject/SignalBus.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
+#include "Game/Core/Purchasing/InAppProducts.h"
 #include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Core/Signals/StoreSignals.h"
 #include "Game/Services/Analytics/AnalyticsServiceManager.h"
@@ -10,7 +11,8 @@ namespace Velkor {
 
 namespace {
 
-constexpr std::string_view AdFreeProducts[] = {"vk_removeads", "vk_pack_removeads", "vk_vip_lifetime", "vk_vipclub"};
+constexpr std::string_view AdFreeProducts[] = {InAppProducts::RemoveAds, InAppProducts::RemoveAdsPack,
+                                               InAppProducts::VipLifetime, InAppProducts::VipWeekly};
 
 } // namespace
 

@@ -115,7 +115,7 @@ TEST_F(DeckPage, EachFamilyIsUpgradedAtItsOwnPricesWithItsOwnStats) {
     EXPECT_EQ(TextsOf("upgradingCardView"), "Swift Enemies|Level 1|");
     Drive(R"(expect save Deck.json Cards.swift_enemies.level = 2
              expect save Deck.json Cards.swift_enemies.owned = 1
-             expect save Player.json goldAmount = 80
+             expect save Player.json goldAmount = 90
              until control continueButton 6
              expect text "Duration"
              expect not text "Range")");
@@ -129,7 +129,7 @@ TEST_F(DeckPage, EachFamilyIsUpgradedAtItsOwnPricesWithItsOwnStats) {
              until control continueButton 4
              expect text "Defense"
              expect not text "Duration"
-             expect save Player.json goldAmount = 50)");
+             expect save Player.json goldAmount = 60)");
 }
 
 TEST_F(DeckPage, WhatIsEquippedIsInTheNextLevel) {

@@ -8,6 +8,8 @@
 #include "Game/Gameplay/StageGoals/StageGoal.h"
 #include "Game/Gameplay/StageGoals/StageGoalsRewardHandler.h"
 #include "Game/Gameplay/Upgrades/IStageProperties.h"
+#include "Game/Meta/CardSystem/CardRegistries.h"
+#include "Game/Meta/PackSystem/CardIdProvider.h"
 #include "Support/QuietLevelTest.h"
 
 namespace Velkor {
@@ -115,7 +117,17 @@ TEST_P(AuthoredGoalTest, CanBeReachedAndPays) {
             EXPECT_EQ(goal.target, std::clamp(goal.target, 2, Get<LevelView>().MaxTrapSpeed()));
             break;
         case StageGoals::EnemiesLevel: EXPECT_GE(goal.target, 2); break;
-        case StageGoals::GoldenEnemyKills: ADD_FAILURE() << "No player is sure to own the golden touch"; break;
+        case StageGoals::GoldenEnemyKills: {
+            // It needs the golden touch, which a pack that an earlier stage pays must be sure to hold.
+            const int stage = Get<AllCardConfigRegistry>().GetCardConfig("golden_touch").unlockStage;
+            EXPECT_LE(stage, GetParam());
+            EXPECT_GT(Get<ILevelRegistry>().GetLevelData(stage - 1).packRewards.legendaryPacks, 0);
+            Get<ILevelChanger>().ChangeLevel(stage);
+            Drive("quit\nuntil scene Home");
+            EXPECT_EQ(Get<CardIdProvider>().FindableCards().Of(CardRarity::Legendary),
+                      std::vector<std::string>{"golden_touch"});
+            return;
+        }
         default: EXPECT_GE(goal.target, 1);
         }
     }

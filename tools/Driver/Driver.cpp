@@ -2,6 +2,7 @@
 
 #include "Driver/Condition.h"
 #include "Driver/Monkey.h"
+#include "Driver/Sight.h"
 #include "Engine/Host/Window.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Scene/TemplateText.h"
@@ -40,17 +41,6 @@ private:
 
     uint64_t _hash = 0xcbf29ce484222325;
 };
-
-int CountEnemies(const SceneObject& object) {
-    if (!object.IsActive())
-        return 0;
-    if (object.Layer() == LayerMask::Of("Enemy"))
-        return 1;
-    int count = 0;
-    for (const SceneObject* child : object.Children())
-        count += CountEnemies(*child);
-    return count;
-}
 
 int64_t ResidentKilobytes() {
     std::ifstream status("/proc/self/status");
@@ -108,6 +98,8 @@ Json Driver::Dispatch(Command& command) {
         return Stats();
     if (verb == "shot")
         return _game.Shoot(command.Word());
+    if (verb == "play")
+        return Play(command);
     if (verb == "read")
         return Json::Object{{"record", _game.ReadSave(command.Word())}};
 
@@ -226,6 +218,12 @@ void Driver::Show(Command& command) {
     _game.Step();
 }
 
+Json Driver::Play(Command& command) {
+    const double seconds = command.Number();
+    const int lastStage = command.IsAtEnd() ? std::numeric_limits<int>::max() : ClampTo<int>(command.Number());
+    return Json::Object{{"stages", ToJson(_player.Play(seconds, lastStage))}};
+}
+
 Json Driver::Look() {
     _game.Game();
     Json::Array controls;
@@ -250,7 +248,7 @@ Json Driver::TakeLog() {
 
 Json Driver::Stats() {
     _game.Game();
-    return Json::Object{{"enemies", CountEnemies(Runtime::Get<SceneGraph>().World())},
+    return Json::Object{{"enemies", std::ssize(Sight::OnLayer("Enemy"))},
                         {"objects", Census::objects},
                         {"tasks", Census::tasks},
                         {"tweens", Tween::LiveCount()},

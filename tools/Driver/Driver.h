@@ -1,14 +1,15 @@
 #pragma once
 
 #include "Driver/Command.h"
-#include "Driver/Finger.h"
+#include "Driver/Player.h"
 
 namespace Velkor {
 
 /// Carries out the commands of docs/driver.md.
 class Driver {
 public:
-    explicit Driver(Playthrough::Options options) : _monkeyRandom(~options.runtime.seed), _game(std::move(options)) {}
+    explicit Driver(const Playthrough::Options& options)
+        : _monkeyRandom(~options.runtime.seed), _game(options), _player(_game, ~options.runtime.seed) {}
 
     /// The answer, whose "ok" says how it went. Null for a blank line or a comment.
     Json Execute(std::string_view line);
@@ -26,6 +27,7 @@ private:
     void Tap(Command& command);
     void Set(Command& command);
     void Show(Command& command);
+    Json Play(Command& command);
     Json Look();
     Json TakeLog();
     Json Stats();
@@ -33,6 +35,7 @@ private:
     RandomStream _monkeyRandom;
     Playthrough _game;
     Finger _finger{_game};
+    Player _player;
 };
 
 } // namespace Velkor

@@ -11,9 +11,9 @@ Vec2 Finger::ToUi(Vec2 point) const {
     return screen.WindowToUi(point * Vec2(screen.WindowSize()));
 }
 
-Vec2 Finger::PointOf(const VisibleControl& control) {
+Vec2 Finger::PointOf(Vec2 uiPoint) {
     const Screen& screen = Runtime::Get<Screen>();
-    return screen.UiToWindow(control.center) / Vec2(screen.WindowSize());
+    return screen.UiToWindow(uiPoint) / Vec2(screen.WindowSize());
 }
 
 void Finger::Press(Vec2 point) {

@@ -23,7 +23,8 @@ public:
     std::optional<VisibleControl> Named(std::string_view name) const;
     std::optional<VisibleControl> Saying(std::string_view text) const;
 
-    static Vec2 PointOf(const VisibleControl& control);
+    static Vec2 PointOf(Vec2 uiPoint);
+    static Vec2 PointOf(const VisibleControl& control) { return PointOf(control.center); }
 
 private:
     Vec2 ToUi(Vec2 point) const;

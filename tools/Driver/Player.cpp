@@ -1,0 +1,88 @@
+#include "Driver/Player.h"
+
+#include "Driver/Command.h"
+#include "Driver/Condition.h"
+#include "Driver/Sight.h"
+
+namespace Velkor {
+namespace {
+
+/// Between two looks at the screen, and so between two taps.
+constexpr double ReactionSeconds = 0.25;
+/// With neither a purchase in a level nor a stage begun or completed.
+constexpr double StuckSeconds = 300;
+
+/// The ways out of a page that cost nothing, the better first. The rating popup and the offers fall under them too.
+constexpr std::string_view Answers[] = {"dismissButton",   "claimButton", "openButton",           "continueButton",
+                                        "nextStageButton", "closeButton", "stageGoalsCloseButton"};
+
+} // namespace
+
+std::vector<StageReport> Player::Play(double seconds, int lastStage) {
+    const Clock& clock = _game.Game().clock;
+    _completed.clear();
+    for (const double end = _now + seconds; _now < end;) {
+        const double before = clock.realNow;
+        Glance();
+        WatchStage();
+        if (!_completed.empty() && _completed.back().stage >= lastStage)
+            break;
+        RefuseIfStuck();
+        Act();
+        _game.RunFor(ReactionSeconds);
+        _now += clock.realNow - before;
+    }
+    return _completed;
+}
+
+void Player::Act() {
+    if (FollowTutorial() || AnswerPage())
+        return;
+    const std::string_view scene = Runtime::Get<Scenes>().OpenName();
+    if (scene == "Game")
+        PlayLevel();
+    else if (scene == "Home")
+        RunErrands();
+}
+
+bool Player::FollowTutorial() {
+    if (Tap("actionButton"))
+        return true;
+    const std::optional<Vec2> hand = Sight::TutorialHand();
+    if (!hand || _controls.empty())
+        return false;
+    Tap(std::ranges::min(_controls, {}, [&](const auto& control) { return glm::distance(control.center, *hand); }));
+    return true;
+}
+
+bool Player::AnswerPage() {
+    return std::ranges::any_of(Answers, [this](std::string_view name) { return Tap(name); });
+}
+
+void Player::RefuseIfStuck() const {
+    if (_now - _lastHeadway > StuckSeconds)
+        Refuse("stuck for {} s, after completing {}; {}", StuckSeconds, ToJson(_completed).ToText(), DescribeScreen());
+}
+
+void Player::Glance() {
+    _controls = ReachableControls();
+}
+
+const VisibleControl* Player::Find(std::string_view name) const {
+    const auto found = std::find_if(_controls.rbegin(), _controls.rend(),
+                                    [&](const auto& control) { return control.enabled && control.name == name; });
+    return found == _controls.rend() ? nullptr : &*found;
+}
+
+bool Player::Tap(std::string_view name) {
+    const VisibleControl* control = Find(name);
+    if (control)
+        Tap(*control);
+    return control != nullptr;
+}
+
+void Player::Tap(const VisibleControl& control) {
+    _finger.Tap(control);
+}
+
+} // namespace Velkor

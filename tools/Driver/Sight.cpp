@@ -1,0 +1,64 @@
+#include "Driver/Sight.h"
+
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Scene/SceneGraph.h"
+#include "Game/Widgets/TutorialSystem/TutorialOverlay.h"
+
+namespace Velkor::Sight {
+namespace {
+
+/// The topmost active objects that match.
+void Gather(const SceneObject& object, const auto& matches, std::vector<const SceneObject*>& found) {
+    if (!object.IsActive())
+        return;
+    if (matches(object))
+        return found.push_back(&object);
+    for (const SceneObject* child : object.Children())
+        Gather(*child, matches, found);
+}
+
+std::vector<const SceneObject*> FindActive(const auto& matches,
+                                           const SceneObject& root = Runtime::Get<SceneGraph>().World()) {
+    std::vector<const SceneObject*> found;
+    Gather(root, matches, found);
+    return found;
+}
+
+} // namespace
+
+std::vector<const SceneObject*> OnLayer(std::string_view layer) {
+    return FindActive([mask = LayerMask::Of(layer)](const SceneObject& object) { return object.Layer() == mask; });
+}
+
+Vec2 OnScreen(const SceneObject& object) {
+    return Camera::Main()->WorldToScreen(object.Position());
+}
+
+std::optional<Vec2> TutorialHand() {
+    const auto* overlay = Runtime::Get<Scenes>().ProjectRoot()->GetComponentInChildren<TutorialOverlay>();
+    if (!overlay || !overlay->cursorTransform->IsActiveInHierarchy())
+        return {};
+    const Vec2 point = overlay->cursorTransform->Position();
+    return Rect{{0, 0}, Screen::Size()}.Contains(point) ? std::optional(point) : std::nullopt;
+}
+
+bool HasAlert(const VisibleControl& control) {
+    const auto isAlert = [](const SceneObject& object) { return object.Tag() == "Alert"; };
+    return std::ranges::any_of(FindActive([&](const SceneObject& object) { return object.Name() == control.name; }),
+                               [&](const SceneObject* object) { return !FindActive(isAlert, *object).empty(); });
+}
+
+int LastNumber(std::string_view text) {
+    int number = 0;
+    bool isInNumber = false;
+    for (const char letter : text) {
+        const bool isDigit = letter >= '0' && letter <= '9';
+        if (isDigit)
+            number = ClampTo<int>((isInNumber ? number * 10.0 : 0) + (letter - '0'));
+        isInNumber = isDigit || (isInNumber && letter == ',');
+    }
+    return number;
+}
+
+} // namespace Velkor::Sight

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/Engine.h"
+#include "Engine/UI/Inspection.h"
+
+// What a player makes out on the screen besides its controls and texts. Points are in UI units.
+namespace Velkor::Sight {
+
+/// The active objects of a physics layer, such as the enemies.
+std::vector<const SceneObject*> OnLayer(std::string_view layer);
+Vec2 OnScreen(const SceneObject& object);
+
+/// Where the tutorial's hand points, while it shows.
+std::optional<Vec2> TutorialHand();
+/// Whether the control wears a lit alert badge.
+bool HasAlert(const VisibleControl& control);
+
+/// The last number in a text, as in "UPGRADE 1,250"; 0 when there is none.
+int LastNumber(std::string_view text);
+
+} // namespace Velkor::Sight

@@ -74,7 +74,7 @@ TEST_F(LeakTest, RoundsOfLevelAndPackLeaveNothingBehind) {
             Drive("wait 1");
         ASSERT_EQ(Counts().ToText(), counts) << "in round " << round;
     }
-    // The sanitizers have a heap of their own, for which this reads 0.
+    // The analytics log grows by about 1 KB a round until it is full. The sanitizers' own heap reads as 0 here.
     const size_t heapAfter = mallinfo2().uordblks;
     fmt::print("{} after each of {} rounds; heap from {} to {} KB\n", counts, Rounds, heap / 1024, heapAfter / 1024);
     EXPECT_LE(heapAfter, heap + 512 * 1024);

@@ -67,7 +67,12 @@ void TutorialOverlay::FocusOnPoint(Vec2 position) {
 void TutorialOverlay::PlaceCursor(Vec2 position) {
     // The hand lies to the right of its fingertip, so at the right edge it comes from the other side.
     const bool isAtRightEdge = position.x + cursorTransform->Require<RectTransform>().Size().x > Screen::Size().x;
-    cursorTransform->SetPositionAndRotation({position, 0}, Euler({0, 0, isAtRightEdge ? -80 : 0}));
+    cursorTransform->SetPositionAndRotation({position, 0}, Euler({0, 0, isAtRightEdge ? 80 : 0}));
+}
+
+void TutorialOverlay::SetInfoLabel(std::string_view text) {
+    infoLabel->SetText(text);
+    infoPlate->SetActive(text.find_first_not_of(' ') != std::string_view::npos);
 }
 
 void TutorialOverlay::SpotlightPoint(Vec2 position) {

@@ -17,13 +17,15 @@ public:
     static constexpr int FocusedItemSortingOrder = 9999;
 
     Ref<SceneObject> cursorTransform;
+    Ref<SceneObject> infoPlate;
     Ref<Label> infoLabel;
     Ref<Label> actionButtonLabel;
     Ref<Image> backdropImage;
     Ref<Image> touchBlocker;
     Ref<Button> actionButton;
     Ref<UISpotlight> spotlight;
-    FIELDS(cursorTransform, infoLabel, actionButtonLabel, backdropImage, touchBlocker, actionButton, spotlight)
+    FIELDS(cursorTransform, infoPlate, infoLabel, actionButtonLabel, backdropImage, touchBlocker, actionButton,
+           spotlight)
 
     /// Dims the screen and lifts the target, an object or any component on it, out of the dark. Clears the text.
     void HighlightItem(TweenObject target);
@@ -46,9 +48,10 @@ public:
     Task OnActionButtonClickAsync() const { return actionButton->OnClick.Next(); }
 
     void SetActionButtonLabel(std::string_view text) { actionButtonLabel->SetText(text); }
-    void SetInfoLabel(std::string_view text) { infoLabel->SetText(text); }
+    /// A blank text takes its plate away too.
+    void SetInfoLabel(std::string_view text);
     /// From the middle of the screen, upward.
-    void SetInfoLabelPosition(float y) { infoLabel->Object().SetAnchoredPosition({0, y}); }
+    void SetInfoLabelPosition(float y) { infoPlate->SetAnchoredPosition({0, y}); }
 
 private:
     void HandleCreated() override;

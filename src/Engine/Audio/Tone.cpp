@@ -93,6 +93,7 @@ std::vector<float> RenderOnce(const Tone& tone, float semitones, float hold, Dsp
     std::vector<float> samples(FramesIn(length));
 
     std::vector<Oscillator> oscillators;
+    oscillators.reserve(tone.partials.size());
     for (float ratio : tone.partials)
         oscillators.push_back({ratio, oscillators.empty() ? 1 : oscillators.back().gain * tone.rolloff});
     Dsp::Filter lowpass, bandpass, highpass;

@@ -5,9 +5,9 @@
 namespace Velkor {
 
 std::vector<std::string> SceneLoader::IndexedScenePaths() {
-    std::vector<std::string> paths;
-    for (int index = 0; index < static_cast<int>(GameScene::Stronghold); ++index)
-        paths.push_back(ScenePath(EnumNames<GameScene>[index]));
+    std::vector<std::string> paths(static_cast<size_t>(GameScene::Stronghold));
+    for (size_t index = 0; index < paths.size(); ++index)
+        paths[index] = ScenePath(EnumNames<GameScene>[index]);
     return paths;
 }
 

@@ -130,8 +130,10 @@ public:
 
     template <std::derived_from<Owner> Self, class Handler>
     Callback(Self& owner, Handler handler)
-        : _owner(owner.Id()), _function([&owner, handler = std::move(handler)](const Args&... args) mutable {
-              Detail::CallHandler<Self, Handler, Args...>(owner, handler, args...);
+        : _owner(owner.Id()), _self(&owner),
+          _function([handler = std::move(handler)](const void* self, const Args&... args) mutable {
+              Detail::CallHandler<Self, Handler, Args...>(*static_cast<Self*>(const_cast<void*>(self)), handler,
+                                                          args...);
           }) {}
 
     /// Whether a call would do anything.
@@ -141,7 +143,7 @@ public:
         if (*this) {
             // The function may assign to this very callback.
             const auto function = _function;
-            Guarded([&] { function(args...); });
+            Guarded([&] { function(_self, args...); });
         }
     }
 
@@ -150,7 +152,9 @@ public:
 
 private:
     OwnerId _owner;
-    std::function<void(const Args&...)> _function;
+    /// Kept out of the function, which then holds a handler of two captures without allocating.
+    const void* _self = nullptr;
+    std::function<void(const void*, const Args&...)> _function;
 };
 
 } // namespace Velkor

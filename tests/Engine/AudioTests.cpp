@@ -9,7 +9,7 @@ namespace {
 
 PendingWaveform Steady(float level, float seconds) {
     std::promise<Waveform> promise;
-    promise.set_value(Waveform(std::vector(FramesIn(seconds), AudioFrame(level))));
+    promise.set_value(Waveform(AudioBus(FramesIn(seconds), AudioFrame(level))));
     return promise.get_future();
 }
 

@@ -54,7 +54,8 @@ TEST_F(ClipTests, EveryClipIsAudibleCleanAndItsOwn) {
         const Frames frames = Render(*clip);
         ASSERT_GT(frames.size(), FramesIn(clip->loop ? 30 : 0.02));
 
-        EXPECT_NEAR(20 * std::log10(Dsp::Loudness(frames)), -22, 8) << "out of step with the other clips";
+        EXPECT_NEAR(20 * std::log10(Dsp::Loudness({frames.begin(), frames.end()})), -22, 8)
+            << "out of step with the other clips";
         EXPECT_LT(Dsp::Peak(frames), 0.9f);
         EXPECT_NEAR(Mean(frames), 0, 0.001);
         if (clip->loop)

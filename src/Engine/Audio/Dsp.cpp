@@ -2,50 +2,42 @@
 
 namespace Velkor::Dsp {
 
-void AddEcho(std::span<AudioFrame> mix, std::span<const float> send, float amount, float seconds) {
-    DelayLine left(FramesIn(seconds)), right(FramesIn(seconds));
-    Filter dull;
-    dull.Tune(4500, 0.6f);
-    for (size_t i = 0; i < mix.size(); ++i) {
-        const AudioFrame echo = AudioFrame(left.Oldest(), right.Oldest()) * amount;
-        mix[i] += echo;
-        left.Push(dull.Process(send[i] + echo.y).low);
-        right.Push(echo.x);
-    }
+Echo::Echo(float amount, float seconds) : _amount(amount), _left(FramesIn(seconds)), _right(FramesIn(seconds)) {
+    _dull.Tune(4500, 0.6f);
+}
+
+AudioFrame Echo::Process(float input) {
+    const AudioFrame echo = AudioFrame(_left.Oldest(), _right.Oldest()) * _amount;
+    _left.Push(_dull.Process(input + echo.y).low);
+    _right.Push(echo.x);
+    return echo;
 }
 
 // Eight delays feed each other through a reflection that loses no energy, so only `keep` and the damping set the decay.
 // Their lengths are primes: echoes that never coincide do not ring.
-void AddRoom(std::span<AudioFrame> mix, std::span<const float> send, float amount, float seconds) {
-    struct Wall {
-        DelayLine delay;
-        float keep;
-        float damped = 0;
-    };
-    std::vector<Wall> walls;
+Room::Room(float amount, float seconds) : _amount(amount) {
     for (size_t frames : {541, 733, 947, 1201, 1459, 1753, 2087, 2459})
-        walls.push_back({DelayLine(frames),
-                         std::pow(0.001f, static_cast<float>(frames) / (std::max(seconds, 0.05f) * SampleRate))});
-
-    Filter thin;
-    thin.Tune(220, 0.7f);
-    for (size_t i = 0; i < mix.size(); ++i) {
-        float sum = 0;
-        for (Wall& wall : walls) {
-            wall.damped += 0.6f * (wall.delay.Oldest() * wall.keep - wall.damped);
-            sum += wall.damped;
-        }
-        const float input = thin.Process(send[i]).high;
-        AudioFrame reflected;
-        for (size_t w = 0; w < walls.size(); ++w) {
-            reflected[static_cast<int>(w % 2)] += walls[w].damped;
-            walls[w].delay.Push((w & 2 ? -input : input) + walls[w].damped - sum / 4);
-        }
-        mix[i] += reflected * (amount * 0.4f);
-    }
+        _walls.push_back({DelayLine(frames),
+                          std::pow(0.001f, static_cast<float>(frames) / (std::max(seconds, 0.05f) * SampleRate))});
+    _thin.Tune(220, 0.7f);
 }
 
-void RemoveSubsonics(std::span<AudioFrame> mix) {
+AudioFrame Room::Process(float input) {
+    float sum = 0;
+    for (Wall& wall : _walls) {
+        wall.damped += 0.6f * (wall.delay.Oldest() * wall.keep - wall.damped);
+        sum += wall.damped;
+    }
+    const float thinned = _thin.Process(input).high;
+    AudioFrame reflected;
+    for (size_t w = 0; w < _walls.size(); ++w) {
+        reflected[static_cast<int>(w % 2)] += _walls[w].damped;
+        _walls[w].delay.Push((w & 2 ? -thinned : thinned) + _walls[w].damped - sum / 4);
+    }
+    return reflected * (_amount * 0.4f);
+}
+
+void RemoveSubsonics(AudioBus& mix) {
     Filter left, right;
     left.Tune(32, 0.7f);
     right.Tune(32, 0.7f);
@@ -53,7 +45,7 @@ void RemoveSubsonics(std::span<AudioFrame> mix) {
         frame = {left.Process(frame.x).high, right.Process(frame.y).high};
 }
 
-float Loudness(std::span<const AudioFrame> mix) {
+float Loudness(const AudioBus& mix) {
     // The ear gathers sound over about a tenth of a second, hears little of the lows and much of the highs.
     constexpr float Gathering = 1 / (0.1f * SampleRate);
     Filter lows, highs;
@@ -67,13 +59,6 @@ float Loudness(std::span<const AudioFrame> mix) {
         loudest = std::max(loudest, power);
     }
     return std::sqrt(loudest);
-}
-
-float Peak(std::span<const AudioFrame> mix) {
-    float peak = 0;
-    for (const AudioFrame& frame : mix)
-        peak = std::max({peak, std::abs(frame.x), std::abs(frame.y)});
-    return peak;
 }
 
 } // namespace Velkor::Dsp

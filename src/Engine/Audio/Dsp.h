@@ -66,18 +66,51 @@ private:
     size_t _cursor = 0;
 };
 
-/// Adds repeats of `send` to `mix`, on alternate sides, each `amount` times the one before.
-void AddEcho(std::span<AudioFrame> mix, std::span<const float> send, float amount, float seconds);
+/// Repeats a sound on alternate sides, each time `amount` times as loud as the time before.
+class Echo {
+public:
+    Echo(float amount, float seconds);
 
-/// Adds the reverberation of `send` to `mix`; it takes `seconds` to die away.
-void AddRoom(std::span<AudioFrame> mix, std::span<const float> send, float amount, float seconds);
+    /// Gives the repeats alone.
+    AudioFrame Process(float input);
+
+private:
+    float _amount;
+    DelayLine _left, _right;
+    Filter _dull;
+};
+
+/// Reverberation that takes `seconds` to die away.
+class Room {
+public:
+    Room(float amount, float seconds);
+
+    /// Gives the reflections alone.
+    AudioFrame Process(float input);
+
+private:
+    struct Wall {
+        DelayLine delay;
+        float keep;
+        float damped = 0;
+    };
+
+    float _amount;
+    std::vector<Wall> _walls;
+    Filter _thin;
+};
 
 /// Removes any offset, and the lows that no loudspeaker plays.
-void RemoveSubsonics(std::span<AudioFrame> mix);
+void RemoveSubsonics(AudioBus& mix);
 
 /// The level of the loudest moment, weighted roughly as the ear weighs it.
-float Loudness(std::span<const AudioFrame> mix);
+float Loudness(const AudioBus& mix);
 
-float Peak(std::span<const AudioFrame> mix);
+float Peak(const std::ranges::range auto& frames) {
+    float peak = 0;
+    for (const AudioFrame& frame : frames)
+        peak = std::max({peak, std::abs(frame.x), std::abs(frame.y)});
+    return peak;
+}
 
 } // namespace Velkor::Dsp

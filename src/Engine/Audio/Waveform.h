@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Math.h"
 
+#include <deque>
+
 namespace Velkor {
 
 inline constexpr int SampleRate = 44100;
@@ -18,14 +20,16 @@ inline float PitchRatio(float semitones) {
     return std::exp2(semitones / 12);
 }
 
+/// Sound in the making. It lies in small blocks, so that it can grow and be given up without being held twice.
+using AudioBus = std::deque<AudioFrame>;
+
 /// Rendered sound, in 16 bits: a piece of music would take twice the memory as floats.
 class Waveform {
 public:
     Waveform() = default;
-    explicit Waveform(std::span<const AudioFrame> frames) {
-        _frames.reserve(frames.size());
-        for (const AudioFrame& frame : frames)
-            _frames.emplace_back(glm::clamp(frame, -1.0f, 1.0f) * FullScale);
+    explicit Waveform(AudioBus bus) {
+        for (; !bus.empty(); bus.pop_front())
+            _frames.emplace_back(glm::clamp(bus.front(), -1.0f, 1.0f) * FullScale);
     }
 
     size_t Size() const { return _frames.size(); }
@@ -35,7 +39,7 @@ public:
 private:
     static constexpr float FullScale = 32767;
 
-    std::vector<glm::vec<2, int16_t>> _frames;
+    std::deque<glm::vec<2, int16_t>> _frames;
 };
 
 } // namespace Velkor

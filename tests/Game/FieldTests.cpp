@@ -2,6 +2,7 @@
 #include "Game/Core/EnemySystem/DeathListeners.h"
 #include "Game/Core/EnemySystem/EnemyConfigProvider.h"
 #include "Game/Core/LevelSystem/LevelData.h"
+#include "Game/Gameplay/EnemySystem/Elite/EliteEnemy.h"
 #include "Game/Gameplay/EnemySystem/Enemy.h"
 #include "Game/Gameplay/EnemySystem/EnemyGlobalSpeedController.h"
 #include "Game/Gameplay/EnemySystem/EnemyRegistry.h"
@@ -16,6 +17,7 @@ namespace Velkor {
 namespace {
 
 constexpr int AuthoredLevels = 12;
+constexpr int FirstEliteLevel = 4;
 constexpr float LaneHalfWidth = 0.6f;
 
 /// The level of that number in the real game, with its traps off and its tube idle.
@@ -73,6 +75,25 @@ TEST_P(FieldTest, EveryEnemyKeepsToTheLaneAndReachesTheFinish) {
             EXPECT_GT(at, lane.Length() - 2.2f);
     }
     EXPECT_EQ(kills, 0);
+}
+
+TEST_P(FieldTest, ItsEliteFitsTheLaneToTheFinish) {
+    auto* factory = Services().TryResolve<EliteEnemy::Factory>();
+    EXPECT_EQ(factory != nullptr, GetParam() >= FirstEliteLevel);
+    for (const float speed : factory ? std::vector{1.0f, 6.0f} : std::vector<float>()) {
+        Get<EnemyGlobalSpeedController>().GlobalSpeed = speed - 1;
+        const VertexPath::Vertex mouth = Lane().At(0.6f);
+        const Ref<EliteEnemy> elite =
+            factory->Create({.Position = mouth.point, .Rotation = LookRotation(mouth.direction)});
+        float at = 0;
+        for (int step = 0; step < 1000 && elite && elite->IsRunning(); ++step) {
+            at = Lane().ClosestDistanceAlong(elite->Object().Position());
+            ASSERT_LT(glm::distance(elite->Object().Position(), Lane().PointAt(at)), LaneHalfWidth) << speed;
+            driver.Game().RunFor(0.1);
+        }
+        EXPECT_FALSE(elite && elite->IsRunning()) << speed;
+        EXPECT_GT(at, Lane().Length() - 2.4f) << speed;
+    }
 }
 
 TEST_P(FieldTest, EveryTrapKillsAtItsSlowestAndFastest) {

@@ -10,6 +10,9 @@ cmake --install "$build" --prefix "$work/installed" >/dev/null
 game=$work/installed/bin/velkor
 export XDG_DATA_HOME=$work/home SDL_AUDIODRIVER=none
 saves=$XDG_DATA_HOME/velkor
+# SDL leaves the desktop bus's library running on purpose, since others in the process may use it.
+echo 'leak:libdbus-1' >"$work/not-ours"
+export LSAN_OPTIONS=suppressions=$work/not-ours:print_suppressions=0
 cd /
 
 fail() {

@@ -143,17 +143,22 @@ TEST_F(SaveStore, ThePlainStoreReadsEncryptedFilesWithoutTouchingThem) {
     EXPECT_EQ(plain.LoadData<Database::LevelData>().currentLevel, 3);
 }
 
-TEST_F(SaveStore, SyncsTheRecordAndItsGoodCopyForAChangeAndNothingWithoutOne) {
+TEST_F(SaveStore, SyncsForAChangeAndNeverWithoutOneAndKeepsAGoodCopyAMinuteOld) {
     Start();
     SaveBricks(7);
     SaveBricks(7);
     EXPECT_EQ(disk->syncs, 2);
-    EXPECT_EQ(disk->files["Player.json.good"], disk->files["Player.json"]);
+    const std::string first = disk->files["Player.json"];
+    EXPECT_EQ(disk->files["Player.json.good"], first);
 
     // A frame that saves nothing new writes nothing, and one record needs no journal.
     InOneFrame([&] { SaveBricks(7); });
-    InOneFrame([&] { SaveBricks(8); });
-    EXPECT_EQ(disk->syncs, 4);
+    InOneFrame([&] { SaveBricks(8); }, 59);
+    EXPECT_EQ(disk->syncs, 3);
+    EXPECT_EQ(disk->files["Player.json.good"], first);
+    InOneFrame([&] { SaveBricks(9); }, 1);
+    EXPECT_EQ(disk->syncs, 5);
+    EXPECT_EQ(disk->files["Player.json.good"], disk->files["Player.json"]);
 }
 
 TEST_F(SaveStore, ADamagedFileIsKeptAndTheRecordComesFromItsGoodCopy) {

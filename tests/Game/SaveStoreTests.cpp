@@ -272,6 +272,17 @@ TEST_F(SaveStore, RecordsSavedInOneFrameAreAllOldOrAllNewWhicheverOperationFails
     TakeLog();
 }
 
+TEST_F(SaveStore, AJournalThatCannotBeReadIsKeptAsideAndTheRecordsStand) {
+    Start();
+    SaveBricks(7);
+    disk->files["Records.journal"] = R"({"Player.json": )";
+    Start();
+    EXPECT_NE(TakeLog().find("The save journal is damaged"), std::string::npos);
+    EXPECT_EQ(Bricks(), 7);
+    EXPECT_EQ(disk->files.count("Records.journal"), 0u);
+    EXPECT_EQ(disk->files["Records.journal.damaged-1"], R"({"Player.json": )");
+}
+
 TEST_F(SaveStore, WhileSavingFailsItIsToldOnceAndLoggedOnceAMinute) {
     Start();
     Owner watcher;

@@ -88,15 +88,20 @@ TEST_F(SaveStore, MissingEmptyAndNullFilesWithoutAGoodCopyAreNewRecords) {
     EXPECT_EQ(TakeLog(), "");
 }
 
-TEST_F(SaveStore, AnEmptyFileIsTakenFromItsGoodCopyWhichNoNewRecordReplaces) {
+TEST_F(SaveStore, AMissingOrEmptyFileIsTakenFromItsGoodCopyWhichNoNewRecordReplaces) {
     Start();
     SaveBricks(7);
-    disk->files["Player.json"] = "";
-    Start();
-    EXPECT_NE(TakeLog().find("The save file Player.json is empty"), std::string::npos);
-    EXPECT_EQ(Bricks(), 7);
-    Start();
-    EXPECT_EQ(Bricks(), 7);
+    for (const bool isMissing : {true, false}) {
+        if (isMissing)
+            disk->files.erase("Player.json");
+        else
+            disk->files["Player.json"] = "";
+        Start();
+        EXPECT_NE(TakeLog().find("The save file Player.json is missing or empty"), std::string::npos);
+        EXPECT_EQ(Bricks(), 7);
+        Start();
+        EXPECT_EQ(Bricks(), 7);
+    }
 
     // With both damaged, the record starts anew, and the copy that could not be read stays beside the new one.
     const std::string copy = disk->files["Player.json.good"] = "damaged copy";

@@ -80,7 +80,7 @@ void DatabaseManager::Load(const std::string& fileName, const Parser& parse) {
         else if (const auto copy = Read(GoodCopyOf(fileName)); copy && copy->empty())
             return;
         else {
-            Log::Error("The save file {} is empty", fileName);
+            Log::Error("The save file {} is missing or empty", fileName);
             text.reset();
         }
     }

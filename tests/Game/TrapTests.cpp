@@ -131,7 +131,8 @@ TEST_P(TrapKindTest, HurtsAboutAsMuchAsTheOthersAndMoreWhenFaster) {
 INSTANTIATE_TEST_SUITE_P(Kinds, TrapKindTest,
                          testing::Values("SawBlade", "Hammer", "RotatingSpike", "FloorSpike", "Wall", "SpikeGate",
                                          "BarGate", "Cannon", "WoodenSawblade", "SwingingLog", "AutumnForest", "Bird",
-                                         "FierySaw", "Laser"),
+                                         "FierySaw", "Laser", "DesertSawBlade", "AncientEgyptSpike", "AncientEgyptWall",
+                                         "Snake"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {

@@ -1,6 +1,7 @@
 #include "Game/Toolkit/Popups/PopupView.h"
 
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Input.h"
 #include "Game/Core/Signals/AppSignals.h"
 #include "Game/Toolkit/Buttons/CommonButton.h"
 
@@ -26,6 +27,8 @@ void PopupView::Show() {
         return;
     if (_signalBus)
         _signalBus->Fire(PopupShownSignal{this});
+    // Below its own close button, which asks as it is enabled: one without keeps the back key from those beneath.
+    Input::Current().OfferBack(*this, [] { return true; });
     Target().SetActive(true);
     SetTakesTouches(popupSettings, true);
     FadeBackdrop(popupSettings.backdropAlpha);
@@ -40,6 +43,7 @@ void PopupView::Show() {
 void PopupView::Hide() {
     if (std::exchange(_willDismiss, true))
         return;
+    Input::Current().WithdrawBack(*this);
     SetTakesTouches(popupSettings, false);
     _motion.Stop();
     _motion = FadeBackdrop(0);

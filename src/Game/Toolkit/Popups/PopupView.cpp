@@ -25,6 +25,20 @@ void SetTakesTouches(const PopupView::Settings& settings, bool value) {
 void PopupView::Show() {
     if (_willDismiss)
         return;
+    if (Input::Current().IsDown())
+        _waitingShow = ShowAfterRelease();
+    else
+        ShowNow();
+}
+
+Task PopupView::ShowAfterRelease() {
+    co_await Until(*this, [] { return !Input::Current().IsDown(); });
+    if (!_willDismiss)
+        ShowNow();
+}
+
+void PopupView::ShowNow() {
+    _waitingShow.Cancel();
     if (_signalBus)
         _signalBus->Fire(PopupShownSignal{this});
     // Below its own close button, which asks as it is enabled: one without keeps the back key from those beneath.
@@ -41,6 +55,7 @@ void PopupView::Show() {
 }
 
 void PopupView::Hide() {
+    _waitingShow.Cancel();
     if (std::exchange(_willDismiss, true))
         return;
     Input::Current().WithdrawBack(*this);

@@ -86,9 +86,10 @@ void PurchaseSuccessView::ShowLines() {
         line.SetText(text);
     };
     const auto plain = [](int amount) { return fmt::format("{}", amount); };
-    show(*components.goldView, data.Golds > 0, IntegerExtensions::ToFormattedNumberString(data.Golds));
-    show(*components.bricksView, data.Bricks > 0, IntegerExtensions::ToFormattedNumberString(data.Bricks));
-    show(*components.skipAdsView, data.SkipAds > 0, IntegerExtensions::ToFormattedNumberString(data.SkipAds));
+    const auto separated = [](int amount) { return IntegerExtensions::ToFormattedNumberString2(amount); };
+    show(*components.goldView, data.Golds > 0, separated(data.Golds));
+    show(*components.bricksView, data.Bricks > 0, separated(data.Bricks));
+    show(*components.skipAdsView, data.SkipAds > 0, separated(data.SkipAds));
     show(*components.blobsView, data.Blobs > 0, LargeNumberExtensions::ToFormattedNumberString(data.Blobs));
     components.noAdsView->Toggle(data.RemoveAds);
     show(*components.commonPackView, data.CommonPacks > 0, plain(data.CommonPacks));

@@ -5,6 +5,7 @@
 #include "Game/Gameplay/LevelSystem/Projectiles/ArrowProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/CannonBallProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/EggProjectile.h"
+#include "Game/Gameplay/LevelSystem/Traps/CandyGateTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/LevelTrapHandler.h"
 #include "Game/Gameplay/LevelSystem/Traps/SlidingTraps.h"
 #include "Game/Gameplay/StatSystem/PlayerStats.h"
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TrapKindTest,
                          testing::Values("SawBlade", "Hammer", "RotatingSpike", "FloorSpike", "Wall", "SpikeGate",
                                          "BarGate", "Cannon", "WoodenSawblade", "SwingingLog", "AutumnForest", "Bird",
                                          "FierySaw", "Laser", "DesertSawBlade", "AncientEgyptSpike", "AncientEgyptWall",
-                                         "Snake"),
+                                         "Snake", "CandyHammer", "CandySpike", "CandyGate", "Dispenser"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {
@@ -164,7 +165,8 @@ TEST_F(TrapTest, EachKindLeadsItsPredecessor) {
     const std::pair<const char*, float> chains[] = {{"Hammer Cannon Wall", 0.1f},
                                                     {"SawBlade FierySaw Laser", 0.25f},
                                                     {"SwingingLog SwingingLog SwingingLog", 0.25f},
-                                                    {"Bird Bird Bird", 0.2f}};
+                                                    {"Bird Bird Bird", 0.2f},
+                                                    {"CandyGate CandyGate CandyGate", 0.1f}};
     for (const auto& [kinds, lead] : chains) {
         SCOPED_TRACE(kinds);
         traps.Set(1);
@@ -175,6 +177,26 @@ TEST_F(TrapTest, EachKindLeadsItsPredecessor) {
         if (const auto* last = dynamic_cast<SlidingTrapView*>(&Trap(2)))
             EXPECT_TRUE(last->Mover().MovingToEnd());
     }
+}
+
+TEST_F(TrapTest, AGateSwitchedOffHoldsItsPlaceAndClosesOnlyOnItsWay) {
+    traps.Set(1);
+    Open("CandyGate");
+    auto& gate = Trap<CandyGateTrap>(0);
+    Run(0.4f);
+    EXPECT_TRUE(gate.hitColliders[0]->IsEnabled());
+    EXPECT_EQ(trapSounds, 1);
+
+    traps.Set(0);
+    const float stoppedAt = gate.GetTransformValue();
+    Run(2);
+    EXPECT_FLOAT_EQ(gate.GetTransformValue(), stoppedAt);
+    traps.Set(1);
+    Run(0.5f);
+    EXPECT_NEAR(gate.GetTransformValue(), stoppedAt + 0.5f, 0.02f);
+    // Open and held open: what a cycle of 1.45 s does after 0.9 s of it.
+    EXPECT_FALSE(gate.hitColliders[0]->IsEnabled());
+    EXPECT_EQ(trapSounds, 1);
 }
 
 TEST_F(TrapTest, ARotorTakesTheAngleOfTheOneBeforeIt) {

@@ -1,3 +1,4 @@
+#include "Engine/Core/Strings.h"
 #include "Engine/Physics/Physics.h"
 #include "Game/Core/Audio/IAudioPlayer.h"
 #include "Game/Gameplay/EntitySystem/Entities.h"
@@ -5,6 +6,7 @@
 #include "Game/Gameplay/LevelSystem/Projectiles/ArrowProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/CannonBallProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/EggProjectile.h"
+#include "Game/Gameplay/LevelSystem/Traps/CityTraps.h"
 #include "Game/Gameplay/LevelSystem/Traps/LevelTrapHandler.h"
 #include "Game/Gameplay/LevelSystem/Traps/SlidingTraps.h"
 #include "Game/Gameplay/StatSystem/PlayerStats.h"
@@ -40,8 +42,12 @@ struct Surroundings : ITrapStat, ISpeedStat, IAudioPlayer {
 
 class TrapTest : protected Surroundings, public EngineTest {
 protected:
-    /// `kinds` are names with spaces between; `levelFields` go to the level's view.
+    /// `kinds` are names with spaces between, without the "Trap" that most end in; `levelFields` go to the level's
+    /// view.
     void Open(std::string_view kinds, std::string_view levelFields = {}) {
+        std::string traps;
+        for (const std::string_view name : Split(kinds))
+            traps += fmt::format(R"(<Object name="{}" template="Traps/{}"/>)", name, KindOf(name));
         playerStats.Damage().Set(1);
         const Template field = AddTemplate(fmt::format(R"(
             <Object>
@@ -49,9 +55,9 @@ protected:
               <Object template="Game/Projectiles"/>
               <PlaneCollider name="floor"/>
               <BoxCollider name="ground" tag="Ground" layer="Ground" isTrigger="true" size="7 1 12" center="0 -0.5 0"/>
-              <Object name="traps"><Repeat values="{}"><Object name="$i" template="Traps/${{i}}Trap"/></Repeat></Object>
+              <Object name="traps">{}</Object>
             </Object>)",
-                                                       levelFields, kinds));
+                                                       levelFields, traps));
         level = Instantiate<LevelView>(
             field, {.bindings = [this](Container& container) {
                 container.BindInstance<Surroundings>(*this).As<ITrapStat, ISpeedStat, IAudioPlayer>();
@@ -80,6 +86,10 @@ protected:
     template <class Projectile>
     typename Projectile::Pool& PoolOf() {
         return level->Object().GetContainer().Resolve<typename Projectile::Pool>();
+    }
+
+    static std::string KindOf(std::string_view name) {
+        return name.ends_with("View") ? std::string(name) : fmt::format("{}Trap", name);
     }
 
     Ref<LevelView> level;
@@ -131,7 +141,7 @@ TEST_P(TrapKindTest, HurtsAboutAsMuchAsTheOthersAndMoreWhenFaster) {
 INSTANTIATE_TEST_SUITE_P(Kinds, TrapKindTest,
                          testing::Values("SawBlade", "Hammer", "RotatingSpike", "FloorSpike", "Wall", "SpikeGate",
                                          "BarGate", "Cannon", "WoodenSawblade", "SwingingLog", "AutumnForest", "Bird",
-                                         "FierySaw", "Laser"),
+                                         "FierySaw", "Laser", "FireHydrant", "RoadBarrier", "VehicleTrapView", "Train"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {
@@ -268,6 +278,25 @@ TEST_F(TrapTest, AnEggBurstsOnceForEachDropAndReachesOnlyThoseNearIt) {
         EXPECT_EQ(near.damage, 3 * drop);
     }
     EXPECT_EQ(far.damage, 0);
+}
+
+TEST_F(TrapTest, AHydrantHurtsAMomentAfterItsJetAndItsPendingWorkEndsWithIt) {
+    traps.Set(0);
+    Open("FireHydrant");
+    auto& hydrant = Trap<FireHydrantTrap>(0);
+    const Collider& volume = *hydrant.hitCollider;
+    hydrant.StartStream();
+    EXPECT_TRUE(volume.IsEnabled());
+    hydrant.StopStream();
+    Run(0.2f);
+    EXPECT_TRUE(volume.IsEnabled());
+    Run(0.1f);
+    EXPECT_FALSE(volume.IsEnabled());
+
+    hydrant.StartStream();
+    hydrant.StopStream();
+    hydrant.Object().Destroy();
+    Run(0.5f);
 }
 
 } // namespace

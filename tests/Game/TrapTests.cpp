@@ -7,6 +7,7 @@
 #include "Game/Gameplay/LevelSystem/Projectiles/CannonBallProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/EggProjectile.h"
 #include "Game/Gameplay/LevelSystem/Traps/CityTraps.h"
+#include "Game/Gameplay/LevelSystem/Traps/HauntedTraps.h"
 #include "Game/Gameplay/LevelSystem/Traps/LevelTrapHandler.h"
 #include "Game/Gameplay/LevelSystem/Traps/SlidingTraps.h"
 #include "Game/Gameplay/StatSystem/PlayerStats.h"
@@ -141,7 +142,8 @@ TEST_P(TrapKindTest, HurtsAboutAsMuchAsTheOthersAndMoreWhenFaster) {
 INSTANTIATE_TEST_SUITE_P(Kinds, TrapKindTest,
                          testing::Values("SawBlade", "Hammer", "RotatingSpike", "FloorSpike", "Wall", "SpikeGate",
                                          "BarGate", "Cannon", "WoodenSawblade", "SwingingLog", "AutumnForest", "Bird",
-                                         "FierySaw", "Laser", "FireHydrant", "RoadBarrier", "VehicleTrapView", "Train"),
+                                         "FierySaw", "Laser", "FireHydrant", "RoadBarrier", "VehicleTrapView", "Train",
+                                         "Ghost", "Pumpkin", "Scythe"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {
@@ -297,6 +299,27 @@ TEST_F(TrapTest, AHydrantHurtsAMomentAfterItsJetAndItsPendingWorkEndsWithIt) {
     hydrant.StopStream();
     hydrant.Object().Destroy();
     Run(0.5f);
+}
+
+TEST_F(TrapTest, APumpkinBurstsAMomentAfterItsEventAndNotAfterItIsGone) {
+    traps.Set(0);
+    Open("Pumpkin Pumpkin");
+    auto& pumpkin = Trap<PumpkinTrap>(0);
+    // Its clip stands still, and the blast alone moves.
+    pumpkin.settings.updateMode = Animator::Update::Posed;
+    pumpkin.Toggle(true);
+    const Collider& blast = *pumpkin.pumpkinExplosion->col;
+    pumpkin.StartPumpkinBlast();
+    for (const auto& [wait, isLive] : {std::pair{1.7f, false}, {0.1f, true}, {0.15f, true}, {0.1f, false}}) {
+        Run(wait);
+        EXPECT_EQ(blast.IsEnabled(), isLive) << Time::Now();
+    }
+    EXPECT_EQ(trapSounds, 1);
+
+    Trap<PumpkinTrap>(1).StartPumpkinBlast();
+    Trap(1).Object().Destroy();
+    Run(2);
+    EXPECT_EQ(trapSounds, 1);
 }
 
 } // namespace

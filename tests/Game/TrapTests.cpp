@@ -373,46 +373,47 @@ TEST_F(TrapTest, ABoulderRollsFasterForEachLevelAndGoesBackOnceThroughADoubleFin
     Run(0.5f);
     EXPECT_EQ(returns, 1);
     EXPECT_EQ(pool.IdleCount(), idle);
+}
 
-    TEST_F(TrapTest, AHydrantHurtsAMomentAfterItsJetAndItsPendingWorkEndsWithIt) {
-        traps.Set(0);
-        Open("FireHydrant");
-        auto& hydrant = Trap<FireHydrantTrap>(0);
-        const Collider& volume = *hydrant.hitCollider;
-        hydrant.StartStream();
-        EXPECT_TRUE(volume.IsEnabled());
-        hydrant.StopStream();
-        Run(0.2f);
-        EXPECT_TRUE(volume.IsEnabled());
-        Run(0.1f);
-        EXPECT_FALSE(volume.IsEnabled());
+TEST_F(TrapTest, AHydrantHurtsAMomentAfterItsJetAndItsPendingWorkEndsWithIt) {
+    traps.Set(0);
+    Open("FireHydrant");
+    auto& hydrant = Trap<FireHydrantTrap>(0);
+    const Collider& volume = *hydrant.hitCollider;
+    hydrant.StartStream();
+    EXPECT_TRUE(volume.IsEnabled());
+    hydrant.StopStream();
+    Run(0.2f);
+    EXPECT_TRUE(volume.IsEnabled());
+    Run(0.1f);
+    EXPECT_FALSE(volume.IsEnabled());
 
-        hydrant.StartStream();
-        hydrant.StopStream();
-        hydrant.Object().Destroy();
-        Run(0.5f);
+    hydrant.StartStream();
+    hydrant.StopStream();
+    hydrant.Object().Destroy();
+    Run(0.5f);
+}
+
+TEST_F(TrapTest, APumpkinBurstsAMomentAfterItsEventAndNotAfterItIsGone) {
+    traps.Set(0);
+    Open("Pumpkin Pumpkin");
+    auto& pumpkin = Trap<PumpkinTrap>(0);
+    // Its clip stands still, and the blast alone moves.
+    pumpkin.settings.updateMode = Animator::Update::Posed;
+    pumpkin.Toggle(true);
+    const Collider& blast = *pumpkin.pumpkinExplosion->col;
+    pumpkin.StartPumpkinBlast();
+    for (const auto& [wait, isLive] : {std::pair{1.7f, false}, {0.1f, true}, {0.15f, true}, {0.1f, false}}) {
+        Run(wait);
+        EXPECT_EQ(blast.IsEnabled(), isLive) << Time::Now();
     }
+    EXPECT_EQ(trapSounds, 1);
 
-    TEST_F(TrapTest, APumpkinBurstsAMomentAfterItsEventAndNotAfterItIsGone) {
-        traps.Set(0);
-        Open("Pumpkin Pumpkin");
-        auto& pumpkin = Trap<PumpkinTrap>(0);
-        // Its clip stands still, and the blast alone moves.
-        pumpkin.settings.updateMode = Animator::Update::Posed;
-        pumpkin.Toggle(true);
-        const Collider& blast = *pumpkin.pumpkinExplosion->col;
-        pumpkin.StartPumpkinBlast();
-        for (const auto& [wait, isLive] : {std::pair{1.7f, false}, {0.1f, true}, {0.15f, true}, {0.1f, false}}) {
-            Run(wait);
-            EXPECT_EQ(blast.IsEnabled(), isLive) << Time::Now();
-        }
-        EXPECT_EQ(trapSounds, 1);
-
-        Trap<PumpkinTrap>(1).StartPumpkinBlast();
-        Trap(1).Object().Destroy();
-        Run(2);
-        EXPECT_EQ(trapSounds, 1);
-    }
+    Trap<PumpkinTrap>(1).StartPumpkinBlast();
+    Trap(1).Object().Destroy();
+    Run(2);
+    EXPECT_EQ(trapSounds, 1);
+}
 
 } // namespace
 } // namespace Velkor

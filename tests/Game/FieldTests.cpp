@@ -16,7 +16,7 @@
 namespace Velkor {
 namespace {
 
-constexpr int AuthoredLevels = 12;
+constexpr int AuthoredLevels = 24;
 constexpr int FirstEliteLevel = 4;
 constexpr float LaneHalfWidth = 0.6f;
 

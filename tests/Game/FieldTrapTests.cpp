@@ -33,7 +33,7 @@ TEST_P(FieldTrapTest, EveryTrapKillsWhereItStandsAtTheLowestAndHighestSpeed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, FieldTrapTest, testing::Range(1, 13));
+INSTANTIATE_TEST_SUITE_P(Stages, FieldTrapTest, testing::Range(1, 25));
 
 } // namespace
 } // namespace Velkor

@@ -1,6 +1,7 @@
 #include "Game/Toolkit/Popups/PopupView.h"
 
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Input.h"
 #include "Game/Core/Signals/AppSignals.h"
 #include "Game/Toolkit/Buttons/CommonButton.h"
 
@@ -21,8 +22,24 @@ void SetTakesTouches(const PopupView::Settings& settings, bool value) {
 void PopupView::Show() {
     if (_willDismiss)
         return;
+    if (Input::Current().IsDown())
+        _waitingShow = ShowAfterRelease();
+    else
+        ShowNow();
+}
+
+Task PopupView::ShowAfterRelease() {
+    co_await Until(*this, [] { return !Input::Current().IsDown(); });
+    if (!_willDismiss)
+        ShowNow();
+}
+
+void PopupView::ShowNow() {
+    _waitingShow.Cancel();
     if (_signalBus)
         _signalBus->Fire(PopupShownSignal{this});
+    // Below its own close button, which asks as it is enabled: one without keeps the back key from those beneath.
+    Input::Current().OfferBack(*this, [] { return true; });
     Target().SetActive(true);
     SetTakesTouches(popupSettings, true);
     FadeBackdrop(popupSettings.backdropAlpha);
@@ -35,8 +52,10 @@ void PopupView::Show() {
 }
 
 void PopupView::Hide() {
+    _waitingShow.Cancel();
     if (std::exchange(_willDismiss, true))
         return;
+    Input::Current().WithdrawBack(*this);
     SetTakesTouches(popupSettings, false);
     _motion.Stop();
     _motion = FadeBackdrop(0);

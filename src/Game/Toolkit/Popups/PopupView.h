@@ -53,7 +53,8 @@ public:
     /// True as it starts showing, false as it starts hiding.
     Event<bool> OnToggle;
 
-    /// Both are ignored while it is hiding.
+    /// Both are ignored while it is hiding. While a finger is down, as it aims an ability or drags a list, showing
+    /// waits for its release: a popup that comes up under a finger would take the release away.
     virtual void Show();
     virtual void Hide();
     bool IsDismissing() const { return _willDismiss; }
@@ -69,9 +70,12 @@ private:
     Tween Enter(SceneObject& panel) const;
     Tween Exit(SceneObject& panel) const;
     void FinishHide();
+    void ShowNow();
+    Task ShowAfterRelease();
 
     OptionallyInjected<SignalBus> _signalBus{this};
     Tween _motion;
+    TaskSlot _waitingShow;
     bool _willDismiss = false;
 };
 

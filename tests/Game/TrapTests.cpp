@@ -1,3 +1,4 @@
+#include "Engine/Core/Strings.h"
 #include "Engine/Physics/Physics.h"
 #include "Game/Core/Audio/IAudioPlayer.h"
 #include "Game/Gameplay/EntitySystem/Entities.h"
@@ -8,6 +9,8 @@
 #include "Game/Gameplay/LevelSystem/Projectiles/CannonBallProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/EggProjectile.h"
 #include "Game/Gameplay/LevelSystem/Traps/CandyGateTrap.h"
+#include "Game/Gameplay/LevelSystem/Traps/CityTraps.h"
+#include "Game/Gameplay/LevelSystem/Traps/HauntedTraps.h"
 #include "Game/Gameplay/LevelSystem/Traps/LevelTrapHandler.h"
 #include "Game/Gameplay/LevelSystem/Traps/PirateIslandAnchorTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/SlidingTraps.h"
@@ -44,8 +47,12 @@ struct Surroundings : ITrapStat, ISpeedStat, IAudioPlayer {
 
 class TrapTest : protected Surroundings, public EngineTest {
 protected:
-    /// `kinds` are names with spaces between; `levelFields` go to the level's view.
+    /// `kinds` are names with spaces between, without the "Trap" that most end in; `levelFields` go to the level's
+    /// view.
     void Open(std::string_view kinds, std::string_view levelFields = {}) {
+        std::string traps;
+        for (const std::string_view name : Split(kinds))
+            traps += fmt::format(R"(<Object name="{}" template="Traps/{}"/>)", name, KindOf(name));
         playerStats.Damage().Set(1);
         const Template field = AddTemplate(fmt::format(R"(
             <Object>
@@ -54,9 +61,9 @@ protected:
               <PlaneCollider name="floor"/>
               <BoxCollider name="ground" tag="Ground" layer="Ground" isTrigger="true" size="7 1 12" center="0 -0.5 0"/>
               <BoxCollider name="finish" tag="Finish" isTrigger="true" size="7 2 1" center="0 1 5"/>
-              <Object name="traps"><Repeat values="{}"><Object name="$i" template="Traps/${{i}}Trap"/></Repeat></Object>
+              <Object name="traps">{}</Object>
             </Object>)",
-                                                       levelFields, kinds));
+                                                       levelFields, traps));
         level = Instantiate<LevelView>(
             field, {.bindings = [this](Container& container) {
                 container.BindInstance<Surroundings>(*this).As<ITrapStat, ISpeedStat, IAudioPlayer>();
@@ -85,6 +92,10 @@ protected:
     template <class Projectile>
     typename Projectile::Pool& PoolOf() {
         return level->Object().GetContainer().Resolve<typename Projectile::Pool>();
+    }
+
+    static std::string KindOf(std::string_view name) {
+        return name.ends_with("View") ? std::string(name) : fmt::format("{}Trap", name);
     }
 
     Ref<LevelView> level;
@@ -138,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TrapKindTest,
                                          "BarGate", "Cannon", "WoodenSawblade", "SwingingLog", "AutumnForest", "Bird",
                                          "FierySaw", "Laser", "DesertSawBlade", "AncientEgyptSpike", "AncientEgyptWall",
                                          "Snake", "CandyHammer", "CandySpike", "CandyGate", "Dispenser",
-                                         "PirateIslandCannon", "Crab", "Boulder"),
+                                         "PirateIslandCannon", "Crab", "Boulder", "FireHydrant", "RoadBarrier",
+                                         "VehicleTrapView", "Train", "Ghost", "Pumpkin", "Scythe"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {
@@ -361,6 +373,46 @@ TEST_F(TrapTest, ABoulderRollsFasterForEachLevelAndGoesBackOnceThroughADoubleFin
     Run(0.5f);
     EXPECT_EQ(returns, 1);
     EXPECT_EQ(pool.IdleCount(), idle);
+}
+
+TEST_F(TrapTest, AHydrantHurtsAMomentAfterItsJetAndItsPendingWorkEndsWithIt) {
+    traps.Set(0);
+    Open("FireHydrant");
+    auto& hydrant = Trap<FireHydrantTrap>(0);
+    const Collider& volume = *hydrant.hitCollider;
+    hydrant.StartStream();
+    EXPECT_TRUE(volume.IsEnabled());
+    hydrant.StopStream();
+    Run(0.2f);
+    EXPECT_TRUE(volume.IsEnabled());
+    Run(0.1f);
+    EXPECT_FALSE(volume.IsEnabled());
+
+    hydrant.StartStream();
+    hydrant.StopStream();
+    hydrant.Object().Destroy();
+    Run(0.5f);
+}
+
+TEST_F(TrapTest, APumpkinBurstsAMomentAfterItsEventAndNotAfterItIsGone) {
+    traps.Set(0);
+    Open("Pumpkin Pumpkin");
+    auto& pumpkin = Trap<PumpkinTrap>(0);
+    // Its clip stands still, and the blast alone moves.
+    pumpkin.settings.updateMode = Animator::Update::Posed;
+    pumpkin.Toggle(true);
+    const Collider& blast = *pumpkin.pumpkinExplosion->col;
+    pumpkin.StartPumpkinBlast();
+    for (const auto& [wait, isLive] : {std::pair{1.7f, false}, {0.1f, true}, {0.15f, true}, {0.1f, false}}) {
+        Run(wait);
+        EXPECT_EQ(blast.IsEnabled(), isLive) << Time::Now();
+    }
+    EXPECT_EQ(trapSounds, 1);
+
+    Trap<PumpkinTrap>(1).StartPumpkinBlast();
+    Trap(1).Object().Destroy();
+    Run(2);
+    EXPECT_EQ(trapSounds, 1);
 }
 
 } // namespace

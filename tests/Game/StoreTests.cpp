@@ -5,6 +5,7 @@
 #include "Game/Core/Signals/StoreSignals.h"
 #include "Game/Meta/DailyOffers/DailyOffersController.h"
 #include "Game/Meta/Purchasing/PurchasableController.h"
+#include "Game/Store/Popup/StorePopup.h"
 #include "Game/Store/Products/ProductItemView.h"
 #include "Support/KitTest.h"
 
@@ -161,6 +162,72 @@ TEST_F(HomeStore, TheSuccessScreenShowsEachCardAndLeavesMembershipsToTheClub) {
 
     Buy(VipLifetime);
     Drive("wait 1\n expect text \"WELCOME\"\n expect not text \"THANK YOU!\"");
+}
+
+} // namespace
+} // namespace Velkor
+
+namespace Velkor {
+namespace {
+
+class StorePopup : public KitTest {
+protected:
+    void OpenPopup() {
+        Open(
+            R"(<CurrencyParticlesInstaller blobsParticleAttraction="blobs" goldParticleAttraction="gold" skipAdsParticleAttraction="tickets"/>
+                <Rect template="UI/FlyingCurrency" name="blobs" icon="Icons/Blob"/>
+                <Rect template="UI/FlyingCurrency" name="gold" icon="Icons/Gold"/>
+                <Rect template="UI/FlyingCurrency" name="tickets" icon="Icons/Ticket"/>
+                <Rect template="Store/StorePopup"/>)");
+        Drive("tap storeMenuButton\n wait 1");
+    }
+
+    bool IsActive(std::string_view name) { return Find(name).IsActive(); }
+};
+
+TEST_F(StorePopup, ItWaitsUnderProcessingAndThanksForWhatCame) {
+    Drive(R"(config store_products {"vk_pack_2": {"gold": 5, "skipads": 7, "gatex2": -1, "double_earnings": 2}})");
+    OpenPopup();
+    Drive(R"(expect text "2,400"
+             expect text "$4.99"
+             expect not text "DE"
+             set purchase ask
+             tap popupGold3
+             wait 0.5
+             expect text "PROCESSING"
+             tap buyButton
+             until control thanksContinue
+             expect text "2,400"
+             expect not text "PROCESSING"
+             tap thanksContinue
+             wait 3
+             expect save Player.json goldAmount = 2400)");
+    EXPECT_FALSE(IsActive("storeThanks"));
+    // A bonus for ever leaves its line as laid out; one that ends shows its hours.
+    EXPECT_FALSE(IsActive("gateX2ItemView"));
+    EXPECT_TRUE(IsActive("doubleEarningsItemView"));
+    EXPECT_EQ(Find<TimedProductItemView>("doubleEarningsItemView").qtyLabel->Text(), "2h");
+}
+
+TEST_F(StorePopup, ARefusalSaysSoAndWhatIsBoughtElsewhereGoes) {
+    OpenPopup();
+    // The sheet of another purchase is still open, so the store refuses this one at once.
+    Drive("set purchase ask");
+    Get<PurchasableController>().GetPurchasable(Gold1)->Purchase();
+    Drive("wait 0.5");
+    Get<Store::StoreController>().PurchaseProduct(*Get<PurchasableController>().GetPurchasable(SkipAds2));
+    // The service's own reason comes last, over the popup's "Failed to purchase product.".
+    Drive("wait 0.5\n expect text \"ERROR\"\n expect text \"A previous purchase attempt\"\n expect not text "
+          "\"PROCESSING\"");
+    Drive("tap cancelButton\n wait 1\n tap continueButton\n wait 1");
+
+    Drive("set purchase ok");
+    Get<PurchasableController>().GetPurchasable(RemoveAds)->Purchase();
+    Drive("until control thanksContinue\n expect not text \"NO ADS\"\n tap thanksContinue\n wait 1\n expect control "
+          "popupGold1");
+    Get<PurchasableController>().GetPurchasable(VipLifetime)->Purchase();
+    Drive("wait 0.5");
+    EXPECT_FALSE(Find("storeThanks").IsActive());
 }
 
 } // namespace

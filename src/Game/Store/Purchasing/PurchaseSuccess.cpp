@@ -75,7 +75,9 @@ void PurchaseSuccessView::PrepareAndShow(const ProductData& data) {
             card.Object().SetLocalScale(0);
             _cardViews.emplace_back(card);
         }
-    components.cardsRootSecond->SetActive(data.Cards && data.Cards->size() > CardsInFirstRow);
+    // An empty row would leave a gap in the panel.
+    components.cardsRootFirst->SetActive(!_cardViews.empty());
+    components.cardsRootSecond->SetActive(_cardViews.size() > CardsInFirstRow);
     StartAnimation();
 }
 

@@ -119,6 +119,34 @@ TEST_F(HomeStore, ASinglePurchaseGoesAtOnceAndTheRestStay) {
     EXPECT_EQ(purchases, 3);
 }
 
+TEST_F(HomeStore, GoldGrowsWithTheStageOnTheTileOnTheScreenAndInTheSave) {
+    Drive(R"(save Level.json {"currentLevel": 16}
+             save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+             set purchase ok
+             until scene Home
+             tap storeTabButton
+             wait 0.5
+             tap packsTab
+             wait 0.5
+             expect text "400"
+             tap vk_gold_1
+             until control continueButton
+             expect text "400"
+             expect save Player.json goldAmount = 400)");
+}
+
+TEST_F(HomeStore, NewOffersAreMarkedUntilTheirTabIsOpened) {
+    Drive(Home);
+    const auto isMarked = [&] { return Runtime::Get<Scenes>().SceneRoot()->Find("storeAlertIcon")->IsActive(); };
+    EXPECT_TRUE(isMarked());
+    Drive("tap storeTabButton\n wait 0.5");
+    EXPECT_TRUE(isMarked());
+    Drive("tap packsTab\n wait 0.5\n expect save Store.json offersNoticed = true");
+    EXPECT_FALSE(isMarked());
+    Drive("quit\n until scene Home");
+    EXPECT_FALSE(isMarked());
+}
+
 TEST_F(HomeStore, EachPackRarityOpensAtItsStage) {
     Drive(
         R"(config card_pack_product_settings {"common_pack": {"quantity": 10, "unlock_stage": 1}, "epic_pack": {"quantity": 5, "unlock_stage": 10}, "legendary_pack": {"quantity": 3, "unlock_stage": 30}})");

@@ -147,6 +147,26 @@ TEST_F(HomeStore, NewOffersAreMarkedUntilTheirTabIsOpened) {
     EXPECT_FALSE(isMarked());
 }
 
+TEST_F(HomeStore, ACardOfferShortOfCardsIsLeftOut) {
+    Drive(
+        R"(config store_products {"vk_cards_blackhole": {"cards": []}, "vk_cards_goldentouch": {"cards": [{"id": "no_such_card", "qty": 2}]}, "vk_cardbundle_goldentouch": {"cards": [{"id": "golden_touch", "qty": 1}]}})");
+    Drive(Home);
+    Drive(R"(tap storeTabButton
+             wait 0.5
+             tap cardOffersTab
+             wait 0.5
+             expect log "The card product 'vk_cards_blackhole' holds no card"
+             expect log "unknown card 'no_such_card'"
+             expect not control vk_cards_blackhole
+             expect not control vk_cards_goldentouch
+             expect control vk_cards_doubletube
+             wheel 0.5 0.6 -10
+             wait 0.5
+             expect log "The card bundle 'vk_cardbundle_goldentouch' holds 1 cards"
+             expect not control vk_cardbundle_goldentouch
+             expect control vk_cardbundle_blackhole)");
+}
+
 TEST_F(HomeStore, EachPackRarityOpensAtItsStage) {
     Drive(
         R"(config card_pack_product_settings {"common_pack": {"quantity": 10, "unlock_stage": 1}, "epic_pack": {"quantity": 5, "unlock_stage": 10}, "legendary_pack": {"quantity": 3, "unlock_stage": 30}})");

@@ -66,7 +66,7 @@ void PurchaseSuccessView::PrepareAndShow(const ProductData& data) {
             const ProductCardData& entry = (*data.Cards)[i];
             const CardConfig* config = _cards->FindCardConfig(entry.Id);
             if (!config) {
-                Log::Error("A product holds the unknown card '{}'.", entry.Id);
+                Log::Warning("A product holds the unknown card '{}'.", entry.Id);
                 continue;
             }
             SceneObject& root = i < CardsInFirstRow ? *components.cardsRootFirst : *components.cardsRootSecond;

@@ -11,12 +11,12 @@
 #include "Game/Gameplay/LevelSystem/Scenery/Diorama.h"
 #include "Game/Gameplay/LevelSystem/Traps/TrapView.h"
 #include "Game/Widgets/LevelVanity/LevelVanityView.h"
+#include "Support/AuthoredLevels.h"
 #include "Support/GameTest.h"
 
 namespace Velkor {
 namespace {
 
-constexpr int AuthoredLevels = 12;
 constexpr int FirstEliteLevel = 4;
 constexpr float LaneHalfWidth = 0.6f;
 
@@ -157,8 +157,7 @@ TEST_P(FieldTest, ItsPreviewShowsTheSceneryAndPlaysNothing) {
     EXPECT_FALSE(preview.Object().GetComponentInChildren<TrapView>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FieldTest, ::testing::Range(1, AuthoredLevels + 1),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels, FieldTest, ::testing::ValuesIn(AuthoredLevels), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Velkor

@@ -1,6 +1,7 @@
 #include "Game/Core/EnemySystem/DeathListeners.h"
 #include "Game/Gameplay/LevelSystem/LevelView.h"
 #include "Game/Gameplay/LevelSystem/Traps/TrapView.h"
+#include "Support/AuthoredLevels.h"
 #include "Support/GameTest.h"
 
 namespace Velkor {
@@ -33,7 +34,7 @@ TEST_P(FieldTrapTest, EveryTrapKillsWhereItStandsAtTheLowestAndHighestSpeed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, FieldTrapTest, testing::Range(1, 13));
+INSTANTIATE_TEST_SUITE_P(Stages, FieldTrapTest, testing::ValuesIn(AuthoredLevels));
 
 } // namespace
 } // namespace Velkor

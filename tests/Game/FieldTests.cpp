@@ -9,6 +9,7 @@
 #include "Game/Gameplay/EnemySystem/EnemyView.h"
 #include "Game/Gameplay/LevelSystem/LevelView.h"
 #include "Game/Gameplay/LevelSystem/Scenery/Diorama.h"
+#include "Game/Gameplay/LevelSystem/Traps/CrystalTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/TrapView.h"
 #include "Game/Widgets/LevelVanity/LevelVanityView.h"
 #include "Support/GameTest.h"
@@ -16,7 +17,7 @@
 namespace Velkor {
 namespace {
 
-constexpr int AuthoredLevels = 24;
+constexpr int AuthoredLevels = 28;
 constexpr int FirstEliteLevel = 4;
 constexpr float LaneHalfWidth = 0.6f;
 
@@ -101,9 +102,22 @@ TEST_P(FieldTest, EveryTrapKillsAtItsSlowestAndFastest) {
     EXPECT_LE(Level().TotalTraps(), 10);
     for (const int speedLevel : {1, 12})
         for (const Ref<TrapView>& trap : Level().TrapViews()) {
+            // A crystal strikes along its beam to a partner that is on, and one without a partner only as another's.
+            auto* crystal = dynamic_cast<CrystalTrap*>(&*trap);
+            if (crystal && !crystal->connectedCrystal) {
+                EXPECT_TRUE(std::ranges::any_of(Level().TrapViews(), [&](const Ref<TrapView>& other) {
+                    auto* beaming = dynamic_cast<CrystalTrap*>(&*other);
+                    return beaming && beaming->connectedCrystal && &*beaming->connectedCrystal == crystal;
+                })) << trap->Object().Name();
+                continue;
+            }
             const float at = Lane().ClosestDistanceAlong(trap->Object().Position());
             trap->Toggle(true);
             trap->SetSpeed(speedLevel);
+            if (crystal) {
+                crystal->connectedCrystal->Toggle(true);
+                crystal->SyncWithPrevious(*crystal->connectedCrystal);
+            }
             kills = 0;
             for (int step = 0; step < 80 && kills == 0; ++step) {
                 Spawn(at - 1, 0);
@@ -112,6 +126,8 @@ TEST_P(FieldTest, EveryTrapKillsAtItsSlowestAndFastest) {
             EXPECT_GT(kills, 0) << trap->Object().Name() << " at speed level " << speedLevel;
 
             trap->Toggle(false);
+            if (crystal)
+                crystal->connectedCrystal->Toggle(false);
             while (!Enemies().empty())
                 Enemies().back()->Object().SetActive(false);
             // What it has thrown must not count for the next one.

@@ -17,7 +17,7 @@
 namespace Velkor {
 namespace {
 
-constexpr int AuthoredLevels = 28;
+constexpr int AuthoredLevels = 32;
 constexpr int FirstEliteLevel = 4;
 constexpr float LaneHalfWidth = 0.6f;
 

@@ -44,7 +44,7 @@ TEST_P(FieldTrapTest, EveryTrapKillsWhereItStandsAtTheLowestAndHighestSpeed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, FieldTrapTest, testing::Range(1, 29));
+INSTANTIATE_TEST_SUITE_P(Stages, FieldTrapTest, testing::Range(1, 33));
 
 } // namespace
 } // namespace Velkor

@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TrapKindTest,
                                          "BarGate", "Cannon", "WoodenSawblade", "SwingingLog", "AutumnForest", "Bird",
                                          "FierySaw", "Laser", "DesertSawBlade", "AncientEgyptSpike", "AncientEgyptWall",
                                          "Snake", "CandyHammer", "CandySpike", "CandyGate", "Dispenser",
-                                         "PirateIslandCannon", "Crab", "Boulder", "IceSpinner", "IceThrower", "Icicle"),
+                                         "PirateIslandCannon", "Crab", "Boulder", "IceSpinner", "IceThrower", "Icicle",
+                                         "JapaneseBell", "JapaneseMovingSpike", "JapaneseSpike"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {

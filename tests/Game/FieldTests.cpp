@@ -11,6 +11,7 @@
 #include "Game/Gameplay/LevelSystem/Scenery/Diorama.h"
 #include "Game/Gameplay/LevelSystem/Traps/CrystalTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/TrapView.h"
+#include "Game/Gameplay/SessionDatabase.h"
 #include "Game/Widgets/LevelVanity/LevelVanityView.h"
 #include "Support/GameTest.h"
 
@@ -33,7 +34,10 @@ protected:
                           GetParam()));
         for (const Ref<TrapView>& trap : Level().TrapViews())
             trap->Toggle(false);
-        Get<EnemyDeathListener>().OnEnemyKilled.Subscribe(owner, [this] { ++kills; });
+        Get<EnemyDeathListener>().OnEnemyKilled.Subscribe(owner, [this](const EnemyPreset& preset) {
+            ++kills;
+            rewards += preset.reward;
+        });
     }
 
     LevelView& Level() { return Get<LevelView>(); }
@@ -49,7 +53,10 @@ protected:
                                       .IsDupe = true});
     }
 
+    double Blobs() { return Get<ISessionDatabase>().Blobs().Value().ToDouble(); }
+
     int kills = 0;
+    double rewards = 0;
 };
 
 TEST_P(FieldTest, EveryEnemyKeepsToTheLaneAndReachesTheFinish) {
@@ -97,7 +104,8 @@ TEST_P(FieldTest, ItsEliteFitsTheLaneToTheFinish) {
     }
 }
 
-TEST_P(FieldTest, EveryTrapKillsAtItsSlowestAndFastest) {
+TEST_P(FieldTest, EveryTrapKillsAtItsSlowestAndFastestAndEachKillIsPaid) {
+    const double blobsBefore = Blobs();
     EXPECT_GE(Level().TotalTraps(), 5);
     EXPECT_LE(Level().TotalTraps(), 10);
     for (const int speedLevel : {1, 12})
@@ -133,6 +141,8 @@ TEST_P(FieldTest, EveryTrapKillsAtItsSlowestAndFastest) {
             // What it has thrown must not count for the next one.
             driver.Game().RunFor(1);
         }
+    EXPECT_GT(rewards, 0);
+    EXPECT_NEAR(Blobs() - blobsBefore, rewards, 0.01);
 }
 
 TEST_P(FieldTest, SceneryKeepsToItsBudgetAndOffTheLane) {

@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TrapKindTest,
                          testing::Values("SawBlade", "Hammer", "RotatingSpike", "FloorSpike", "Wall", "SpikeGate",
                                          "BarGate", "Cannon", "WoodenSawblade", "SwingingLog", "AutumnForest", "Bird",
                                          "FierySaw", "Laser", "FireHydrant", "RoadBarrier", "VehicleTrapView", "Train",
-                                         "Ghost", "Pumpkin", "Scythe"),
+                                         "Ghost", "Pumpkin", "Scythe", "Fork", "SpatulaHammer", "RotatingGrinder",
+                                         "BoxingGlove"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {

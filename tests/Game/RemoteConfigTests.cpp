@@ -1,3 +1,4 @@
+#include "Engine/Data/Files.h"
 #include "Game/Core/RemoteConfig/RemoteConfigManager.h"
 #include "Game/Core/Settings/GameSettings.h"
 #include "Game/Core/Signals/AppSignals.h"
@@ -58,11 +59,14 @@ TEST_F(RemoteConfig, EveryFailedFetchEndsInitialisedOnTheDefaults) {
     for (const std::string& source :
          {server.Serve("/error", {.status = 500, .body = R"({"rv_interval": 1})"}),
           server.Serve("/garbage", {.body = "<html>\xff"}), server.Serve("/list", {.body = "[1]"}),
-          server.Serve("/empty", {}), std::string("http://127.0.0.1:1/refused"), std::string("/no/such/file.json")}) {
+          server.Serve("/empty", {}), std::string("http://127.0.0.1:1/refused"), std::string("/no/such/file.json"),
+          server.Serve("/huge", {.body = std::string(1 << 20, ' ') + R"({"rv_interval": 1})"}),
+          WriteFile("huge.json", std::string(1 << 20, ' ') + R"({"rv_interval": 1})")}) {
         EXPECT_TRUE(Fetch(source).starts_with("[REMOTE CONFIG] Failed to fetch remote config. Using defaults. "))
             << source;
         EXPECT_EQ(Config().GetFloat(Keys::RvInterval), 7) << source;
     }
+    EXPECT_FALSE(Runtime::Get<Files>().Exists("Local/RemoteConfig.json"));
 }
 
 TEST_F(RemoteConfig, ADefaultThatComesTwiceIsNamedAndTheFirstServes) {

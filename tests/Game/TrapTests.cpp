@@ -3,12 +3,16 @@
 #include "Game/Core/Audio/IAudioPlayer.h"
 #include "Game/Gameplay/EntitySystem/Entities.h"
 #include "Game/Gameplay/LevelSystem/LevelStats.h"
+#include "Game/Gameplay/LevelSystem/Projectiles/AnchorProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/ArrowProjectile.h"
+#include "Game/Gameplay/LevelSystem/Projectiles/BoulderProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/CannonBallProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/EggProjectile.h"
+#include "Game/Gameplay/LevelSystem/Traps/CandyGateTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/CityTraps.h"
 #include "Game/Gameplay/LevelSystem/Traps/HauntedTraps.h"
 #include "Game/Gameplay/LevelSystem/Traps/LevelTrapHandler.h"
+#include "Game/Gameplay/LevelSystem/Traps/PirateIslandAnchorTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/SlidingTraps.h"
 #include "Game/Gameplay/StatSystem/PlayerStats.h"
 #include "Support/EngineTest.h"
@@ -56,6 +60,7 @@ protected:
               <Object template="Game/Projectiles"/>
               <PlaneCollider name="floor"/>
               <BoxCollider name="ground" tag="Ground" layer="Ground" isTrigger="true" size="7 1 12" center="0 -0.5 0"/>
+              <BoxCollider name="finish" tag="Finish" isTrigger="true" size="7 2 1" center="0 1 5"/>
               <Object name="traps">{}</Object>
             </Object>)",
                                                        levelFields, traps));
@@ -142,9 +147,11 @@ TEST_P(TrapKindTest, HurtsAboutAsMuchAsTheOthersAndMoreWhenFaster) {
 INSTANTIATE_TEST_SUITE_P(Kinds, TrapKindTest,
                          testing::Values("SawBlade", "Hammer", "RotatingSpike", "FloorSpike", "Wall", "SpikeGate",
                                          "BarGate", "Cannon", "WoodenSawblade", "SwingingLog", "AutumnForest", "Bird",
-                                         "FierySaw", "Laser", "FireHydrant", "RoadBarrier", "VehicleTrapView", "Train",
-                                         "Ghost", "Pumpkin", "Scythe", "Fork", "SpatulaHammer", "RotatingGrinder",
-                                         "BoxingGlove"),
+                                         "FierySaw", "Laser", "DesertSawBlade", "AncientEgyptSpike", "AncientEgyptWall",
+                                         "Snake", "CandyHammer", "CandySpike", "CandyGate", "Dispenser",
+                                         "PirateIslandCannon", "Crab", "Boulder", "FireHydrant", "RoadBarrier",
+                                         "VehicleTrapView", "Train", "Ghost", "Pumpkin", "Scythe", "Fork",
+                                         "SpatulaHammer", "RotatingGrinder", "BoxingGlove"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {
@@ -176,7 +183,8 @@ TEST_F(TrapTest, EachKindLeadsItsPredecessor) {
     const std::pair<const char*, float> chains[] = {{"Hammer Cannon Wall", 0.1f},
                                                     {"SawBlade FierySaw Laser", 0.25f},
                                                     {"SwingingLog SwingingLog SwingingLog", 0.25f},
-                                                    {"Bird Bird Bird", 0.2f}};
+                                                    {"Bird Bird Bird", 0.2f},
+                                                    {"CandyGate CandyGate CandyGate", 0.1f}};
     for (const auto& [kinds, lead] : chains) {
         SCOPED_TRACE(kinds);
         traps.Set(1);
@@ -187,6 +195,26 @@ TEST_F(TrapTest, EachKindLeadsItsPredecessor) {
         if (const auto* last = dynamic_cast<SlidingTrapView*>(&Trap(2)))
             EXPECT_TRUE(last->Mover().MovingToEnd());
     }
+}
+
+TEST_F(TrapTest, AGateSwitchedOffHoldsItsPlaceAndClosesOnlyOnItsWay) {
+    traps.Set(1);
+    Open("CandyGate");
+    auto& gate = Trap<CandyGateTrap>(0);
+    Run(0.4f);
+    EXPECT_TRUE(gate.hitColliders[0]->IsEnabled());
+    EXPECT_EQ(trapSounds, 1);
+
+    traps.Set(0);
+    const float stoppedAt = gate.GetTransformValue();
+    Run(2);
+    EXPECT_FLOAT_EQ(gate.GetTransformValue(), stoppedAt);
+    traps.Set(1);
+    Run(0.5f);
+    EXPECT_NEAR(gate.GetTransformValue(), stoppedAt + 0.5f, 0.02f);
+    // Open and held open: what a cycle of 1.45 s does after 0.9 s of it.
+    EXPECT_FALSE(gate.hitColliders[0]->IsEnabled());
+    EXPECT_EQ(trapSounds, 1);
 }
 
 TEST_F(TrapTest, ARotorTakesTheAngleOfTheOneBeforeIt) {
@@ -281,6 +309,71 @@ TEST_F(TrapTest, AnEggBurstsOnceForEachDropAndReachesOnlyThoseNearIt) {
         EXPECT_EQ(near.damage, 3 * drop);
     }
     EXPECT_EQ(far.damage, 0);
+}
+
+TEST_F(TrapTest, AnAnchorFliesFirstAfterItsDelayThenAtItsIntervalAndAtMostThreeSeconds) {
+    speed.Set(9);
+    traps.Set(0);
+    Open("PirateIslandAnchor");
+    Trap<PirateIslandAnchorTrap>(0).startDelay = 1.5f;
+    auto& pool = PoolOf<AnchorProjectile>();
+    const int idle = pool.IdleCount();
+
+    traps.Set(1);
+    Run(1.45f);
+    EXPECT_EQ(pool.IdleCount(), idle);
+    Run(0.1f);
+    EXPECT_EQ(pool.IdleCount(), idle - 1);
+    // Shots at 1.5, 3.5 and 5.5 s, each heard where it lands.
+    Run(4.95f);
+    EXPECT_EQ(trapSounds, 3);
+
+    traps.Set(0);
+    Run(3);
+    AnchorProjectile& anchor = pool.Spawn();
+    int spent = 0;
+    anchor.Shoot({0, 1, 0}, {0, 4000, 0});
+    anchor.OnHit = {owner, [&] { ++spent; }};
+    Run(2.9f);
+    EXPECT_EQ(spent, 0);
+    Run(0.2f);
+    EXPECT_EQ(spent, 1);
+}
+
+TEST_F(TrapTest, ABoulderRollsFasterForEachLevelAndGoesBackOnceThroughADoubleFinish) {
+    Open("Boulder");
+    for (const auto& [speedLevel, pace] : {std::pair{1, 5.0f}, {10, 7.25f}, {12, 7.75f}}) {
+        speed.Set(speedLevel);
+        // Boulders already rolling keep their pace; the next one takes the new.
+        Run(1.2f);
+        int rolling = 0;
+        for (int step = 0; step < 80 && rolling == 0; ++step) {
+            Run(0.05f);
+            for (BoulderProjectile* boulder : level->Object().Parent()->GetComponentsInChildren<BoulderProjectile>())
+                if (boulder->Object().IsActive() && boulder->Object().Position().z < 0.3f) {
+                    ++rolling;
+                    EXPECT_FLOAT_EQ(boulder->Speed(), pace) << speedLevel;
+                }
+        }
+        EXPECT_GT(rolling, 0) << speedLevel;
+    }
+
+    traps.Set(0);
+    Run(3);
+    auto& pool = PoolOf<BoulderProjectile>();
+    const int idle = pool.IdleCount();
+    BoulderProjectile& boulder = pool.Spawn({0, 0, 4.1f});
+    boulder.SetSpeed(40);
+    int returns = 0;
+    boulder.OnComplete = {owner, [&] {
+                              ++returns;
+                              pool.Despawn(boulder);
+                          }};
+    // Two finish volumes that a step of 0.8 crosses at once.
+    Instantiate(AddTemplate(R"(<BoxCollider tag="Finish" isTrigger="true" size="7 2 0.2" center="0 1 4.6"/>)"));
+    Run(0.5f);
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(pool.IdleCount(), idle);
 }
 
 TEST_F(TrapTest, AHydrantHurtsAMomentAfterItsJetAndItsPendingWorkEndsWithIt) {

@@ -21,10 +21,10 @@ REGISTER_ASSET(Json, DefaultsPath)
 RemoteConfigDefaultParameters RemoteConfigDefaultParameters::Load(const std::string& overridesFile) {
     RemoteConfigDefaultParameters defaults;
     defaults.builtIn = ParseRemoteValues(Runtime::Get<Resources>().ReadText(DefaultsPath, ".json"), DefaultsPath,
-                                         &defaults.repeatedKey);
+                                         SIZE_MAX, &defaults.repeatedKey);
     try {
         if (!overridesFile.empty())
-            defaults.overrides = ReadRemoteValues(overridesFile, &defaults.repeatedKey);
+            defaults.overrides = ReadRemoteValues(overridesFile, SIZE_MAX, &defaults.repeatedKey);
     } catch (const std::runtime_error& error) {
         Log::Warning("[REMOTE CONFIG] Failed to read the given defaults. Using the built-in ones. {}", error.what());
     }

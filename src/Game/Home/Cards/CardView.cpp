@@ -15,13 +15,13 @@ REGISTER_COMPONENT(CardsContainerView)
 void CardUpgradeButton::SetView(int cost, bool canUpgrade) {
     SetClickable(canUpgrade);
     goldIcon->SetActive(cost >= 0);
-    costLabel->SetText(cost < 0 ? "MAX" : IntegerExtensions::ToFormattedNumberString(cost));
+    costLabel->SetText(cost < 0 ? maxText : IntegerExtensions::ToFormattedNumberString(cost));
 }
 
 void CardUpgradeButton::SetFreeView() {
     SetClickable(true);
     goldIcon->SetActive(false);
-    costLabel->SetText("FREE");
+    costLabel->SetText(freeText);
 }
 
 void ShowNextUpgrade(const CardViewData& data, CardQuantityProgressView& progressView, CardUpgradeButton& button) {

@@ -15,7 +15,9 @@ public:
     Ref<Label> costLabel;
     /// Shown only beside a price.
     Ref<SceneObject> goldIcon;
-    FIELDS_WITH_BASE(HomeButton, costLabel, goldIcon)
+    /// In place of the price at the last level, and for an upgrade that is given.
+    std::string maxText, freeText;
+    FIELDS_WITH_BASE(HomeButton, costLabel, goldIcon, maxText, freeText)
 
     /// A negative cost is that of the last level.
     void SetView(int cost, bool canUpgrade);

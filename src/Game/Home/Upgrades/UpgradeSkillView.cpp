@@ -48,7 +48,7 @@ void UpgradeSkillView::ToggleMaxView(bool isMax) {
     upgradeButton->ToggleMaxView(isMax);
     if (!isMax)
         return;
-    settings.newBenefitLabel->SetText("MAX");
+    settings.newBenefitLabel->SetText(settings.maxText);
     upgradeButton->Object().SetActive(false);
     settings.upgradeRvButton->Object().SetActive(false);
 }

@@ -30,6 +30,8 @@ public:
         Ref<Button> upgradeRvButton;
         Ref<SceneObject> defaultView, lockedView, benefitView;
         std::string levelTextFormat, stageRequirementTextFormat;
+        /// In place of the next benefit at the last level.
+        std::string maxText;
         Ref<Label> levelLabel, oldBenefitLabel, newBenefitLabel, stageLockedLabel;
         Ref<Image> iconImage;
         Ref<SceneObject> levelParticle, iconParticle;
@@ -37,8 +39,8 @@ public:
         Ref<UIEffect> backgroundEffect;
         float flashBrightness = 0.7f;
         FIELDS(upgradeRvButton, defaultView, lockedView, benefitView, levelTextFormat, stageRequirementTextFormat,
-               levelLabel, oldBenefitLabel, newBenefitLabel, stageLockedLabel, iconImage, levelParticle, iconParticle,
-               backgroundEffect, flashBrightness)
+               maxText, levelLabel, oldBenefitLabel, newBenefitLabel, stageLockedLabel, iconImage, levelParticle,
+               iconParticle, backgroundEffect, flashBrightness)
     };
 
     UpgradeType upgradeType = UpgradeType::Income;

@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TrapKindTest,
                                          "Snake", "CandyHammer", "CandySpike", "CandyGate", "Dispenser",
                                          "PirateIslandCannon", "Crab", "Boulder", "IceSpinner", "IceThrower", "Icicle",
                                          "JapaneseBell", "JapaneseMovingSpike", "JapaneseSpike", "FireHydrant",
-                                         "RoadBarrier", "VehicleTrapView", "Train", "Ghost", "Pumpkin", "Scythe"),
+                                         "RoadBarrier", "VehicleTrapView", "Train", "Ghost", "Pumpkin", "Scythe",
+                                         "Fork", "SpatulaHammer", "RotatingGrinder", "BoxingGlove"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {

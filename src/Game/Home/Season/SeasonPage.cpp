@@ -234,7 +234,7 @@ public:
     SeasonPageTabsPresenter::Settings seasonTabSettings;
     SeasonRewardsPresenter::Settings seasonRewardsSettings;
     SeasonRewardIconPresenter::Settings seasonRewardIconsSettings;
-    std::vector<Ref<SeasonBoostProductView>> seasonBoostProducts;
+    SeasonBoostProductsPresenter::Settings seasonBoostProducts;
     SeasonPagesPresenter::Settings seasonPagesSettings;
     SeasonPassButtonsPresenter::Settings passButtonsSettings;
     Ref<ParticleAttraction> seasonTokenParticle;

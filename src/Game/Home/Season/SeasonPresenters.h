@@ -297,11 +297,17 @@ private:
 
 /// The level boosts on sale. Each view names its product.
 class SeasonBoostProductsPresenter : public Service {
+public:
+    struct Settings {
+        std::vector<Ref<SeasonBoostProductView>> productViews;
+        FIELDS(productViews)
+    };
+
 private:
     void Initialize() override;
     void UpdateView();
 
-    std::vector<Ref<SeasonBoostProductView>> _productViews = Inject();
+    const Settings& _settings = Inject();
     SignalBus& _signalBus = Inject();
     PurchasableController& _products = Inject();
 };

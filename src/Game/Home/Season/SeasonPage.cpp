@@ -208,7 +208,7 @@ void SeasonMenuButtonPresenter::Initialize() {
         _seasonMenuButtonView->Object().SetActive(false);
         return;
     }
-    const bool isLocked = _currentLevel.Stage() < config.unlockStage;
+    const bool isLocked = _isLocked = _currentLevel.Stage() < config.unlockStage;
     if (isLocked)
         _seasonMenuButtonView->SetUnlockStage(config.unlockStage);
     else
@@ -221,7 +221,9 @@ void SeasonMenuButtonPresenter::Initialize() {
 }
 
 void SeasonMenuButtonPresenter::UpdateAlertIconView() {
-    _seasonMenuButtonView->ToggleAlertIcon(_claimables.HasClaimableReward() || _claimables.HasClaimableMission());
+    // A button that cannot be pressed calls for nothing.
+    _seasonMenuButtonView->ToggleAlertIcon(!_isLocked &&
+                                           (_claimables.HasClaimableReward() || _claimables.HasClaimableMission()));
 }
 
 /// Everything of the season page, which the home scene includes.

@@ -151,6 +151,7 @@ private:
     Ref<SeasonMenuButtonView> _seasonMenuButtonView = Inject();
     ISeasonConfigProvider& _seasonConfigProvider = Inject();
     SeasonClaimables& _claimables = Inject();
+    bool _isLocked = false;
 };
 
 class SeasonRewardIconPresenter {

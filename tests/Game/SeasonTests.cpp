@@ -1,7 +1,11 @@
+#include "Engine/UI/UI.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/SeasonDataProcessor.h"
+#include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Core/Signals/AppSignals.h"
+#include "Game/Core/Signals/GameplaySignals.h"
+#include "Game/Meta/SeasonSystem/SeasonAccess.h"
 #include "Game/Meta/SeasonSystem/SeasonLevelManager.h"
 #include "Game/Meta/SeasonSystem/SeasonMissionsManager.h"
 #include "Game/Meta/SeasonSystem/SeasonRewardManager.h"
@@ -63,6 +67,18 @@ TEST_F(SeasonRewards, MoreLevelsThanTheRecordHeldGrowItsFlags) {
     EXPECT_EQ(Get<SeasonDataProcessor>().Data().infiniteClaimsFree, 0);
 }
 
+TEST_F(SeasonRewards, TheLastLevelOfASeasonWithoutEndlessLevelsShowsNoProgressToMake) {
+    Drive(R"(config season_config {"end_date": 1893456000, "level_token_requirements": [0, 10]})");
+    Open(R"(<Rect><SeasonLevelProgressView><settings progressLabel="progress" levelLabel="level" progressFill="fill"/>
+              </SeasonLevelProgressView><Label name="progress"/><Label name="level"/><Image name="fill"/></Rect>)");
+    Get<SeasonTokenCurrency>().SetValue(4);
+    EXPECT_EQ(Find<Label>("progress").Text(), "4/10");
+    Get<SeasonTokenCurrency>().SetValue(30);
+    EXPECT_EQ(Find<Label>("level").Text(), "2");
+    EXPECT_EQ(Find<Label>("progress").Text(), "");
+    EXPECT_EQ(Find<Image>("fill").FillAmount(), 1);
+}
+
 using SeasonMissions = KitTest;
 
 TEST_F(SeasonMissions, BlobsOfTheNextStageCountFromItsStart) {
@@ -94,6 +110,38 @@ TEST_F(SeasonMissions, ARerollKeepsTheIdAndPlaceAndGivesAKindThatThePeriodLacks)
     EXPECT_EQ(data.id, "weekly_2");
     EXPECT_FALSE(kinds.contains(data.type)) << static_cast<int>(old);
     EXPECT_EQ(Get<SeasonDataProcessor>().Data().weeklyMissions->missions[1]->id, "weekly_2");
+}
+
+} // namespace
+
+} // namespace Velkor
+
+namespace Velkor {
+
+namespace {
+
+TEST_F(SeasonMissions, TooFewKindsGiveFewerMissionsAndARerollKeepsItsMission) {
+    // Below the unlock stage no mission is made yet, so the definitions can still be changed.
+    Drive(R"(save Level.json {"currentLevel": 2}
+             wait 1)");
+    // Only the kill and the blob missions may be given.
+    for (int kind = 0; kind < SeasonMissionKindCount; ++kind)
+        if (kind != static_cast<int>(SeasonMissionType::KillEnemies) &&
+            kind != static_cast<int>(SeasonMissionType::EarnBlobs))
+            Runtime::Get<Resources>().AddFile(
+                fmt::format("SeasonMissions/{}.json", SeasonMissionClassName(static_cast<SeasonMissionType>(kind))),
+                fmt::format(R"({{"type": {}, "goal": "{{0}}", "stageRequirement": 99}})", kind));
+    Get<ILevelChanger>().ChangeLevel(7);
+    Get<SignalBus>().Fire(NextStageSignal{7});
+    ASSERT_TRUE(Get<SeasonAccessHandler>().CanAccessSeason().Value());
+
+    auto& daily = Get<DailyMissionsManager>();
+    ASSERT_EQ(daily.Missions().size(), 2u);
+    const SeasonMissionType kept = daily.Missions()[0]->MissionData->type;
+    daily.RerollMission("daily_1");
+    EXPECT_EQ(daily.Missions()[0]->MissionData->type, kept);
+    EXPECT_EQ(Get<SeasonDataProcessor>().Data().dailyMissions->missions.size(), 2u);
+    Drive("expect save Season.json dailyMissions.missions.length = 2");
 }
 
 } // namespace

@@ -96,7 +96,8 @@ public:
     struct Settings {
         Ref<Button> tutorialButton, levelBoostButton;
         Ref<HomeScreenView> tabsView;
-        Ref<SeasonSubPageView> tutorialPage, levelBoostPage;
+        Ref<SeasonTutorialPageView> tutorialPage;
+        Ref<SeasonLevelBoostPageView> levelBoostPage;
         FIELDS(tutorialButton, levelBoostButton, tabsView, tutorialPage, levelBoostPage)
     };
 

@@ -130,7 +130,7 @@ public:
 
     template <std::derived_from<Owner> Self, class Handler>
     Callback(Self& owner, Handler handler)
-        : _owner(owner.Id()), _self(&owner),
+        : _owner(owner.LifeId()), _self(&owner),
           _function([handler = std::move(handler)](const void* self, const Args&... args) mutable {
               Detail::CallHandler<Self, Handler, Args...>(*static_cast<Self*>(const_cast<void*>(self)), handler,
                                                           args...);

@@ -11,8 +11,10 @@ bool Tie::TieTo(Owner& owner) {
     Untie();
     if (owner.IsRetired())
         return false;
+    Owner& holder = owner.Holder();
     _owner = &owner;
-    _next = std::exchange(owner._ties, this);
+    _holder = &holder;
+    _next = std::exchange(holder._ties, this);
     if (_next)
         _next->_previous = this;
     return true;
@@ -21,14 +23,22 @@ bool Tie::TieTo(Owner& owner) {
 void Tie::Untie() {
     if (!_owner)
         return;
-    (_previous ? _previous->_next : _owner->_ties) = _next;
+    (_previous ? _previous->_next : _holder->_ties) = _next;
     if (_next)
         _next->_previous = _previous;
-    _owner = nullptr;
+    _owner = _holder = nullptr;
     _previous = _next = nullptr;
 }
 
 Owner::Owner() : _id(TakeId()) {}
+
+OwnerId Owner::LifeId() const {
+    return _life && _life->IsLiving() ? _life->_id : _id;
+}
+
+Owner& Owner::Holder() {
+    return _life && _life->IsLiving() ? *_life : *this;
+}
 
 OwnerId Owner::TakeId() {
     if (freeSlots.empty()) {
@@ -47,6 +57,8 @@ void Owner::Retire() {
     if (++OwnerId::generations[_id.slot] != 0)
         freeSlots.push_back(_id.slot);
     _id = {};
+    if (_life)
+        _life->Forget(*this);
     while (Tie* tie = _ties) {
         tie->Untie();
         tie->HandleOwnerEnded();
@@ -58,6 +70,39 @@ void Owner::Renew() {
         return;
     Retire();
     _id = TakeId();
+}
+
+} // namespace Velkor
+
+namespace Velkor {
+
+Life::Life(Owner& holder) {
+    Retire();
+    if (!TieTo(holder))
+        throw std::logic_error("A life needs a holder that is still there");
+}
+
+Life::~Life() {
+    for (Owner* part : _parts)
+        part->_life = nullptr;
+}
+
+void Life::Add(Owner& part) {
+    if (part._life || part.IsRetired())
+        return;
+    part._life = this;
+    _parts.push_back(&part);
+}
+
+void Life::Begin() {
+    if (IsRetired())
+        _id = TakeId();
+}
+
+void Life::Forget(Owner& part) {
+    End();
+    part._life = nullptr;
+    std::erase(_parts, &part);
 }
 
 } // namespace Velkor

@@ -45,6 +45,7 @@ protected:
         /// `arguments` has the address of each.
         virtual void Call(const void* const* arguments) = 0;
         void HandleOwnerEnded() override;
+        const char* Kind() const override { return "subscription"; }
         using Tie::TieTo;
         using Tie::Untie;
 

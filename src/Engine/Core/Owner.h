@@ -29,6 +29,8 @@ public:
 
     /// Null once untied.
     Owner* TiedOwner() const { return _owner; }
+    /// What it is, for the report of what outlived its runtime: "subscription", "task", "tween".
+    virtual const char* Kind() const { return "tie"; }
 
 protected:
     ~Tie() { Untie(); }
@@ -57,6 +59,9 @@ public:
     Owner& operator=(const Owner&) = delete;
     virtual ~Owner() { Retire(); }
 
+    /// Its type, for the report of what outlived its runtime.
+    virtual std::string ReportName() const;
+
     OwnerId Id() const { return _id; }
     /// As `Id`, but while it is part of a pooled object's life, that life's. A `Ref` holds this one.
     OwnerId LifeId() const;
@@ -78,7 +83,7 @@ protected:
 private:
     friend Tie;
     friend Life;
-    static OwnerId TakeId();
+    OwnerId TakeId();
     /// Where what is tied to it goes: its present life, if it has one.
     Owner& Holder();
 
@@ -123,6 +128,7 @@ public:
 private:
     friend Owner;
     void HandleOwnerEnded() override { delete this; }
+    const char* Kind() const override { return "life"; }
     void Forget(Owner& part);
 
     std::vector<Owner*> _parts;
@@ -152,6 +158,7 @@ public:
 
 private:
     void HandleOwnerEnded() override { Retire(); }
+    const char* Kind() const override { return "scope"; }
 };
 
 /// A mark that holds for the present life of its owner alone, and is clear again in the next: `LifeMark _isDuped;`
@@ -169,6 +176,12 @@ struct Census {
     static inline int objects = 0;
     static inline int tasks = 0;
     static inline int subscriptions = 0;
+
+    /// The runtime that is running, for which owners are made.
+    static inline const void* runtime = nullptr;
+    /// The owners made for that runtime which are still there, counted by type, each with what is tied to them; empty
+    /// when there are none.
+    static std::string Survivors(const void* runtime);
 };
 
 } // namespace Velkor

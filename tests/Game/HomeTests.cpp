@@ -52,6 +52,7 @@ protected:
                              save Player.json {}
                              save Upgrades.json {}
                              save TutorialData.json {{"upgradeTutorialComplete": true}}
+                             save Season.json {{"noticedSeasonId": "season_1"}}
                              until scene Home)",
                           stage, player, upgrades));
     }

@@ -7,8 +7,8 @@ namespace Velkor {
 REGISTER_COMPONENT(ProductItemView)
 REGISTER_COMPONENT(TimedProductItemView)
 
-std::string TimedProductItemView::GetDurationText(float hours) const {
-    return RewardUtils::GetDurationText(hours, BonusInfiniteFormat);
+std::string TimedProductItemView::DurationText(float hours, std::string_view infiniteText) {
+    return RewardUtils::GetDurationText(hours, infiniteText);
 }
 
 } // namespace Velkor

@@ -24,7 +24,9 @@ public:
 
     /// Negative hours are for ever; none shows nothing.
     void SetDuration(float hours) { SetText(GetDurationText(hours)); }
-    std::string GetDurationText(float hours) const;
+    std::string GetDurationText(float hours) const { return DurationText(hours, BonusInfiniteFormat); }
+    /// "30m" under an hour, else "1h": whole units, the fraction dropped.
+    static std::string DurationText(float hours, std::string_view infiniteText);
 };
 
 } // namespace Velkor

@@ -64,7 +64,7 @@ void DailyOffersPresenter::Initialize() {
     }
     CreateOfferViews();
     UpdateView();
-    _settings.timerView->OnFinished = {*this, [this] { SetupOffersAgain(); }};
+    _settings.timerView->OnFinished = {*this, &DailyOffersPresenter::OnTimerFinished};
     StartTimer();
 }
 

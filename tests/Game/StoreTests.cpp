@@ -17,6 +17,7 @@ using namespace InAppProducts;
 
 constexpr const char* Home = R"(save Level.json {"currentLevel": 9}
     save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+    save Season.json {"noticedSeasonId": "season_1"}
     until scene Home)";
 /// Only one epic card is owned, and only epic offers are made.
 constexpr const char* OneEpicCard =
@@ -122,6 +123,7 @@ TEST_F(HomeStore, ASinglePurchaseGoesAtOnceAndTheRestStay) {
 TEST_F(HomeStore, GoldGrowsWithTheStageOnTheTileOnTheScreenAndInTheSave) {
     Drive(R"(save Level.json {"currentLevel": 16}
              save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+    save Season.json {"noticedSeasonId": "season_1"}
              set purchase ok
              until scene Home
              tap storeTabButton

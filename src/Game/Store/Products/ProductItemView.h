@@ -19,7 +19,7 @@ public:
 class TimedProductItemView : public ProductItemView {
 public:
     /// The label's infinity glyph, larger than its text.
-    std::string BonusInfiniteFormat = "<size=60><sprite=3>";
+    std::string BonusInfiniteFormat;
     FIELDS_WITH_BASE(ProductItemView, BonusInfiniteFormat)
 
     /// Negative hours are for ever; none shows nothing.

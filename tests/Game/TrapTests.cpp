@@ -8,6 +8,7 @@
 #include "Game/Gameplay/LevelSystem/Projectiles/BoulderProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/CannonBallProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/EggProjectile.h"
+#include "Game/Gameplay/LevelSystem/Projectiles/LightningProjectile.h"
 #include "Game/Gameplay/LevelSystem/Traps/CandyGateTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/CityTraps.h"
 #include "Game/Gameplay/LevelSystem/Traps/HauntedTraps.h"
@@ -151,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TrapKindTest,
                                          "Snake", "CandyHammer", "CandySpike", "CandyGate", "Dispenser",
                                          "PirateIslandCannon", "Crab", "Boulder", "FireHydrant", "RoadBarrier",
                                          "VehicleTrapView", "Train", "Ghost", "Pumpkin", "Scythe", "Fork",
-                                         "SpatulaHammer", "RotatingGrinder", "BoxingGlove"),
+                                         "SpatulaHammer", "RotatingGrinder", "BoxingGlove", "TeslaCoil", "Drill",
+                                         "BladeMachine"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {
@@ -414,6 +416,34 @@ TEST_F(TrapTest, APumpkinBurstsAMomentAfterItsEventAndNotAfterItIsGone) {
     Trap(1).Object().Destroy();
     Run(2);
     EXPECT_EQ(trapSounds, 1);
+}
+
+TEST_F(TrapTest, ACoilStrikesOneEnemyWithinReachAtEachCheckAndItsBoltsComeBack) {
+    speed.Set(10);
+    Open("TeslaCoil");
+    const TrapDummy& far = AddDummy({0, 0, 2.4f});
+    Run(1);
+    EXPECT_EQ(trapSounds, 0);
+
+    const TrapDummy& left = AddDummy({-0.8f, 0, 0});
+    const TrapDummy& right = AddDummy({0.8f, 0, 0});
+    Run(1);
+    // A check every 0.25 s, each with a bolt at one of the two; the first may come before they are in play.
+    EXPECT_NEAR(trapSounds, 4, 1);
+    EXPECT_LE(left.damage + right.damage, trapSounds);
+    EXPECT_GE(left.damage + right.damage, trapSounds - 1);
+    EXPECT_EQ(far.damage, 0);
+
+    traps.Set(0);
+    Run(1.1f);
+    auto& pool = PoolOf<LightningProjectile>();
+    EXPECT_EQ(pool.IdleCount(), std::ssize(level->Object().Parent()->GetComponentsInChildren<LightningProjectile>()));
+
+    // A bolt that goes with its level takes its pending work along.
+    LightningProjectile& bolt = pool.Spawn();
+    bolt.Show({0, 1, 0}, {0, 0, 0});
+    bolt.Object().Destroy();
+    Run(1.2f);
 }
 
 } // namespace

@@ -31,6 +31,7 @@ protected:
                              save Player.json {{"goldAmount": {}}}
                              save Deck.json {}
                              save TutorialData.json {{"upgradeTutorialComplete": true}}
+                             save Season.json {{"noticedSeasonId": "season_1"}}
                              size 540x3000
                              until scene Home)",
                           stage, gold, ToJson(deck).ToText()));

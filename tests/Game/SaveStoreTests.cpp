@@ -88,15 +88,20 @@ TEST_F(SaveStore, MissingEmptyAndNullFilesWithoutAGoodCopyAreNewRecords) {
     EXPECT_EQ(TakeLog(), "");
 }
 
-TEST_F(SaveStore, AnEmptyFileIsTakenFromItsGoodCopyWhichNoNewRecordReplaces) {
+TEST_F(SaveStore, AMissingOrEmptyFileIsTakenFromItsGoodCopyWhichNoNewRecordReplaces) {
     Start();
     SaveBricks(7);
-    disk->files["Player.json"] = "";
-    Start();
-    EXPECT_NE(TakeLog().find("The save file Player.json is empty"), std::string::npos);
-    EXPECT_EQ(Bricks(), 7);
-    Start();
-    EXPECT_EQ(Bricks(), 7);
+    for (const bool isMissing : {true, false}) {
+        if (isMissing)
+            disk->files.erase("Player.json");
+        else
+            disk->files["Player.json"] = "";
+        Start();
+        EXPECT_NE(TakeLog().find("The save file Player.json is missing or empty"), std::string::npos);
+        EXPECT_EQ(Bricks(), 7);
+        Start();
+        EXPECT_EQ(Bricks(), 7);
+    }
 
     // With both damaged, the record starts anew, and the copy that could not be read stays beside the new one.
     const std::string copy = disk->files["Player.json.good"] = "damaged copy";
@@ -143,17 +148,22 @@ TEST_F(SaveStore, ThePlainStoreReadsEncryptedFilesWithoutTouchingThem) {
     EXPECT_EQ(plain.LoadData<Database::LevelData>().currentLevel, 3);
 }
 
-TEST_F(SaveStore, SyncsTheRecordAndItsGoodCopyForAChangeAndNothingWithoutOne) {
+TEST_F(SaveStore, SyncsForAChangeAndNeverWithoutOneAndKeepsAGoodCopyAMinuteOld) {
     Start();
     SaveBricks(7);
     SaveBricks(7);
     EXPECT_EQ(disk->syncs, 2);
-    EXPECT_EQ(disk->files["Player.json.good"], disk->files["Player.json"]);
+    const std::string first = disk->files["Player.json"];
+    EXPECT_EQ(disk->files["Player.json.good"], first);
 
     // A frame that saves nothing new writes nothing, and one record needs no journal.
     InOneFrame([&] { SaveBricks(7); });
-    InOneFrame([&] { SaveBricks(8); });
-    EXPECT_EQ(disk->syncs, 4);
+    InOneFrame([&] { SaveBricks(8); }, 59);
+    EXPECT_EQ(disk->syncs, 3);
+    EXPECT_EQ(disk->files["Player.json.good"], first);
+    InOneFrame([&] { SaveBricks(9); }, 1);
+    EXPECT_EQ(disk->syncs, 5);
+    EXPECT_EQ(disk->files["Player.json.good"], disk->files["Player.json"]);
 }
 
 TEST_F(SaveStore, ADamagedFileIsKeptAndTheRecordComesFromItsGoodCopy) {
@@ -265,6 +275,17 @@ TEST_F(SaveStore, RecordsSavedInOneFrameAreAllOldOrAllNewWhicheverOperationFails
         }
     }
     TakeLog();
+}
+
+TEST_F(SaveStore, AJournalThatCannotBeReadIsKeptAsideAndTheRecordsStand) {
+    Start();
+    SaveBricks(7);
+    disk->files["Records.journal"] = R"({"Player.json": )";
+    Start();
+    EXPECT_NE(TakeLog().find("The save journal is damaged"), std::string::npos);
+    EXPECT_EQ(Bricks(), 7);
+    EXPECT_EQ(disk->files.count("Records.journal"), 0u);
+    EXPECT_EQ(disk->files["Records.journal.damaged-1"], R"({"Player.json": )");
 }
 
 TEST_F(SaveStore, WhileSavingFailsItIsToldOnceAndLoggedOnceAMinute) {

@@ -8,10 +8,13 @@
 #include "Game/Gameplay/LevelSystem/Projectiles/BoulderProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/CannonBallProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/EggProjectile.h"
+#include "Game/Gameplay/LevelSystem/Projectiles/IcicleProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/LightningProjectile.h"
 #include "Game/Gameplay/LevelSystem/Traps/CandyGateTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/CityTraps.h"
+#include "Game/Gameplay/LevelSystem/Traps/CrystalTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/HauntedTraps.h"
+#include "Game/Gameplay/LevelSystem/Traps/IceThrowerTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/LevelTrapHandler.h"
 #include "Game/Gameplay/LevelSystem/Traps/PirateIslandAnchorTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/SlidingTraps.h"
@@ -150,10 +153,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TrapKindTest,
                                          "BarGate", "Cannon", "WoodenSawblade", "SwingingLog", "AutumnForest", "Bird",
                                          "FierySaw", "Laser", "DesertSawBlade", "AncientEgyptSpike", "AncientEgyptWall",
                                          "Snake", "CandyHammer", "CandySpike", "CandyGate", "Dispenser",
-                                         "PirateIslandCannon", "Crab", "Boulder", "FireHydrant", "RoadBarrier",
-                                         "VehicleTrapView", "Train", "Ghost", "Pumpkin", "Scythe", "Fork",
-                                         "SpatulaHammer", "RotatingGrinder", "BoxingGlove", "TeslaCoil", "Drill",
-                                         "BladeMachine"),
+                                         "PirateIslandCannon", "Crab", "Boulder", "IceSpinner", "IceThrower", "Icicle",
+                                         "JapaneseBell", "JapaneseMovingSpike", "JapaneseSpike", "FireHydrant",
+                                         "RoadBarrier", "VehicleTrapView", "Train", "Ghost", "Pumpkin", "Scythe",
+                                         "Fork", "SpatulaHammer", "RotatingGrinder", "BoxingGlove", "TeslaCoil",
+                                         "Drill", "BladeMachine"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {
@@ -444,6 +448,82 @@ TEST_F(TrapTest, ACoilStrikesOneEnemyWithinReachAtEachCheckAndItsBoltsComeBack) 
     bolt.Show({0, 1, 0}, {0, 0, 0});
     bolt.Object().Destroy();
     Run(1.2f);
+}
+
+TEST_F(TrapTest, ACrystalStrikesAlongItsBeamOnlyWhileItsPartnerIsOn) {
+    traps.Set(1);
+    Open("Crystal Crystal");
+    auto& first = Trap<CrystalTrap>(0);
+    auto& second = Trap<CrystalTrap>(1);
+    first.Object().SetPosition({0, 0, -1.2f});
+    second.Object().SetPosition({0, 0, 1.2f});
+    second.connectedCrystal = first;
+    const TrapDummy& between = AddDummy({0.2f, 0, 0.3f});
+    const TrapDummy& beyond = AddDummy({0, 0, 2.4f});
+
+    // The beam is measured at a sync, which the second gets as it is bought.
+    traps.Set(2);
+    Run(1 / 0.3f + 0.1f);
+    EXPECT_GT(between.damage, 0);
+    EXPECT_EQ(beyond.damage, 0);
+    EXPECT_FLOAT_EQ(second.BeamActiveDuration(), 0.85f);
+
+    // Without its partner, and with a beam cut short by switching off, it strikes nothing.
+    const float struck = between.damage;
+    traps.Set(0);
+    Run(0.1f);
+    EXPECT_FALSE(second.hitCollider->IsEnabled());
+    first.Toggle(false);
+    second.Toggle(true);
+    Run(2 / 0.3f);
+    EXPECT_EQ(between.damage, struck);
+}
+
+TEST_F(TrapTest, FrostStopsASecondAfterTheLastBurstOnTheRealClockAndWhenSwitchedOff) {
+    traps.Set(0);
+    Open("IceThrower");
+    auto& thrower = Trap<IceThrowerTrap>(0);
+    traps.Set(1);
+    thrower.Fire();
+    Run(0.6f);
+    thrower.Fire();
+    Run(0.8f);
+    EXPECT_TRUE(thrower.IsBlowing());
+    Time::SetScale(0);
+    Run(0.3f);
+    EXPECT_FALSE(thrower.IsBlowing());
+    Time::SetScale(1);
+
+    thrower.Fire();
+    traps.Set(0);
+    EXPECT_FALSE(thrower.hitCollider->IsEnabled());
+    traps.Set(1);
+    Run(0.1f);
+    EXPECT_FALSE(thrower.hitCollider->IsEnabled());
+}
+
+TEST_F(TrapTest, AnIcicleShattersOnceNearTheMiddleAndReachesAUnitAround) {
+    traps.Set(0);
+    Open("Icicle");
+    playerStats.Damage().Set(2);
+    const TrapDummy& near = AddDummy({0.7f, 0, 0.3f});
+    const TrapDummy& far = AddDummy({1.4f, 0, 0});
+    auto& pool = PoolOf<IcicleProjectile>();
+    const int idle = pool.IdleCount();
+
+    int returns = 0;
+    for (int drop = 0; drop < 2; ++drop) {
+        IcicleProjectile& icicle = pool.Spawn({0, 1.5f, 0});
+        icicle.OnReturn = {owner, [&] {
+                               ++returns;
+                               pool.Despawn(icicle);
+                           }};
+        Run(1);
+    }
+    EXPECT_EQ(returns, 2);
+    EXPECT_EQ(pool.IdleCount(), idle);
+    EXPECT_EQ(near.damage, 4);
+    EXPECT_EQ(far.damage, 0);
 }
 
 } // namespace

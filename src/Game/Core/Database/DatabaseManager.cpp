@@ -12,6 +12,8 @@ namespace {
 /// Holds, between its writing and its removal, all the records that one frame saved.
 constexpr const char* JournalName = "Records.journal";
 constexpr double SecondsBetweenFailureLogs = 60;
+/// A good copy costs a sync of its own, and some records are saved every second: it may lag behind by this much.
+constexpr double SecondsBetweenGoodCopies = 60;
 
 std::string GoodCopyOf(const std::string& fileName) {
     return fileName + ".good";
@@ -45,8 +47,9 @@ bool Holds(const std::string& fileName, const std::string& text) {
     }
 }
 
+/// The folder itself refuses a name that leads out of it.
 bool IsRecordName(const std::string& name) {
-    return name.ends_with(".json") && name.find_first_of("/\\") == std::string::npos;
+    return name.ends_with(".json");
 }
 
 } // namespace
@@ -77,7 +80,7 @@ void DatabaseManager::Load(const std::string& fileName, const Parser& parse) {
         else if (const auto copy = Read(GoodCopyOf(fileName)); copy && copy->empty())
             return;
         else {
-            Log::Error("The save file {} is empty", fileName);
+            Log::Error("The save file {} is missing or empty", fileName);
             text.reset();
         }
     }
@@ -155,15 +158,18 @@ bool DatabaseManager::Write(const std::string& fileName, const std::string& text
     const bool isWritten = _damaged.contains(fileName)
                                ? ReplaceDamaged(fileName, text)
                                : Change(fileName, [&](Files& files) { files.Replace(fileName, text); });
-    if (isWritten)
+    const auto copied = _goodCopyTimes.find(fileName);
+    if (isWritten && (copied == _goodCopyTimes.end() || Time::RealNow() - copied->second >= SecondsBetweenGoodCopies))
         KeepGoodCopy(fileName, text);
     return isWritten;
 }
 
 void DatabaseManager::KeepGoodCopy(const std::string& fileName, const std::string& text) {
     const std::string copy = GoodCopyOf(fileName);
-    if (Holds(copy, text))
+    if (Holds(copy, text)) {
+        _goodCopyTimes[fileName] = Time::RealNow();
         return;
+    }
     Change(copy, [&](Files& files) {
         if (_unreadCopies.contains(fileName) && files.Exists(copy)) {
             const std::string aside = FreeNameForDamaged(files, copy);
@@ -172,6 +178,7 @@ void DatabaseManager::KeepGoodCopy(const std::string& fileName, const std::strin
         }
         _unreadCopies.erase(fileName);
         files.Replace(copy, text);
+        _goodCopyTimes[fileName] = Time::RealNow();
     });
 }
 

@@ -52,6 +52,8 @@ private:
     std::set<std::string> _damaged;
     /// Good copies that could not be read, which are moved aside before a new one is kept.
     std::set<std::string> _unreadCopies;
+    /// When each good copy was last written or found current, on the machine's clock.
+    std::map<std::string, double> _goodCopyTimes;
     /// Saved in this frame, or not written yet because the disk failed, by file name.
     std::map<std::string, std::string> _unwritten;
     bool _hasNewSaves = false;

@@ -41,8 +41,10 @@ public:
         Ref<CardUpgradeButton> upgradeButton;
         Ref<CardQuantityProgressView> progressView;
         std::string levelTextFormat = "{0}";
+        /// How long the equipped marker takes to appear.
+        float equipSeconds = 0;
         FIELDS(button, selectedView, backgroundImage, nameLabel, levelLabel, upgradeButton, progressView,
-               levelTextFormat)
+               levelTextFormat, equipSeconds)
     };
     Settings settings;
     FIELDS(settings)

@@ -112,6 +112,9 @@ void MissionsPresenter::UpdateView() {
         if (index >= missions.size())
             continue;
         row.Mission = missions[index];
+        // Named by the mission's id, which stays with the row's place in the list.
+        row.settings.rerollMenuButton->Object().SetName(row.Mission->MissionData->id + "_swap");
+        row.settings.rerollButton->Object().SetName(row.Mission->MissionData->id + "_swapForAd");
         const SeasonMissionStatus status = row.Mission->MissionData->status;
         row.SetView(DataOf(*row.Mission));
         row.SetStatusView(status);

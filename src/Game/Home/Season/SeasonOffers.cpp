@@ -115,7 +115,7 @@ void SeasonPassButtonsPresenter::UpdateView() {
 
 void SeasonBoostProductsPresenter::Initialize() {
     _signalBus.Subscribe<ProductPurchasedSignal>(*this, &SeasonBoostProductsPresenter::UpdateView);
-    for (const Ref<SeasonBoostProductView>& view : _productViews) {
+    for (const Ref<SeasonBoostProductView>& view : _settings.productViews) {
         IPurchasable* product = _products.GetPurchasable(view->productId);
         if (!product) {
             view->Object().SetActive(false);
@@ -128,7 +128,7 @@ void SeasonBoostProductsPresenter::Initialize() {
 }
 
 void SeasonBoostProductsPresenter::UpdateView() {
-    for (const Ref<SeasonBoostProductView>& view : _productViews)
+    for (const Ref<SeasonBoostProductView>& view : _settings.productViews)
         if (IPurchasable* product = _products.GetPurchasable(view->productId))
             view->SetPrice(product->GetPriceString());
 }

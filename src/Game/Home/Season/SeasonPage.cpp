@@ -154,8 +154,10 @@ void SeasonPagesPresenter::Open(Page page) {
     if (_currentPage == page)
         return;
     _currentPage = page;
-    SeasonSubPageView& shown = page == Page::Tutorial ? *_settings.tutorialPage : *_settings.levelBoostPage;
-    SeasonSubPageView& other = page == Page::Tutorial ? *_settings.levelBoostPage : *_settings.tutorialPage;
+    SeasonSubPageView& tutorial = *_settings.tutorialPage;
+    SeasonSubPageView& levelBoost = *_settings.levelBoostPage;
+    SeasonSubPageView& shown = page == Page::Tutorial ? tutorial : levelBoost;
+    SeasonSubPageView& other = page == Page::Tutorial ? levelBoost : tutorial;
     _settings.tabsView->Hide();
     other.Hide();
     shown.Show();
@@ -165,7 +167,9 @@ void SeasonPagesPresenter::Back() {
     const Page page = std::exchange(_currentPage, Page::Main);
     if (page == Page::Main)
         return;
-    (page == Page::Tutorial ? _settings.tutorialPage : _settings.levelBoostPage)->Hide();
+    SeasonSubPageView& tutorial = *_settings.tutorialPage;
+    SeasonSubPageView& levelBoost = *_settings.levelBoostPage;
+    (page == Page::Tutorial ? tutorial : levelBoost).Hide();
     _settings.tabsView->Show(0.25f);
 }
 
@@ -208,7 +212,7 @@ void SeasonMenuButtonPresenter::Initialize() {
         _seasonMenuButtonView->Object().SetActive(false);
         return;
     }
-    const bool isLocked = _currentLevel.Stage() < config.unlockStage;
+    const bool isLocked = _isLocked = _currentLevel.Stage() < config.unlockStage;
     if (isLocked)
         _seasonMenuButtonView->SetUnlockStage(config.unlockStage);
     else
@@ -221,7 +225,9 @@ void SeasonMenuButtonPresenter::Initialize() {
 }
 
 void SeasonMenuButtonPresenter::UpdateAlertIconView() {
-    _seasonMenuButtonView->ToggleAlertIcon(_claimables.HasClaimableReward() || _claimables.HasClaimableMission());
+    // A button that cannot be pressed calls for nothing.
+    _seasonMenuButtonView->ToggleAlertIcon(!_isLocked &&
+                                           (_claimables.HasClaimableReward() || _claimables.HasClaimableMission()));
 }
 
 /// Everything of the season page, which the home scene includes.
@@ -234,7 +240,7 @@ public:
     SeasonPageTabsPresenter::Settings seasonTabSettings;
     SeasonRewardsPresenter::Settings seasonRewardsSettings;
     SeasonRewardIconPresenter::Settings seasonRewardIconsSettings;
-    std::vector<Ref<SeasonBoostProductView>> seasonBoostProducts;
+    SeasonBoostProductsPresenter::Settings seasonBoostProducts;
     SeasonPagesPresenter::Settings seasonPagesSettings;
     SeasonPassButtonsPresenter::Settings passButtonsSettings;
     Ref<ParticleAttraction> seasonTokenParticle;
@@ -273,6 +279,8 @@ REGISTER_COMPONENT(SeasonTokensView)
 REGISTER_COMPONENT(SeasonPageView)
 REGISTER_COMPONENT(SeasonTabButtonsView)
 REGISTER_COMPONENT(SeasonSubPageView)
+REGISTER_COMPONENT(SeasonTutorialPageView)
+REGISTER_COMPONENT(SeasonLevelBoostPageView)
 REGISTER_COMPONENT(SeasonLevelProgressView)
 REGISTER_COMPONENT(SeasonMenuButtonView)
 REGISTER_COMPONENT(SeasonPageInstaller)

@@ -96,7 +96,8 @@ public:
     struct Settings {
         Ref<Button> tutorialButton, levelBoostButton;
         Ref<HomeScreenView> tabsView;
-        Ref<SeasonSubPageView> tutorialPage, levelBoostPage;
+        Ref<SeasonTutorialPageView> tutorialPage;
+        Ref<SeasonLevelBoostPageView> levelBoostPage;
         FIELDS(tutorialButton, levelBoostButton, tabsView, tutorialPage, levelBoostPage)
     };
 
@@ -151,6 +152,7 @@ private:
     Ref<SeasonMenuButtonView> _seasonMenuButtonView = Inject();
     ISeasonConfigProvider& _seasonConfigProvider = Inject();
     SeasonClaimables& _claimables = Inject();
+    bool _isLocked = false;
 };
 
 class SeasonRewardIconPresenter {
@@ -297,11 +299,17 @@ private:
 
 /// The level boosts on sale. Each view names its product.
 class SeasonBoostProductsPresenter : public Service {
+public:
+    struct Settings {
+        std::vector<Ref<SeasonBoostProductView>> productViews;
+        FIELDS(productViews)
+    };
+
 private:
     void Initialize() override;
     void UpdateView();
 
-    std::vector<Ref<SeasonBoostProductView>> _productViews = Inject();
+    const Settings& _settings = Inject();
     SignalBus& _signalBus = Inject();
     PurchasableController& _products = Inject();
 };

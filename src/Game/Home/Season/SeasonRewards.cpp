@@ -103,6 +103,8 @@ void SeasonRewardsPresenter::RenderRewardLevelViews() {
         auto& row = Instantiate<SeasonRewardLevelView>(_settings.rewardLevelViewTemplate,
                                                        {.parent = _settings.rewardsRoot, .container = &_container});
         row.SetLevelView(level);
+        row.FreeRewardView().Object().SetName(fmt::format("freeReward{}", level));
+        row.PremiumRewardView().Object().SetName(fmt::format("premiumReward{}", level));
         _seasonRewardIconPresenter.PresentIntoIcon(row.FreeRewardView(), config.freePassRewards[index]);
         row.FreeRewardView().OnButtonClick().Subscribe(*this, [this, level] { ClaimFree(level); });
         // A shorter premium list leaves its row without a premium reward.
@@ -117,6 +119,8 @@ void SeasonRewardsPresenter::RenderRewardLevelViews() {
 
     SeasonRewardLevelEndlessView& endless = *_settings.endlessLevelView;
     endless.Object().SetAsLastSibling();
+    endless.FreeRewardView().Object().SetName("freeRewardEndless");
+    endless.PremiumRewardView().Object().SetName("premiumRewardEndless");
     endless.FreeRewardView().OnButtonClick().Subscribe(*this, [this] { ClaimFree(_seasonLevel.Level().Value()); });
     endless.PremiumRewardView().OnButtonClick().Subscribe(*this,
                                                           [this] { ClaimPremium(_seasonLevel.Level().Value()); });

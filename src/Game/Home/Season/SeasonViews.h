@@ -66,6 +66,12 @@ public:
     const Event<>& OnBackClick() const { return backButton->OnClick; }
 };
 
+/// How the season works.
+class SeasonTutorialPageView : public SeasonSubPageView {};
+
+/// The level boosts for sale.
+class SeasonLevelBoostPageView : public SeasonSubPageView {};
+
 /// Tokens towards the next level.
 class SeasonLevelProgressView : public Component {
 public:

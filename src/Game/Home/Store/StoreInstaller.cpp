@@ -2,12 +2,11 @@
 #include "Game/Home/Store/DailyOffersPresenter.h"
 #include "Game/Home/Store/StorePresenters.h"
 #include "Game/Home/Store/StoreTabs.h"
-#include "Game/Toolkit/VFX/CurrencyParticles.h"
 
 namespace Velkor {
 namespace Home {
 
-/// The store page: its lists, its tabs, the daily offers, and the flights of what it sells.
+/// The store page: its lists, its tabs and the daily offers. What it sells flies with the scene's currency particles.
 class StoreInstaller : public Installer {
 public:
     std::vector<Ref<SingleProductView>> goldProductViews, skipAdsProductViews;
@@ -15,8 +14,6 @@ public:
     Ref<StrongholdBundleProductView> strongholdBundleView;
     RemoveAdsProductPresenter::Settings removeAdsSettings;
     VipProductPresenter::Settings vipSettings;
-    Ref<ParticleAttraction> goldParticleAttraction, skipAdsParticleAttraction, bricksParticleAttraction,
-        cardParticleAttraction;
     StoreTabsPresenter::Settings storeTabsSettings;
     StorePagesPresenter::Settings storePagesSettings;
     CardProductsPresenter::Settings cardProductsSettings;
@@ -26,8 +23,7 @@ public:
     std::vector<Ref<CardPackProductView>> cardPackViews;
     StoreWarningIconPresenter::Settings warningIconSettings;
     FIELDS(goldProductViews, skipAdsProductViews, bundleProductViews, strongholdBundleView, removeAdsSettings,
-           vipSettings, goldParticleAttraction, skipAdsParticleAttraction, bricksParticleAttraction,
-           cardParticleAttraction, storeTabsSettings, storePagesSettings, cardProductsSettings, cardBundleSettings,
+           vipSettings, storeTabsSettings, storePagesSettings, cardProductsSettings, cardBundleSettings,
            dailyOffersSettings, dailyGoldView, cardPackViews, warningIconSettings)
 
     void InstallBindings(Container& container) override {
@@ -38,10 +34,6 @@ public:
         container.Bind<StrongholdBundleProductPresenter>().With(strongholdBundleView);
         container.Bind<RemoveAdsProductPresenter>().With(removeAdsSettings);
         container.Bind<VipProductPresenter>().With(vipSettings);
-        container.Bind<GoldCurrencyParticle>().With(goldParticleAttraction);
-        container.Bind<SkipAdsCurrencyParticle>().With(skipAdsParticleAttraction);
-        container.Bind<BricksCurrencyParticle>().With(bricksParticleAttraction);
-        container.Bind<CardIconParticle>().With(cardParticleAttraction);
         container.Bind<StoreTabsController>();
         container.Bind<StoreTabsPresenter>().With(storeTabsSettings);
         container.Bind<StorePagesPresenter>().With(storePagesSettings);

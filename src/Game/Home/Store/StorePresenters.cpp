@@ -27,7 +27,7 @@ std::vector<CardProductViewData> CardsOf(const ProductData& data, AllCardConfigR
         if (const CardConfig* config = cards.FindCardConfig(card.Id))
             shown.push_back({templates.GetCardRewardView(config->rarity), config, card.Quantity});
         else
-            Log::Error("A product holds the unknown card '{}'.", card.Id);
+            Log::Warning("A product holds the unknown card '{}'.", card.Id);
     }
     return shown;
 }
@@ -116,7 +116,7 @@ void CardProductsPresenter::Initialize() {
     for (const Ref<CardProductView>& view : _settings.productViews) {
         const std::vector<CardProductViewData> cards = CardsOf(GetProductData(view->ProductId()), _cards, _templates);
         if (cards.empty()) {
-            Log::Error("The card product '{}' holds no card that can be shown.", view->ProductId());
+            Log::Warning("The card product '{}' holds no card that can be shown.", view->ProductId());
             view->Object().SetActive(false);
             continue;
         }
@@ -139,8 +139,8 @@ void CardBundleProductsPresenter::Initialize() {
     for (const Ref<CardBundleProductView>& view : _settings.bundleProductViews) {
         const std::vector<CardProductViewData> cards = CardsOf(GetProductData(view->ProductId()), _cards, _templates);
         if (cards.size() < view->cardRoots.size()) {
-            Log::Error("The card bundle '{}' holds {} cards that can be shown, for {} places.", view->ProductId(),
-                       cards.size(), view->cardRoots.size());
+            Log::Warning("The card bundle '{}' holds {} cards that can be shown, for {} places.", view->ProductId(),
+                         cards.size(), view->cardRoots.size());
             view->Object().SetActive(false);
             continue;
         }

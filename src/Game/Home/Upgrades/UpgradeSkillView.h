@@ -38,9 +38,11 @@ public:
         /// Flashes at each new level.
         Ref<UIEffect> backgroundEffect;
         float flashBrightness = 0.7f;
+        /// At each new level the icon and the level grow by `popScale` and settle back, and the flash fades.
+        float popScale = 0, popSeconds = 0, settleSeconds = 0, flashSeconds = 0;
         FIELDS(upgradeRvButton, defaultView, lockedView, benefitView, levelTextFormat, stageRequirementTextFormat,
                maxText, levelLabel, oldBenefitLabel, newBenefitLabel, stageLockedLabel, iconImage, levelParticle,
-               iconParticle, backgroundEffect, flashBrightness)
+               iconParticle, backgroundEffect, flashBrightness, popScale, popSeconds, settleSeconds, flashSeconds)
     };
 
     UpgradeType upgradeType = UpgradeType::Income;

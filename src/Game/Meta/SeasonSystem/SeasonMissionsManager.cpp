@@ -47,7 +47,8 @@ void SeasonMissionsManager::GenerateMissions() {
 void SeasonMissionsManager::LoadMissions() {
     ClearMissions();
     for (const std::shared_ptr<SeasonMissionData>& data : StoredList()->missions) {
-        if (!data)
+        // Only generation writes the lists, so a kind without a class can only come from a damaged file.
+        if (!data || static_cast<unsigned>(data->type) >= SeasonMissionKindCount)
             continue;
         std::shared_ptr<SeasonMission> mission = CreateMission(data->type);
         mission->MissionData = data;

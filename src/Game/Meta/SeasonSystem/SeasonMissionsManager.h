@@ -23,6 +23,8 @@ public:
 /// next run after their period's end.
 class SeasonMissionsManager : public Service, public ISeasonMissionManager {
 public:
+    static constexpr int MissionTypeCount = SeasonMissionKindCount;
+
     const std::vector<std::shared_ptr<SeasonMission>>& Missions() const override { return _missions; }
     virtual SeasonMissionPeriodType MissionPeriod() const = 0;
 

@@ -19,12 +19,14 @@ public:
 class TimedProductItemView : public ProductItemView {
 public:
     /// The label's infinity glyph, larger than its text.
-    std::string BonusInfiniteFormat = "<size=60><sprite=3>";
+    std::string BonusInfiniteFormat;
     FIELDS_WITH_BASE(ProductItemView, BonusInfiniteFormat)
 
     /// Negative hours are for ever; none shows nothing.
     void SetDuration(float hours) { SetText(GetDurationText(hours)); }
-    std::string GetDurationText(float hours) const;
+    std::string GetDurationText(float hours) const { return DurationText(hours, BonusInfiniteFormat); }
+    /// "30m" under an hour, else "1h": whole units, the fraction dropped.
+    static std::string DurationText(float hours, std::string_view infiniteText);
 };
 
 } // namespace Velkor

@@ -66,7 +66,7 @@ void PurchaseSuccessView::PrepareAndShow(const ProductData& data) {
             const ProductCardData& entry = (*data.Cards)[i];
             const CardConfig* config = _cards->FindCardConfig(entry.Id);
             if (!config) {
-                Log::Error("A product holds the unknown card '{}'.", entry.Id);
+                Log::Warning("A product holds the unknown card '{}'.", entry.Id);
                 continue;
             }
             SceneObject& root = i < CardsInFirstRow ? *components.cardsRootFirst : *components.cardsRootSecond;
@@ -75,7 +75,9 @@ void PurchaseSuccessView::PrepareAndShow(const ProductData& data) {
             card.Object().SetLocalScale(0);
             _cardViews.emplace_back(card);
         }
-    components.cardsRootSecond->SetActive(data.Cards && data.Cards->size() > CardsInFirstRow);
+    // An empty row would leave a gap in the panel.
+    components.cardsRootFirst->SetActive(!_cardViews.empty());
+    components.cardsRootSecond->SetActive(_cardViews.size() > CardsInFirstRow);
     StartAnimation();
 }
 

@@ -21,7 +21,7 @@ REGISTER_COMPONENT(LightningProjectile)
 REGISTER_COMPONENT(LightningProjectileInstaller)
 
 void LightningProjectile::HandleEnabled() {
-    ReturnLater();
+    _return = ReturnLater();
     settings.sphereCollider->SetEnabled(true);
 }
 

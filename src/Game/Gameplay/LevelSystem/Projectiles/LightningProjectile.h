@@ -32,6 +32,9 @@ public:
 private:
     void HandleEnabled() override;
     Task ReturnLater();
+
+    /// Taken again, it starts its time anew.
+    TaskSlot _return;
     Task StrikeBriefly();
     void SetLineColor(Velkor::Color color);
 };

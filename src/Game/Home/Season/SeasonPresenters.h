@@ -69,6 +69,7 @@ private:
     IAudioService& _audioService = Inject();
     TabsController& _tabsController = Inject();
     ISeasonConfigProvider& _seasonConfigProvider = Inject();
+    bool _isShown = false;
 };
 
 class SeasonPageTabsPresenter : public Service {

@@ -32,7 +32,11 @@ public:
     Task Hide(float delay = 0) override;
 
 private:
+    void HandleCreated() override;
     void HandleEnabled() override;
+
+    /// Where they rest, which the slides start and end at.
+    float _topFrameY = 0, _pageY = 0;
 };
 
 class SeasonTabButtonsView : public Component {

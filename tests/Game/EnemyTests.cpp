@@ -109,10 +109,13 @@ TEST_F(EnemyTest, WalksAtItsSpeedSlowsInWhirlwindsAndHurriesAtATap) {
     const std::array winds{&AddVolume("Whirlwind", 0, 3), &AddVolume("Whirlwind", 0, 3)};
     RunFor(0.1);
     EXPECT_NEAR(pace(1), 1 / 9.0, 0.01);
-    for (SceneObject* wind : winds)
-        wind->SetPosition({0, 1000, 0});
+    // Turning golden inside keeps it slow, and a volume that is simply removed gives its share back.
+    walker.Require<Enemy>().TurnGold(*golden);
+    EXPECT_NEAR(pace(1), golden->speed / 9.0, 0.01);
+    winds[0]->Destroy();
+    winds[1]->SetActive(false);
     RunFor(0.1);
-    EXPECT_NEAR(pace(1), 1, 0.05);
+    EXPECT_NEAR(pace(1), golden->speed, 0.05);
 
     Input::Current().PointerDown({540, 960});
     Runtime::Current().Step();

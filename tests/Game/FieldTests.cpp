@@ -9,14 +9,16 @@
 #include "Game/Gameplay/EnemySystem/EnemyView.h"
 #include "Game/Gameplay/LevelSystem/LevelView.h"
 #include "Game/Gameplay/LevelSystem/Scenery/Diorama.h"
+#include "Game/Gameplay/LevelSystem/Traps/CrystalTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/TrapView.h"
+#include "Game/Gameplay/SessionDatabase.h"
 #include "Game/Widgets/LevelVanity/LevelVanityView.h"
+#include "Support/AuthoredLevels.h"
 #include "Support/GameTest.h"
 
 namespace Velkor {
 namespace {
 
-constexpr int AuthoredLevels = 12;
 constexpr int FirstEliteLevel = 4;
 constexpr float LaneHalfWidth = 0.6f;
 
@@ -32,7 +34,10 @@ protected:
                           GetParam()));
         for (const Ref<TrapView>& trap : Level().TrapViews())
             trap->Toggle(false);
-        Get<EnemyDeathListener>().OnEnemyKilled.Subscribe(owner, [this] { ++kills; });
+        Get<EnemyDeathListener>().OnEnemyKilled.Subscribe(owner, [this](const EnemyPreset& preset) {
+            ++kills;
+            rewards += preset.reward;
+        });
     }
 
     LevelView& Level() { return Get<LevelView>(); }
@@ -48,7 +53,10 @@ protected:
                                       .IsDupe = true});
     }
 
+    double Blobs() { return Get<ISessionDatabase>().Blobs().Value().ToDouble(); }
+
     int kills = 0;
+    double rewards = 0;
 };
 
 TEST_P(FieldTest, EveryEnemyKeepsToTheLaneAndReachesTheFinish) {
@@ -96,14 +104,28 @@ TEST_P(FieldTest, ItsEliteFitsTheLaneToTheFinish) {
     }
 }
 
-TEST_P(FieldTest, EveryTrapKillsAtItsSlowestAndFastest) {
+TEST_P(FieldTest, EveryTrapKillsAtItsSlowestAndFastestAndEachKillIsPaid) {
+    const double blobsBefore = Blobs();
     EXPECT_GE(Level().TotalTraps(), 5);
     EXPECT_LE(Level().TotalTraps(), 10);
     for (const int speedLevel : {1, 12})
         for (const Ref<TrapView>& trap : Level().TrapViews()) {
+            // A crystal strikes along its beam to a partner that is on, and one without a partner only as another's.
+            auto* crystal = dynamic_cast<CrystalTrap*>(&*trap);
+            if (crystal && !crystal->connectedCrystal) {
+                EXPECT_TRUE(std::ranges::any_of(Level().TrapViews(), [&](const Ref<TrapView>& other) {
+                    auto* beaming = dynamic_cast<CrystalTrap*>(&*other);
+                    return beaming && beaming->connectedCrystal && &*beaming->connectedCrystal == crystal;
+                })) << trap->Object().Name();
+                continue;
+            }
             const float at = Lane().ClosestDistanceAlong(trap->Object().Position());
             trap->Toggle(true);
             trap->SetSpeed(speedLevel);
+            if (crystal) {
+                crystal->connectedCrystal->Toggle(true);
+                crystal->SyncWithPrevious(*crystal->connectedCrystal);
+            }
             kills = 0;
             for (int step = 0; step < 80 && kills == 0; ++step) {
                 Spawn(at - 1, 0);
@@ -112,11 +134,15 @@ TEST_P(FieldTest, EveryTrapKillsAtItsSlowestAndFastest) {
             EXPECT_GT(kills, 0) << trap->Object().Name() << " at speed level " << speedLevel;
 
             trap->Toggle(false);
+            if (crystal)
+                crystal->connectedCrystal->Toggle(false);
             while (!Enemies().empty())
                 Enemies().back()->Object().SetActive(false);
             // What it has thrown must not count for the next one.
             driver.Game().RunFor(1);
         }
+    EXPECT_GT(rewards, 0);
+    EXPECT_NEAR(Blobs() - blobsBefore, rewards, 0.01);
 }
 
 TEST_P(FieldTest, SceneryKeepsToItsBudgetAndOffTheLane) {
@@ -157,8 +183,7 @@ TEST_P(FieldTest, ItsPreviewShowsTheSceneryAndPlaysNothing) {
     EXPECT_FALSE(preview.Object().GetComponentInChildren<TrapView>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FieldTest, ::testing::Range(1, AuthoredLevels + 1),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels, FieldTest, ::testing::ValuesIn(AuthoredLevels), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Velkor

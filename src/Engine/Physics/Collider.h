@@ -30,6 +30,8 @@ public:
     void SetCenter(Vec3 value);
     /// Where the collider is now. A mesh gives the box around it.
     const Volume& WorldVolume();
+    /// How many trigger volumes of that tag it is inside, or bodies of that tag are inside it, as the last step found.
+    int CountInside(std::string_view tag) const;
 
 protected:
     void HandleEnabled() override;
@@ -49,6 +51,8 @@ private:
     uint32_t _measuredVersion = 0;
     bool _isResized = true, _isSolidStale = true, _isNew = true, _reportsContacts = false;
     ColliderId _id = 0;
+    /// Those whose enter it has been told of, and not yet their exit; and those that have been told of its own.
+    std::vector<Collider*> _inside, _heardBy;
     Sweep _sweep;
     std::unique_ptr<Solid> _solid;
 };

@@ -70,10 +70,6 @@ void EnemyBase::HandleTriggerEnter(Collider& other) {
     _colliderHandler->HandleCollisionEnter(other);
 }
 
-void EnemyBase::HandleTriggerExit(Collider& other) {
-    _colliderHandler->HandleCollisionExit(other);
-}
-
 EnemyBase& EnemyPool::Spawn(const EnemySpawnConfig& config) {
     EnemyBase& enemy = Pool::Spawn(config.Position, config.Rotation);
     enemy.OnSpawned(config, *this);

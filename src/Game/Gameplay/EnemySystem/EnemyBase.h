@@ -51,7 +51,6 @@ protected:
 
 private:
     void HandleTriggerEnter(Collider& other) override;
-    void HandleTriggerExit(Collider& other) override;
 
     Injected<EnemySkinHandler> _skinHandler{this};
     Injected<EnemyHealthHandler> _healthHandler{this};

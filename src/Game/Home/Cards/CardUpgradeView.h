@@ -73,9 +73,17 @@ public:
     Ref<Button> continueButton;
     Ref<CardUpgradedStatView> areaStatView, durationStatView, enemyRateStatView, eliteRateStatView, blobsStatView,
         defenseStatView;
+    /// The pauses of the celebration, in seconds: before the bar drains, before the card charges, before the
+    /// first stat and between the stats, and before the button grows in over `continueGrow`.
+    struct Timing {
+        float beforeDrain = 0, beforeCharge = 0, beforeFirstStat = 0, betweenStats = 0, beforeContinue = 0;
+        float continueGrow = 0;
+        FIELDS(beforeDrain, beforeCharge, beforeFirstStat, betweenStats, beforeContinue, continueGrow)
+    };
+    Timing timing;
     FIELDS(viewGroup, cardBorderFillAnimator, upgradingCardView, cardVfxAttractor, cardProgressView, cardParticle,
            continueButton, areaStatView, durationStatView, enemyRateStatView, eliteRateStatView, blobsStatView,
-           defenseStatView)
+           defenseStatView, timing)
 
     /// Fades in with the bar, and without any stat or the button.
     void Show();

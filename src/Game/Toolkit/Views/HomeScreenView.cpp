@@ -1,5 +1,6 @@
 #include "Game/Toolkit/Views/HomeScreenView.h"
 
+#include "Engine/UI/Input.h"
 #include "Game/Core/Extensions/CanvasGroupExtensions.h"
 
 namespace Velkor {
@@ -13,6 +14,8 @@ Task HomeScreenView::Show(float delay) {
     Object().SetAsLastSibling();
     CanvasGroupExtensions::Hide(canvasGroup);
     co_await Delay(delay);
+    // As a popup does, it waits for a finger that is down to let go.
+    co_await Until(*this, [] { return !Input::Current().IsDown(); });
 
     CanvasGroupExtensions::ShowAnimated(canvasGroup, FadeInSeconds);
     Object().SetActive(true);

@@ -115,10 +115,6 @@ void EliteEnemy::HandleTriggerEnter(Collider& other) {
     _colliderHandler->HandleCollisionEnter(other);
 }
 
-void EliteEnemy::HandleTriggerExit(Collider& other) {
-    _colliderHandler->HandleCollisionExit(other);
-}
-
 void EliteDuplicator::DuplicateEnemy(const Transform& source, const EliteConfig& config) {
     const Vec3 position = source.Position() + source.Right() * EnemyDuplicator::SideStep;
     _eliteFactory

@@ -64,7 +64,6 @@ private:
     void HandleEnabled() override;
     void HandleDisabled() override;
     void HandleTriggerEnter(Collider& other) override;
-    void HandleTriggerExit(Collider& other) override;
     void Begin(const EliteSpawnConfig& config);
     void SetPreset(const EliteConfig& preset);
     void OnDeath();

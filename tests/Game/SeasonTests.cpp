@@ -112,14 +112,6 @@ TEST_F(SeasonMissions, ARerollKeepsTheIdAndPlaceAndGivesAKindThatThePeriodLacks)
     EXPECT_EQ(Get<SeasonDataProcessor>().Data().weeklyMissions->missions[1]->id, "weekly_2");
 }
 
-} // namespace
-
-} // namespace Velkor
-
-namespace Velkor {
-
-namespace {
-
 TEST_F(SeasonMissions, TooFewKindsGiveFewerMissionsAndARerollKeepsItsMission) {
     // Below the unlock stage no mission is made yet, so the definitions can still be changed.
     Drive(R"(save Level.json {"currentLevel": 2}
@@ -142,6 +134,36 @@ TEST_F(SeasonMissions, TooFewKindsGiveFewerMissionsAndARerollKeepsItsMission) {
     EXPECT_EQ(daily.Missions()[0]->MissionData->type, kept);
     EXPECT_EQ(Get<SeasonDataProcessor>().Data().dailyMissions->missions.size(), 2u);
     Drive("expect save Season.json dailyMissions.missions.length = 2");
+}
+
+TEST_F(SeasonMissions, ABlobMissionIsCompletedAtItsCheckAndStopsCountingThere) {
+    Drive(R"(save Level.json {"currentLevel": 7, "levelBlobsProgress": 100}
+             save Season.json {"noticedSeasonId": "season_1", "dailyMissions": {"missions": [{"id": "daily_1", "type": 0, "tokenReward": 2, "largeNumberParam": 5000}], "endTime": 1950000000}}
+             wait 1)");
+    Get<LevelDataProcessor>().Data().levelBlobsProgress = 9100;
+    Drive("wait 6\nexpect save Season.json dailyMissions.missions.0.status = 1");
+    SeasonMission& mission = *Get<DailyMissionsManager>().Missions().at(0);
+    EXPECT_EQ(mission.GetProgressString(), "5,000");
+    Get<LevelDataProcessor>().Data().levelBlobsProgress = 1;
+    Drive("wait 6");
+    EXPECT_EQ(mission.GetProgressString(), "5,000");
+    EXPECT_EQ(mission.Progress.Value(), 1);
+}
+
+TEST_F(SeasonMissions, AFinishedMissionPaysOnceAndAnUnfinishedOneNothing) {
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save Season.json {"ownedTokens": 1, "noticedSeasonId": "season_1", "dailyMissions": {"missions": [{"id": "daily_1", "type": 1, "tokenReward": 3, "numberParam": 1}, {"id": "daily_2", "type": 5, "tokenReward": 4, "numberParam": 2}], "endTime": 1950000000}, "missionProgressIntMap": {"ProgressMap": {"daily_1": 1}}}
+             wait 1)");
+    const auto& missions = Get<DailyMissionsManager>().Missions();
+    ASSERT_EQ(missions.size(), 2u);
+    EXPECT_EQ(missions[0]->MissionData->status, SeasonMissionStatus::Completed);
+    EXPECT_EQ(missions[0]->GetGoalString(), "Open a card pack");
+
+    missions[1]->CollectReward(true);
+    missions[0]->CollectReward(true);
+    missions[0]->CollectReward(true);
+    Drive("expect save Season.json ownedTokens = 7\nexpect save Season.json dailyMissions.missions.0.status = 2");
+    EXPECT_EQ(missions[1]->MissionData->status, SeasonMissionStatus::Ongoing);
 }
 
 } // namespace

@@ -200,13 +200,20 @@ class KillEnemyMission : public CountMission {
 
     void Listen() override {
         _deaths.OnEnemyKilled.Subscribe(_running, [this] { Killed(); });
-        _signalBus.Subscribe<SceneChangeSignal>(_running, [this] { _season.Process(); });
-        Every(_running, 5, [this] { _season.Process(); });
+        _signalBus.Subscribe<SceneChangeSignal>(_running, [this] { Save(); });
+        Every(_running, 5, [this] { Save(); });
     }
 
     void Killed() {
         Store(ClampTo<int>(static_cast<double>(_count) + 1));
+        _isUnsaved = true;
         ShowProgress();
+    }
+
+    /// Only when there are kills to write.
+    void Save() {
+        if (std::exchange(_isUnsaved, false))
+            _season.Process();
     }
 
     void Roll(SeasonMissionData& data) override {
@@ -221,6 +228,7 @@ class KillEnemyMission : public CountMission {
     }
 
     EnemyDeathListener& _deaths = Inject();
+    bool _isUnsaved = false;
 };
 
 class CastAbilityMission : public CountMission {

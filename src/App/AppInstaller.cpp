@@ -22,6 +22,7 @@
 #include "Game/Services/Analytics/Listeners/AdvancedAnalyticsInstaller.h"
 #include "Game/Services/Haptic/VibrationManager.h"
 #include "Game/Services/Notifications/NotificationScheduler.h"
+#include "Game/Store/FlashDeals/FlashDeals.h"
 #include "Game/Store/FortuneWheel/FortuneWheelManager.h"
 #include "Game/Store/FreshStart/FreshStartHandler.h"
 #include "Game/Toolkit/Registry/UiElementRegistry.h"
@@ -53,6 +54,7 @@ class AppInstaller : public Installer {
         FreshStartInstaller::Install(container);
         StrongholdSystemInstaller::Install(container);
         DailyOffersInstaller::Install(container);
+        FlashDeals::FlashDealsInstaller::Install(container);
         PlayerSegmentsInstaller::Install(container);
         SeasonSystemInstaller::Install(container);
         AdvancedAnalyticsInstaller::Install(container);

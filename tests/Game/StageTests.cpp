@@ -87,13 +87,15 @@ TEST_F(Stages, TheNextStageNeedsTheTargetAndItsListenersSeeTheNewStage) {
     EXPECT_FALSE(Get<SessionDataProcessor>().SessionData());
 }
 
-TEST_F(Stages, TheLoaderKeepsItsLevelUntilItIsReleased) {
+TEST_F(Stages, TheLoaderKeepsItsLevelWhileItIsTheStagesOwn) {
     LaunchWith("{}");
     auto& loader = Get<LevelLoader>();
     loader.LoadLevel();
     RunFor(0.1);
+    EXPECT_EQ(loader.LoadLevelImmediate().Path(), "Test/Field1");
+    // A level read for another stage is never handed out for this one.
     CompleteStage();
-    EXPECT_EQ(loader.LoadLevel().Result().Path(), "Test/Field1");
+    EXPECT_EQ(loader.LoadLevelImmediate().Path(), "Test/Field2");
     loader.ReleaseLevel();
     EXPECT_EQ(loader.LoadLevelImmediate().Path(), "Test/Field2");
 }

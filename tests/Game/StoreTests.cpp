@@ -20,6 +20,7 @@ constexpr const char* Home = R"(save Level.json {"currentLevel": 9}
     save Season.json {"noticedSeasonId": "season_1"}
     save FortuneWheel.json {"nextSpinTime": 4102444800}
     save Misc.json {"isFreshStartSeen": true}
+    save FlashDeals.json {"activeOffer": {"productId": "vk_flashdeals_gold_1", "endTime": 4102444800, "isPurchased": true}}
     until scene Home)";
 /// Only one epic card is owned, and only epic offers are made.
 constexpr const char* OneEpicCard =
@@ -128,6 +129,7 @@ TEST_F(HomeStore, GoldGrowsWithTheStageOnTheTileOnTheScreenAndInTheSave) {
     save Season.json {"noticedSeasonId": "season_1"}
     save FortuneWheel.json {"nextSpinTime": 4102444800}
     save Misc.json {"isFreshStartSeen": true}
+    save FlashDeals.json {"activeOffer": {"productId": "vk_flashdeals_gold_1", "endTime": 4102444800, "isPurchased": true}}
              set purchase ok
              until scene Home
              tap storeTabButton

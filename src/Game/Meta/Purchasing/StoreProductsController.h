@@ -24,6 +24,10 @@ public:
     std::shared_ptr<ProductData> GetProduct(const std::string& productId) const;
     /// An id that is there already keeps its record.
     void RegisterProduct(std::string id, std::shared_ptr<ProductData> product);
+    /// For contents that are drawn anew, as a flash deal's: the latest stands.
+    void ReplaceProduct(const std::string& id, std::shared_ptr<ProductData> product) {
+        _products[id] = std::move(product);
+    }
 
 private:
     void AddBundledProducts();

@@ -1,0 +1,92 @@
+#include "Game/Core/Database/FlashDealsDataProcessor.h"
+#include "Game/Core/Database/LevelDataProcessor.h"
+#include "Game/Core/Database/PlayerDataProcessor.h"
+#include "Game/Meta/Purchasing/StoreProductsController.h"
+#include "Game/Store/FlashDeals/FlashDeals.h"
+#include "Support/GameTest.h"
+
+namespace Velkor {
+namespace {
+
+using namespace FlashDeals;
+
+class FlashDealTest : public GameTest {
+protected:
+    /// Every segment draws from the same list.
+    void Launch(int stage, std::string_view deals, std::string_view deck = "{}") {
+        Drive(fmt::format(R"(save Level.json {{"currentLevel": {1}}}
+            save Deck.json {2}
+            save TutorialData.json {{"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}}
+            save Season.json {{"noticedSeasonId": "season_1"}}
+            save FortuneWheel.json {{"nextSpinTime": 4102444800}}
+            save Misc.json {{"isFreshStartSeen": true}}
+            config flash_deals {{"refresh_hours": 1, "deal_sets": [{{"deals": [{0}]}}, {{"segment": "newcomer", "deals": [{0}]}}, {{"segment": "regular", "deals": [{0}]}}], "offers": {{"vk_flashdeals_gold_1": {{"gold": 600}}, "vk_flashdeals_cardboost_epic": {{"gold": 100, "cards": [{{"id": "basic_tube", "qty": 30}}]}}, "vk_flashdeals_cardboost_common": {{"gold": 100}}}}}}
+            until scene Home)",
+                          deals, stage, deck));
+    }
+
+    FlashDealsController& Deals() { return Get<FlashDealsController>(); }
+    int Gold() { return Get<PlayerDataProcessor>().Data().goldAmount.ToInt(); }
+};
+
+TEST_F(FlashDealTest, ADealSellsWhatItShowedAndAnEndedOneIsNotSoldAtAll) {
+    Launch(15, R"("vk_flashdeals_gold_1")");
+    const std::shared_ptr<FlashDealOfferData> shown = Deals().GetActiveOffer();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->productData->Golds, 600);
+
+    // The stage's gold grows, but the deal that was shown stands, also after a restart.
+    Get<LevelDataProcessor>().Data().currentLevel = 16;
+    Get<LevelDataProcessor>().Process();
+    Drive("quit\nuntil scene Home\nset purchase ok");
+    const std::shared_ptr<FlashDealOfferData> running = Deals().GetActiveOffer();
+    EXPECT_EQ(running->productData->Golds, 600);
+    EXPECT_TRUE(Deals().PurchaseOffer(running));
+    Drive("wait 2");
+    EXPECT_EQ(Gold(), 600);
+    EXPECT_TRUE(Deals().GetActiveOffer()->isPurchased);
+
+    // Once it has ended, the next deal of that id is drawn afresh, and the catalogue shows the new one.
+    Drive("clock 3700");
+    const std::shared_ptr<FlashDealOfferData> next = Deals().GetActiveOffer();
+    EXPECT_FALSE(next->isPurchased);
+    EXPECT_EQ(next->productData->Golds, 1200);
+    EXPECT_EQ(Get<StoreProductsController>().GetProduct("vk_flashdeals_gold_1")->Golds, 1200);
+
+    // A popup left open past its deal's end buys nothing, and marks nothing.
+    Drive("clock 3700");
+    EXPECT_FALSE(Deals().PurchaseOffer(next));
+    Drive("wait 2");
+    EXPECT_EQ(Gold(), 600);
+    EXPECT_FALSE(Deals().GetActiveOffer()->isPurchased);
+}
+
+TEST_F(FlashDealTest, TheCardBoosterOffersTheBestCardTheFirstOfEquals) {
+    Launch(
+        12, R"("vk_flashdeals_cardboost_epic")",
+        R"({"Cards": {"fast_tube": {"id": "fast_tube", "level": 3, "type": 1}, "black_hole": {"id": "black_hole", "level": 3}, "basic_tube": {"id": "basic_tube", "level": 2, "type": 1}}})");
+    const std::shared_ptr<FlashDealOfferData> offer = Deals().GetActiveOffer();
+    ASSERT_TRUE(offer);
+    ASSERT_TRUE(offer->productData->Cards);
+    EXPECT_EQ(offer->productData->Cards->front().Id, "fast_tube");
+    EXPECT_EQ(offer->productData->Cards->front().Quantity, 30);
+    EXPECT_EQ(offer->productData->Golds, 100);
+}
+
+TEST_F(FlashDealTest, SettingsThatCannotMakeADealOfferNoneAndSaySo) {
+    // A booster without a card, and an id that is no deal.
+    Launch(12, R"("vk_flashdeals_cardboost_common")",
+           R"({"Cards": {"fast_tube": {"id": "fast_tube", "level": 3, "type": 1}}})");
+    EXPECT_FALSE(Deals().GetActiveOffer());
+    Drive(R"(expect log "has no card in its contents"
+        expect not control flashDealButton
+        quit
+        config flash_deals {"refresh_hours": 1, "deal_sets": [{"segment": "veteran", "deals": ["vk_gold_1"]}], "offers": {}}
+        until scene Home
+        expect log "no set for the segment"
+        expect not control flashDealButton)");
+    EXPECT_FALSE(Deals().GetActiveOffer());
+}
+
+} // namespace
+} // namespace Velkor

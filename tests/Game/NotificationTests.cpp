@@ -1,6 +1,10 @@
+#include "Game/Core/Database/FortuneWheelDataProcessor.h"
 #include "Game/Core/Database/StrongholdDataProcessor.h"
+#include "Game/Core/Signals/StoreSignals.h"
 #include "Game/Core/Signals/StrongholdSignals.h"
+#include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Services/Notifications/NotificationScheduler.h"
+#include "Game/Store/FortuneWheel/FortuneWheelManager.h"
 #include "Platform/Local/LocalNotifications.h"
 #include "Platform/Local/LocalServicesInstaller.h"
 #include "Support/SaveTest.h"
@@ -57,6 +61,33 @@ TEST_F(Notifications, FollowTheStrongholdsActionsAndUpgrades) {
     stronghold.GetActionData("Building_Bank").Clear();
     Get<SignalBus>().Fire<BuildingActionCompleteSignal>();
     EXPECT_EQ(Pending("sh_action_Building_Bank"), "");
+}
+
+class WheelNotifications : public Notifications {
+    void BindMore(Container& container) override {
+        Notifications::BindMore(container);
+        container.Bind<FortuneWheel::FortuneWheelNotificationHandler>();
+    }
+};
+
+TEST_F(WheelNotifications, TheFreeSpinRemindsThePlayerWhenTheNextIsDue) {
+    Start();
+    EXPECT_EQ(Pending("fortune_wheel"), "");
+    // Only the day's free spin moves the reminder, to the next morning.
+    Get<SignalBus>().Fire(FortuneWheelSpinSignal{2});
+    EXPECT_EQ(Pending("fortune_wheel"), "");
+    Get<SignalBus>().Fire(FortuneWheelSpinSignal{1});
+    const std::string text = "Your Fortune Wheel is ready to spin. Claim your free reward!";
+    EXPECT_EQ(Pending("fortune_wheel"), fmt::format("{} +{}", text, TimeUtils::GetNextDayMorning() - Now));
+
+    // The next launch keeps it at the saved time, and drops it once that has come.
+    Get<FortuneWheelDataProcessor>().Data().nextSpinTime = Now + 900;
+    Get<FortuneWheelDataProcessor>().Process();
+    Start();
+    EXPECT_EQ(Pending("fortune_wheel"), fmt::format("{} +900", text));
+    runtime.clock.wallShift = 1000;
+    Start();
+    EXPECT_EQ(Pending("fortune_wheel"), "");
 }
 
 } // namespace

@@ -156,8 +156,8 @@ void MeasureStepWith(size_t enemies) {
 
 } // namespace
 
-void MeasureStep() {
-    for (const size_t enemies : {250, 500, 1000, 2000})
+void MeasureStep(std::span<const size_t> crowds) {
+    for (const size_t enemies : crowds)
         MeasureStepWith(enemies);
 }
 

@@ -79,6 +79,24 @@ TEST_F(SeasonRewards, TheLastLevelOfASeasonWithoutEndlessLevelsShowsNoProgressTo
     EXPECT_EQ(Find<Image>("fill").FillAmount(), 1);
 }
 
+TEST_F(SeasonRewards, TheTrackLeavesOutMissingPremiumRewardsAndFliesNothingForAnUnknownOne) {
+    Drive(ShortSeason);
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save Season.json {"ownedTokens": 25, "noticedSeasonId": ""}
+             until control seasonButton
+             wait 1
+             tap seasonButton
+             wait 1
+             tap rewardsTabButton
+             wait 2
+             expect control premiumReward1
+             expect not control premiumReward2
+             tap freeReward3
+             wait 1
+             expect save Season.json claimedRewardsFree.2 = true
+             expect disabled freeReward3)");
+}
+
 using SeasonMissions = KitTest;
 
 TEST_F(SeasonMissions, BlobsOfTheNextStageCountFromItsStart) {

@@ -4,6 +4,7 @@
 #include "Game/Core/LevelSystem/LevelData.h"
 #include "Game/Gameplay/EnemySystem/Elite/EliteEnemy.h"
 #include "Game/Gameplay/EnemySystem/Enemy.h"
+#include "Game/Gameplay/EnemySystem/EnemyBase.h"
 #include "Game/Gameplay/EnemySystem/EnemyGlobalSpeedController.h"
 #include "Game/Gameplay/EnemySystem/EnemyRegistry.h"
 #include "Game/Gameplay/EnemySystem/EnemyView.h"
@@ -136,10 +137,13 @@ TEST_P(FieldTest, EveryTrapKillsAtItsSlowestAndFastestAndEachKillIsPaid) {
             trap->Toggle(false);
             if (crystal)
                 crystal->connectedCrystal->Toggle(false);
+            // Those that it has only hurt have been paid their share, and are paid the rest.
+            for (EnemyView* enemy : std::vector(Enemies()))
+                enemy->Object().Require<EnemyBase>().TakeDamage(1e9f);
             while (!Enemies().empty())
                 Enemies().back()->Object().SetActive(false);
-            // What it has thrown must not count for the next one.
-            driver.Game().RunFor(1);
+            // What it has thrown or left lingering must not count for the next one.
+            driver.Game().RunFor(4.2);
         }
     EXPECT_GT(rewards, 0);
     EXPECT_NEAR(Blobs() - blobsBefore, rewards, 0.01);

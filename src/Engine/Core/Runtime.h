@@ -22,6 +22,8 @@ enum class Phase {
     Destruction,
     SceneSwitch,
     Layout,
+    /// Last in each frame, for work gathered over the frame and done as one, such as saves.
+    EndOfFrame,
     /// Once, when the runtime ends and every system is still there.
     Shutdown,
 };
@@ -82,6 +84,8 @@ public:
     void Step(double realSeconds = 1.0 / 60);
     /// Runs frames of 1/60 s.
     void RunFor(double realSeconds);
+    /// True from the first phase of a frame to its end; false between frames, where the host and tests call in.
+    bool IsInFrame() const { return _isInFrame; }
 
     const Event<>& OnPhase(Phase phase) const { return _phases[static_cast<size_t>(phase)]; }
 
@@ -121,6 +125,7 @@ private:
     std::array<Event<>, static_cast<size_t>(Phase::Shutdown) + 1> _phases;
     std::vector<System*> _systems;
     std::vector<size_t> _creationOrder;
+    bool _isInFrame = false;
 };
 
 } // namespace Velkor

@@ -62,7 +62,8 @@ TEST_F(ControlTest, AButtonThatRefusedBeforeItWasEverShownGetsItsColourBack) {
 }
 
 TEST_F(ControlTest, ALockedMenuButtonStandsAsideAndNamesItsStage) {
-    Open(R"(<Object template="UI/IconButton" name="event"><LockableMenuButton settings.lockedPosition="40 0"/>
+    Open(R"(<Object template="UI/IconButton" name="event"><LockableMenuButton settings.lockedPosition="40 0"
+        settings.levelTextFormat="Reach Stage {0}"/>
         <Rect name="lockedView"><ContainerResizer text="levelLabel" rightPadding="30"/><Label name="levelLabel"/></Rect></Object>)");
     auto& button = Find<LockableMenuButton>("event");
     button.SetLevelRequirement(12);

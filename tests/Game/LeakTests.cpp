@@ -16,6 +16,8 @@ protected:
             config pack_settings {"common_pack": {"gold_cost": 1, "common_chance": 1}}
             config int_first 1e9
             config int_interval 1e9
+            # A mission that is completed stops listening, which would read as a change.
+            config season_config {"end_date": 0}
             set ads watch
             until scene Home)");
     }
@@ -54,8 +56,8 @@ protected:
     }
 };
 
-/// The first rounds fill the caches and the pools.
-constexpr int WarmUpRounds = 3;
+/// The first rounds fill the caches and the pools; measured, they settle within ten.
+constexpr int WarmUpRounds = 10;
 #ifdef VELKOR_SANITIZED
 constexpr int Rounds = 3;
 #else

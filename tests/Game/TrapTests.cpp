@@ -1,12 +1,26 @@
+#include "Engine/Core/Strings.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Render/Model.h"
 #include "Game/Core/Audio/IAudioPlayer.h"
 #include "Game/Gameplay/EntitySystem/Entities.h"
 #include "Game/Gameplay/LevelSystem/LevelStats.h"
+#include "Game/Gameplay/LevelSystem/Projectiles/AnchorProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/ArrowProjectile.h"
+#include "Game/Gameplay/LevelSystem/Projectiles/BoulderProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/CannonBallProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/EggProjectile.h"
+#include "Game/Gameplay/LevelSystem/Projectiles/IcicleProjectile.h"
+#include "Game/Gameplay/LevelSystem/Projectiles/LightningProjectile.h"
+#include "Game/Gameplay/LevelSystem/Traps/CandyGateTrap.h"
+#include "Game/Gameplay/LevelSystem/Traps/CityTraps.h"
+#include "Game/Gameplay/LevelSystem/Traps/CrystalTrap.h"
+#include "Game/Gameplay/LevelSystem/Traps/EnchantedTraps.h"
+#include "Game/Gameplay/LevelSystem/Traps/HauntedTraps.h"
+#include "Game/Gameplay/LevelSystem/Traps/IceThrowerTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/LevelTrapHandler.h"
+#include "Game/Gameplay/LevelSystem/Traps/PirateIslandAnchorTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/SlidingTraps.h"
+#include "Game/Gameplay/LevelSystem/Traps/VolcanoTraps.h"
 #include "Game/Gameplay/StatSystem/PlayerStats.h"
 #include "Support/EngineTest.h"
 
@@ -40,8 +54,12 @@ struct Surroundings : ITrapStat, ISpeedStat, IAudioPlayer {
 
 class TrapTest : protected Surroundings, public EngineTest {
 protected:
-    /// `kinds` are names with spaces between; `levelFields` go to the level's view.
+    /// `kinds` are names with spaces between, without the "Trap" that most end in; `levelFields` go to the level's
+    /// view.
     void Open(std::string_view kinds, std::string_view levelFields = {}) {
+        std::string traps;
+        for (const std::string_view name : Split(kinds))
+            traps += fmt::format(R"(<Object name="{}" template="Traps/{}"/>)", name, KindOf(name));
         playerStats.Damage().Set(1);
         const Template field = AddTemplate(fmt::format(R"(
             <Object>
@@ -49,9 +67,10 @@ protected:
               <Object template="Game/Projectiles"/>
               <PlaneCollider name="floor"/>
               <BoxCollider name="ground" tag="Ground" layer="Ground" isTrigger="true" size="7 1 12" center="0 -0.5 0"/>
-              <Object name="traps"><Repeat values="{}"><Object name="$i" template="Traps/${{i}}Trap"/></Repeat></Object>
+              <BoxCollider name="finish" tag="Finish" isTrigger="true" size="7 2 1" center="0 1 5"/>
+              <Object name="traps">{}</Object>
             </Object>)",
-                                                       levelFields, kinds));
+                                                       levelFields, traps));
         level = Instantiate<LevelView>(
             field, {.bindings = [this](Container& container) {
                 container.BindInstance<Surroundings>(*this).As<ITrapStat, ISpeedStat, IAudioPlayer>();
@@ -80,6 +99,10 @@ protected:
     template <class Projectile>
     typename Projectile::Pool& PoolOf() {
         return level->Object().GetContainer().Resolve<typename Projectile::Pool>();
+    }
+
+    static std::string KindOf(std::string_view name) {
+        return name.ends_with("View") ? std::string(name) : fmt::format("{}Trap", name);
     }
 
     Ref<LevelView> level;
@@ -131,7 +154,14 @@ TEST_P(TrapKindTest, HurtsAboutAsMuchAsTheOthersAndMoreWhenFaster) {
 INSTANTIATE_TEST_SUITE_P(Kinds, TrapKindTest,
                          testing::Values("SawBlade", "Hammer", "RotatingSpike", "FloorSpike", "Wall", "SpikeGate",
                                          "BarGate", "Cannon", "WoodenSawblade", "SwingingLog", "AutumnForest", "Bird",
-                                         "FierySaw", "Laser"),
+                                         "FierySaw", "Laser", "DesertSawBlade", "AncientEgyptSpike", "AncientEgyptWall",
+                                         "Snake", "CandyHammer", "CandySpike", "CandyGate", "Dispenser",
+                                         "PirateIslandCannon", "Crab", "Boulder", "IceSpinner", "IceThrower", "Icicle",
+                                         "JapaneseBell", "JapaneseMovingSpike", "JapaneseSpike", "FireHydrant",
+                                         "RoadBarrier", "VehicleTrapView", "Train", "Ghost", "Pumpkin", "Scythe",
+                                         "Fork", "SpatulaHammer", "RotatingGrinder", "BoxingGlove", "TeslaCoil",
+                                         "Drill", "BladeMachine", "Flamethrower", "LavaGeyser", "Fairy", "Mushroom",
+                                         "MagicMushroom"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {
@@ -163,7 +193,8 @@ TEST_F(TrapTest, EachKindLeadsItsPredecessor) {
     const std::pair<const char*, float> chains[] = {{"Hammer Cannon Wall", 0.1f},
                                                     {"SawBlade FierySaw Laser", 0.25f},
                                                     {"SwingingLog SwingingLog SwingingLog", 0.25f},
-                                                    {"Bird Bird Bird", 0.2f}};
+                                                    {"Bird Bird Bird", 0.2f},
+                                                    {"CandyGate CandyGate CandyGate", 0.1f}};
     for (const auto& [kinds, lead] : chains) {
         SCOPED_TRACE(kinds);
         traps.Set(1);
@@ -174,6 +205,26 @@ TEST_F(TrapTest, EachKindLeadsItsPredecessor) {
         if (const auto* last = dynamic_cast<SlidingTrapView*>(&Trap(2)))
             EXPECT_TRUE(last->Mover().MovingToEnd());
     }
+}
+
+TEST_F(TrapTest, AGateSwitchedOffHoldsItsPlaceAndClosesOnlyOnItsWay) {
+    traps.Set(1);
+    Open("CandyGate");
+    auto& gate = Trap<CandyGateTrap>(0);
+    Run(0.4f);
+    EXPECT_TRUE(gate.hitColliders[0]->IsEnabled());
+    EXPECT_EQ(trapSounds, 1);
+
+    traps.Set(0);
+    const float stoppedAt = gate.GetTransformValue();
+    Run(2);
+    EXPECT_FLOAT_EQ(gate.GetTransformValue(), stoppedAt);
+    traps.Set(1);
+    Run(0.5f);
+    EXPECT_NEAR(gate.GetTransformValue(), stoppedAt + 0.5f, 0.02f);
+    // Open and held open: what a cycle of 1.45 s does after 0.9 s of it.
+    EXPECT_FALSE(gate.hitColliders[0]->IsEnabled());
+    EXPECT_EQ(trapSounds, 1);
 }
 
 TEST_F(TrapTest, ARotorTakesTheAngleOfTheOneBeforeIt) {
@@ -268,6 +319,296 @@ TEST_F(TrapTest, AnEggBurstsOnceForEachDropAndReachesOnlyThoseNearIt) {
         EXPECT_EQ(near.damage, 3 * drop);
     }
     EXPECT_EQ(far.damage, 0);
+}
+
+TEST_F(TrapTest, AnAnchorFliesFirstAfterItsDelayThenAtItsIntervalAndAtMostThreeSeconds) {
+    speed.Set(9);
+    traps.Set(0);
+    Open("PirateIslandAnchor");
+    Trap<PirateIslandAnchorTrap>(0).startDelay = 1.5f;
+    auto& pool = PoolOf<AnchorProjectile>();
+    const int idle = pool.IdleCount();
+
+    traps.Set(1);
+    Run(1.45f);
+    EXPECT_EQ(pool.IdleCount(), idle);
+    Run(0.1f);
+    EXPECT_EQ(pool.IdleCount(), idle - 1);
+    // Shots at 1.5, 3.5 and 5.5 s, each heard where it lands.
+    Run(4.95f);
+    EXPECT_EQ(trapSounds, 3);
+
+    traps.Set(0);
+    Run(3);
+    AnchorProjectile& anchor = pool.Spawn();
+    int spent = 0;
+    anchor.Shoot({0, 1, 0}, {0, 4000, 0});
+    anchor.OnHit = {owner, [&] { ++spent; }};
+    Run(2.9f);
+    EXPECT_EQ(spent, 0);
+    Run(0.2f);
+    EXPECT_EQ(spent, 1);
+}
+
+TEST_F(TrapTest, ABoulderRollsFasterForEachLevelAndGoesBackOnceThroughADoubleFinish) {
+    Open("Boulder");
+    for (const auto& [speedLevel, pace] : {std::pair{1, 5.0f}, {10, 7.25f}, {12, 7.75f}}) {
+        speed.Set(speedLevel);
+        // Boulders already rolling keep their pace; the next one takes the new.
+        Run(1.2f);
+        int rolling = 0;
+        for (int step = 0; step < 80 && rolling == 0; ++step) {
+            Run(0.05f);
+            for (BoulderProjectile* boulder : level->Object().Parent()->GetComponentsInChildren<BoulderProjectile>())
+                if (boulder->Object().IsActive() && boulder->Object().Position().z < 0.3f) {
+                    ++rolling;
+                    EXPECT_FLOAT_EQ(boulder->Speed(), pace) << speedLevel;
+                }
+        }
+        EXPECT_GT(rolling, 0) << speedLevel;
+    }
+
+    traps.Set(0);
+    Run(3);
+    auto& pool = PoolOf<BoulderProjectile>();
+    const int idle = pool.IdleCount();
+    BoulderProjectile& boulder = pool.Spawn({0, 0, 4.1f});
+    boulder.SetSpeed(40);
+    // Its trap may give it back later than at once; until then it must not ask again.
+    int returns = 0;
+    boulder.OnComplete = {owner, [&] { ++returns; }};
+    // Two finish volumes that a step of 0.8 crosses at once.
+    Instantiate(AddTemplate(R"(<BoxCollider tag="Finish" isTrigger="true" size="7 2 0.2" center="0 1 4.6"/>)"));
+    Run(0.5f);
+    EXPECT_EQ(returns, 1);
+    pool.Despawn(boulder);
+    EXPECT_EQ(pool.IdleCount(), idle);
+}
+
+TEST_F(TrapTest, AHydrantHurtsAMomentAfterItsJetAndItsPendingWorkEndsWithIt) {
+    traps.Set(0);
+    Open("FireHydrant");
+    auto& hydrant = Trap<FireHydrantTrap>(0);
+    const Collider& volume = *hydrant.hitCollider;
+    hydrant.StartStream();
+    EXPECT_TRUE(volume.IsEnabled());
+    hydrant.StopStream();
+    Run(0.2f);
+    EXPECT_TRUE(volume.IsEnabled());
+    Run(0.1f);
+    EXPECT_FALSE(volume.IsEnabled());
+
+    hydrant.StartStream();
+    hydrant.StopStream();
+    hydrant.Object().Destroy();
+    Run(0.5f);
+}
+
+TEST_F(TrapTest, APumpkinBurstsAMomentAfterItsEventAndNotAfterItIsGone) {
+    traps.Set(0);
+    Open("Pumpkin Pumpkin");
+    auto& pumpkin = Trap<PumpkinTrap>(0);
+    // Its clip stands still, and the blast alone moves.
+    pumpkin.settings.updateMode = Animator::Update::Posed;
+    pumpkin.Toggle(true);
+    const Collider& blast = *pumpkin.pumpkinExplosion->col;
+    pumpkin.StartPumpkinBlast();
+    for (const auto& [wait, isLive] : {std::pair{1.7f, false}, {0.1f, true}, {0.15f, true}, {0.1f, false}}) {
+        Run(wait);
+        EXPECT_EQ(blast.IsEnabled(), isLive) << Time::Now();
+    }
+    EXPECT_EQ(trapSounds, 1);
+
+    Trap<PumpkinTrap>(1).StartPumpkinBlast();
+    Trap(1).Object().Destroy();
+    Run(2);
+    EXPECT_EQ(trapSounds, 1);
+}
+
+TEST_F(TrapTest, ACoilStrikesOneEnemyWithinReachAtEachCheckAndItsBoltsComeBack) {
+    speed.Set(10);
+    Open("TeslaCoil");
+    const TrapDummy& far = AddDummy({0, 0, 2.4f});
+    Run(1);
+    EXPECT_EQ(trapSounds, 0);
+
+    const TrapDummy& left = AddDummy({-0.8f, 0, 0});
+    const TrapDummy& right = AddDummy({0.8f, 0, 0});
+    Run(1);
+    // A check every 0.25 s, each with a bolt at one of the two; the first may come before they are in play.
+    EXPECT_NEAR(trapSounds, 4, 1);
+    EXPECT_LE(left.damage + right.damage, trapSounds);
+    EXPECT_GE(left.damage + right.damage, trapSounds - 1);
+    EXPECT_EQ(far.damage, 0);
+
+    traps.Set(0);
+    Run(1.1f);
+    auto& pool = PoolOf<LightningProjectile>();
+    EXPECT_EQ(pool.IdleCount(), std::ssize(level->Object().Parent()->GetComponentsInChildren<LightningProjectile>()));
+
+    // A bolt that goes with its level takes its pending work along.
+    LightningProjectile& bolt = pool.Spawn();
+    bolt.Show({0, 1, 0}, {0, 0, 0});
+    bolt.Object().Destroy();
+    Run(1.2f);
+}
+
+TEST_F(TrapTest, ACrystalStrikesAlongItsBeamOnlyWhileItsPartnerIsOn) {
+    traps.Set(1);
+    Open("Crystal Crystal");
+    auto& first = Trap<CrystalTrap>(0);
+    auto& second = Trap<CrystalTrap>(1);
+    first.Object().SetPosition({0, 0, -1.2f});
+    second.Object().SetPosition({0, 0, 1.2f});
+    second.connectedCrystal = first;
+    const TrapDummy& between = AddDummy({0.2f, 0, 0.3f});
+    const TrapDummy& beyond = AddDummy({0, 0, 2.4f});
+
+    // The beam is measured at a sync, which the second gets as it is bought.
+    traps.Set(2);
+    Run(1 / 0.3f + 0.1f);
+    EXPECT_GT(between.damage, 0);
+    EXPECT_EQ(beyond.damage, 0);
+    EXPECT_FLOAT_EQ(second.BeamActiveDuration(), 0.85f);
+
+    // Without its partner, and with a beam cut short by switching off, it strikes nothing.
+    const float struck = between.damage;
+    traps.Set(0);
+    Run(0.1f);
+    EXPECT_FALSE(second.hitCollider->IsEnabled());
+    first.Toggle(false);
+    second.Toggle(true);
+    Run(2 / 0.3f);
+    EXPECT_EQ(between.damage, struck);
+
+    // A partner switched off in the middle of a beam leaves no volume behind.
+    first.Toggle(true);
+    second.SyncWithPrevious(first);
+    for (int step = 0; step < 100 && !second.hitCollider->IsEnabled(); ++step)
+        Run(0.05f);
+    ASSERT_TRUE(second.hitCollider->IsEnabled());
+    first.Toggle(false);
+    Run(1);
+    EXPECT_FALSE(second.hitCollider->IsEnabled());
+}
+
+TEST_F(TrapTest, FrostStopsASecondAfterTheLastBurstOnTheRealClockAndWhenSwitchedOff) {
+    traps.Set(0);
+    Open("IceThrower");
+    auto& thrower = Trap<IceThrowerTrap>(0);
+    traps.Set(1);
+    thrower.Fire();
+    Run(0.6f);
+    thrower.Fire();
+    Run(0.8f);
+    EXPECT_TRUE(thrower.IsBlowing());
+    Time::SetScale(0);
+    Run(0.3f);
+    EXPECT_FALSE(thrower.IsBlowing());
+    Time::SetScale(1);
+
+    thrower.Fire();
+    traps.Set(0);
+    EXPECT_FALSE(thrower.hitCollider->IsEnabled());
+    traps.Set(1);
+    Run(0.1f);
+    EXPECT_FALSE(thrower.hitCollider->IsEnabled());
+}
+
+TEST_F(TrapTest, AnIcicleShattersOnceNearTheMiddleAndReachesAUnitAround) {
+    traps.Set(0);
+    Open("Icicle");
+    playerStats.Damage().Set(2);
+    const TrapDummy& near = AddDummy({0.7f, 0, 0.3f});
+    const TrapDummy& far = AddDummy({1.4f, 0, 0});
+    auto& pool = PoolOf<IcicleProjectile>();
+    const int idle = pool.IdleCount();
+    // A second ground, met in the same step.
+    Instantiate(AddTemplate(R"(<BoxCollider tag="Ground" isTrigger="true" size="7 0.2 12" center="0 -0.1 0"/>)"));
+
+    int returns = 0;
+    for (int drop = 0; drop < 2; ++drop) {
+        IcicleProjectile& icicle = pool.Spawn({0, 1.5f, 0});
+        icicle.OnReturn = {owner, [&] { ++returns; }};
+        Run(1);
+        pool.Despawn(icicle);
+    }
+    EXPECT_EQ(returns, 2);
+    EXPECT_EQ(pool.IdleCount(), idle);
+    EXPECT_EQ(near.damage, 4);
+    EXPECT_EQ(far.damage, 0);
+}
+
+TEST_F(TrapTest, AFlameBurnsOnWhileItIsFedAndGoesOutWithItsTrap) {
+    traps.Set(0);
+    Open("Flamethrower Flamethrower");
+    auto& flamethrower = Trap<FlamethrowerTrap>(0);
+    flamethrower.Fire();
+    for (int fed = 0; fed < 3; ++fed) {
+        Run(0.6f);
+        EXPECT_TRUE(flamethrower.IsBurning());
+        flamethrower.Fire();
+    }
+    Run(0.9f);
+    EXPECT_TRUE(flamethrower.boxCollider->IsEnabled());
+    Run(0.2f);
+    EXPECT_FALSE(flamethrower.IsBurning());
+    EXPECT_FALSE(flamethrower.boxCollider->IsEnabled());
+
+    Trap<FlamethrowerTrap>(1).Fire();
+    Trap(1).Object().Destroy();
+    Run(1.5f);
+}
+
+TEST_F(TrapTest, ACloudOfSporesHurtsAQuarterSixTimesAndLingers) {
+    traps.Set(0);
+    Open("Mushroom");
+    playerStats.Damage().Set(2);
+    const TrapDummy& under = AddDummy({0, 0, 1.9f});
+    const TrapDummy& beyond = AddDummy({0, 0, -2.2f});
+    auto& pool = PoolOf<MushroomPoisonGas>();
+    MushroomPoisonGas& cloud = pool.Spawn({0, 0, 0});
+    int returns = 0;
+    cloud.OnReturn = {owner, [&] { ++returns; }};
+    Run(3.9f);
+    EXPECT_FLOAT_EQ(under.damage, 6 * 0.25f * 2);
+    EXPECT_EQ(beyond.damage, 0);
+    EXPECT_EQ(returns, 0);
+    Run(0.2f);
+    EXPECT_EQ(returns, 1);
+}
+
+TEST_F(TrapTest, AFairyFliesToAndFroAlongItsPointsAndStingsOnlyInFlight) {
+    speed.Set(10);
+    Open("Fairy");
+    auto& fairy = Trap<FairyTrap>(0);
+    std::vector<int> visited;
+    for (int flight = 0; flight < 5; ++flight) {
+        Run(0.6f);
+        EXPECT_FALSE(fairy.hitCollider->IsEnabled());
+        Run(0.45f);
+        visited.push_back(fairy.CurrentTarget());
+    }
+    // Its first flight is on its first frame, and one a second follows at level 10.
+    EXPECT_EQ(visited, (std::vector{2, 1, 0, 1, 2}));
+}
+
+TEST_F(TrapTest, AMagicMushroomFlashesOnlyWhereItHasASecondPart) {
+    traps.Set(0);
+    Open("MagicMushroom MagicMushroom");
+    auto& whole = Trap<MagicMushroomTrap>(0);
+    auto& plain = Trap<MagicMushroomTrap>(1);
+    plain.meshRenderer.resize(1);
+    whole.FireMagic();
+    plain.FireMagic();
+    Run(0.3f);
+    EXPECT_GT(whole.meshRenderer[1]->GetFloat("_WhiteTintIntensity"), 0.5f);
+    EXPECT_EQ(plain.meshRenderer[0]->GetFloat("_WhiteTintIntensity"), 0);
+    // Both bolts land on the lane and are given back.
+    Run(1.5f);
+    auto& pool = PoolOf<MagicMushroomProjectile>();
+    EXPECT_EQ(pool.IdleCount(),
+              std::ssize(level->Object().Parent()->GetComponentsInChildren<MagicMushroomProjectile>()));
 }
 
 } // namespace

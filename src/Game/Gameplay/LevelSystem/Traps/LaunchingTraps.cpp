@@ -1,34 +1,10 @@
 #include "Game/Gameplay/LevelSystem/Projectiles/ArrowProjectile.h"
-#include "Game/Gameplay/LevelSystem/Projectiles/CannonBallProjectile.h"
 #include "Game/Gameplay/LevelSystem/Traps/AnimatedTrapView.h"
+#include "Game/Gameplay/LevelSystem/Traps/CannonTrap.h"
 
 namespace Velkor {
 
 // The animated kinds that launch a projectile at their clip's event "Shoot".
-
-class CannonTrap : public AnimatedTrapView {
-public:
-    /// Acts on the ball for one physics step.
-    float force = 250;
-    Ref<SceneObject> ballSpawnPoint;
-    /// For when the ball bursts.
-    Asset<AudioClip> audioClip;
-    FIELDS_WITH_BASE(AnimatedTrapView, force, ballSpawnPoint, audioClip)
-
-    void Shoot() {
-        CannonBallProjectile& ball = _cannonBallPool->Spawn(ballSpawnPoint->Position());
-        ball.Shoot(ballSpawnPoint->Position(), ballSpawnPoint->Forward() * force);
-        ball.OnHit = {*this, [this, &ball] {
-                          _cannonBallPool->Despawn(ball);
-                          PlayAudio(audioClip);
-                      }};
-    }
-
-private:
-    void HandleCreated() override { components.animator->On("Shoot").Subscribe(*this, &CannonTrap::Shoot); }
-
-    Injected<CannonBallProjectile::Pool> _cannonBallPool{this};
-};
 
 /// Fires a cannon from a clip other than the cannon's own.
 class CannonShooter : public Component {

@@ -4,7 +4,9 @@
 #include "Game/Core/Settings/GameSettings.h"
 #include "Game/Core/Signals/AppSignals.h"
 #include "Game/Gameplay/Upgrades/UpgradeCostsController.h"
+#include "Game/Home/Store/StorePresenters.h"
 #include "Game/Meta/CardSystem/CardUpgradeHandler.h"
+#include "Game/Meta/DailyOffers/DailyOffersController.h"
 #include "Game/Meta/LevelSystem/LevelConfig.h"
 #include "Game/Meta/PackSystem/PackSettings.h"
 #include "Platform/RemoteStore.h"
@@ -104,6 +106,10 @@ TEST_F(RemoteConfig, AnAmountThatIsNegativeOrNotFiniteIsMalformedAndTheDefaultSe
          [&] { Config().GetClass<EnemiesRemoteConfig>(Keys::EnemySettings); }},
         {R"("level_settings": {"levels": {"3": {"target": {"Mantissa": -1, "Exponent": 3}}}})",
          [&] { Config().GetClass<LevelConfig>(Keys::LevelConfig); }},
+        {R"("daily_offer_config": {"offers": [{"qty": 5, "gold_cost": -50}]})",
+         [&] { Config().GetClass<DailyOfferConfig>(Keys::DailyOfferConfig); }},
+        {R"("card_pack_product_settings": {"epic_pack": {"quantity": -3}})",
+         [&] { Config().GetClass<CardPackProductSettings>(Keys::CardPackProductSettings); }},
     };
     for (const auto& [values, read] : records) {
         // Those that the game reads at the fetch have told already.

@@ -17,6 +17,7 @@ using namespace InAppProducts;
 
 constexpr const char* Home = R"(save Level.json {"currentLevel": 9}
     save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+    save Season.json {"noticedSeasonId": "season_1"}
     until scene Home)";
 /// Only one epic card is owned, and only epic offers are made.
 constexpr const char* OneEpicCard =
@@ -122,6 +123,7 @@ TEST_F(HomeStore, ASinglePurchaseGoesAtOnceAndTheRestStay) {
 TEST_F(HomeStore, GoldGrowsWithTheStageOnTheTileOnTheScreenAndInTheSave) {
     Drive(R"(save Level.json {"currentLevel": 16}
              save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+    save Season.json {"noticedSeasonId": "season_1"}
              set purchase ok
              until scene Home
              tap storeTabButton
@@ -165,6 +167,27 @@ TEST_F(HomeStore, ACardOfferShortOfCardsIsLeftOut) {
              expect log "The card bundle 'vk_cardbundle_goldentouch' holds 1 cards"
              expect not control vk_cardbundle_goldentouch
              expect control vk_cardbundle_blackhole)");
+}
+
+TEST_F(HomeStore, AListenerThatThrowsStopsNeitherTheGrantNorTheOthers) {
+    Drive("set purchase ok");
+    Drive(Home);
+    IPurchasable& gold = *Get<PurchasableController>().GetPurchasable(Gold1);
+    Owner first, second;
+    std::vector<std::string> heard;
+    gold.OnPurchaseProcess.Subscribe(first, [&] {
+        heard.push_back("first");
+        throw std::runtime_error("a listener's own fault");
+    });
+    gold.OnPurchaseProcess.Subscribe(second, [&] { heard.push_back("second"); });
+    gold.Purchase();
+    Drive("wait 0.5\n expect error \"a listener's own fault\"\n expect save Player.json goldAmount = 200");
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+
+    // Each listener leaves alone, and a success keeps the rest.
+    first.Retire();
+    Buy(Gold1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "second"}));
 }
 
 TEST_F(HomeStore, EachPackRarityOpensAtItsStage) {

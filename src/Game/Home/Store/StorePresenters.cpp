@@ -152,6 +152,10 @@ void CardBundleProductsPresenter::Initialize() {
         _settings.bundleProductViews[TrapBundle]->Object().SetActive(false);
 }
 
+void CardPackProductSettings::Check() const {
+    RequireAmounts(std::array{common_pack.quantity, epic_pack.quantity, legendary_pack.quantity}, "quantity");
+}
+
 const CardPackProductParameters& CardPackProductSettings::Of(CardRarity rarity) const {
     switch (rarity) {
     case CardRarity::Epic: return epic_pack;

@@ -116,6 +116,7 @@ struct CardPackProductParameters {
 struct CardPackProductSettings {
     CardPackProductParameters common_pack, epic_pack, legendary_pack;
     FIELDS(common_pack, epic_pack, legendary_pack)
+    void Check() const;
 
     const CardPackProductParameters& Of(CardRarity rarity) const;
 };

@@ -11,6 +11,11 @@
 
 namespace Velkor {
 
+void DailyOfferConfig::Check() const {
+    for (const DailyOfferReward& offer : PossibleOffers)
+        RequireAmounts(std::array{offer.Quantity, offer.GoldCost}, "an offer's qty and gold_cost");
+}
+
 const std::vector<DailyOfferRewardData>& DailyOffersController::GetCurrentOffers() {
     _config = _remoteConfig.GetClass<DailyOfferConfig>(RemoteConfigKeys::DailyOfferConfig);
     if (_storeData.Data().offerResetTime < TimeUtils::GetCurrentTime())

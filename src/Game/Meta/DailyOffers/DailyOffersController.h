@@ -31,6 +31,8 @@ struct DailyOfferConfig {
     std::vector<DailyOfferReward> PossibleOffers;
 
     void Describe(auto& fields) { fields.Add("offers", PossibleOffers); }
+    /// The weights' odd sums have a rule of their own.
+    void Check() const;
 };
 
 /// The two card offers for gold that change every six hours, and the free gold of the same window. A window begins

@@ -12,7 +12,7 @@
 namespace Velkor::Bench {
 namespace {
 
-constexpr int Levels = 32;
+constexpr int Levels = 56;
 
 /// Every save begins by reading its file, to see whether anything has changed.
 struct WatchedDisk final : FileSystem {

@@ -13,6 +13,7 @@
 #include "Game/Services/Advertisement/RewardedAdPlacements.h"
 #include "Game/Services/Advertisement/RewardedAdsController.h"
 #include "Game/Toolkit/Covers/ILoadingPresenter.h"
+#include "Game/Zombie/Home/ZombieOutbreakPresenter.h"
 
 namespace Velkor {
 
@@ -63,10 +64,16 @@ void ZombieOutbreakEvent::PlayEvent() {
 Task ZombieOutbreakEvent::LoadLevel() {
     _loadingPresenter.Show();
     co_await Delay(0.33f);
-    if (co_await _sceneLoader.LoadSceneAsync(GameScene::ZombieGameplay))
+    // A build without the level sends the player back to the event's page rather than under a loading screen for a
+    // scene that never comes; so does a level that fails to load, which the loader logs.
+    const bool hasLevel = Runtime::Get<Resources>().Contains(ScenePath(EnumName(GameScene::ZombieGameplay)), ".xml");
+    if (!hasLevel)
+        Log::Warning("[ZombieOutbreak] This build has no level for the event.");
+    if (hasLevel && co_await _sceneLoader.LoadSceneAsync(GameScene::ZombieGameplay))
         co_return;
-    // The loader has logged why. The loading screen would otherwise wait for a scene that never comes.
-    _loadingPresenter.Hide();
+    _sceneLoader.LoadScene(GameScene::Home, [](Container& scene) {
+        scene.BindValue(ZombieOutbreakPresenter::SceneSettings{.ShowPopupOnStart = true});
+    });
 }
 
 bool ZombieOutbreakEvent::TryUpgradeBase() {

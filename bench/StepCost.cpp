@@ -121,11 +121,12 @@ void MeasureStepWith(size_t enemies) {
     for (const auto& [kind, name] : Broadphases)
         bare.push_back(std::make_unique<BareWorld>(crowd.Field().Object(), kind));
 
-    double ourTime = 0;
+    double ourTime = 0, bulletStart = 0;
     std::vector<double> bareTimes(bare.size());
     for (int step = 0; step < SettlingSteps + TimedSteps; ++step) {
         if (step == SettlingSteps) {
             ourTime = 0;
+            bulletStart = Physics::BulletMilliseconds();
             std::ranges::fill(bareTimes, 0);
         }
         // They take turns, so that whatever else the machine is doing weighs on all of them.
@@ -136,18 +137,20 @@ void MeasureStepWith(size_t enemies) {
         }
         ourTime += ProcessorMilliseconds([] { Runtime::Current().Step(Time::FixedStep); });
     }
+    const double outside = ourTime - (Physics::BulletMilliseconds() - bulletStart);
     const size_t best = std::ranges::min_element(bareTimes) - bareTimes.begin();
     const double bareTime = bareTimes[best];
     std::string others;
     for (size_t i = 0; i < bare.size(); ++i)
         if (i != best)
-            others += fmt::format(", {} {:.2f}", Broadphases[i].second, bareTimes[i] / TimedSteps);
-    // What we spend beyond bare Bullet is what should grow no faster than the crowd.
+            others += fmt::format("{}{} {:.2f}", others.empty() ? "" : ", ", Broadphases[i].second,
+                                  bareTimes[i] / TimedSteps);
+    // What we spend outside Bullet is what should grow no faster than the crowd.
     PrintRow(fmt::format("A level's whole step against bare Bullet, {} enemies", enemies),
              enemies == 250 || enemies == 1000 ? "1.3 x" : "",
-             fmt::format("{:.2f} x ({:.2f} ms against {:.2f} ms, {}; {:.2f} ms beyond it; bare{})", ourTime / bareTime,
-                         ourTime / TimedSteps, bareTime / TimedSteps, Broadphases[best].second,
-                         (ourTime - bareTime) / TimedSteps, others),
+             fmt::format("{:.2f} x ({:.2f} ms against {:.2f} ms with {}; {:.2f} ms ours outside Bullet; others {})",
+                         ourTime / bareTime, ourTime / TimedSteps, bareTime / TimedSteps, Broadphases[best].second,
+                         outside / TimedSteps, others),
              ourTime <= 1.3 * bareTime);
 }
 

@@ -107,7 +107,10 @@ TEST_F(PhysicsTest, WhicheverSideGoesTheOtherHearsItsExitAndIsNoLongerInside) {
             Step(3);
             EXPECT_EQ(Diary(staying).Take(), bodyGoes ? "+enemy-enemy" : "+zone-zone") << way << bodyGoes;
             EXPECT_EQ(staying.Require<Collider>().CountInside(bodyGoes ? "" : "Whirlwind"), 0) << way << bodyGoes;
-            zone.Destroy(), enemy.Destroy();
+            // The destroyed one is gone by now.
+            if (std::string_view(way) != "destroyed")
+                gone.Destroy();
+            staying.Destroy();
             Step();
         }
 }

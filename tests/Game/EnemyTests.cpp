@@ -87,12 +87,11 @@ TEST_F(EnemyTest, OneTurnedGoldenKeepsItsHealthAndPaysGoldAtItsDeathAlone) {
     EXPECT_EQ(Gold(), 5);
 }
 
-TEST_F(EnemyTest, TheFinishPaysNothingAndWhatHasLeftCannotBeHurtOrCopied) {
-    Enemy& enemy = Spawn(1, {0, 0, 19});
-    EliteEnemy& elite = SpawnElite({3, 0, 19});
+TEST_F(EnemyTest, TheFinishPaysNothingAndWhatHasLeftCannotBeReached) {
+    const Ref<Enemy> enemy = Spawn(1, {0, 0, 19});
+    const Ref<EliteEnemy> elite = SpawnElite({3, 0, 19});
     RunFor(1.5);
-    enemy.TakeDamage(99), enemy.Duplicate();
-    elite.TakeDamage(99), elite.Duplicate();
+    EXPECT_FALSE(enemy || elite);
     EXPECT_EQ(Enemies().size() + Elites().size(), 0u);
     EXPECT_EQ(Blobs() + Gold() + kills + eliteKills, 0);
 }

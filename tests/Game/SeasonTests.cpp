@@ -79,6 +79,24 @@ TEST_F(SeasonRewards, TheLastLevelOfASeasonWithoutEndlessLevelsShowsNoProgressTo
     EXPECT_EQ(Find<Image>("fill").FillAmount(), 1);
 }
 
+TEST_F(SeasonRewards, TheTrackLeavesOutMissingPremiumRewardsAndFliesNothingForAnUnknownOne) {
+    Drive(ShortSeason);
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save Season.json {"ownedTokens": 25, "noticedSeasonId": ""}
+             until control seasonButton
+             wait 1
+             tap seasonButton
+             wait 1
+             tap rewardsTabButton
+             wait 2
+             expect control premiumReward1
+             expect not control premiumReward2
+             tap freeReward3
+             wait 1
+             expect save Season.json claimedRewardsFree.2 = true
+             expect disabled freeReward3)");
+}
+
 using SeasonMissions = KitTest;
 
 TEST_F(SeasonMissions, BlobsOfTheNextStageCountFromItsStart) {
@@ -112,14 +130,6 @@ TEST_F(SeasonMissions, ARerollKeepsTheIdAndPlaceAndGivesAKindThatThePeriodLacks)
     EXPECT_EQ(Get<SeasonDataProcessor>().Data().weeklyMissions->missions[1]->id, "weekly_2");
 }
 
-} // namespace
-
-} // namespace Velkor
-
-namespace Velkor {
-
-namespace {
-
 TEST_F(SeasonMissions, TooFewKindsGiveFewerMissionsAndARerollKeepsItsMission) {
     // Below the unlock stage no mission is made yet, so the definitions can still be changed.
     Drive(R"(save Level.json {"currentLevel": 2}
@@ -142,6 +152,79 @@ TEST_F(SeasonMissions, TooFewKindsGiveFewerMissionsAndARerollKeepsItsMission) {
     EXPECT_EQ(daily.Missions()[0]->MissionData->type, kept);
     EXPECT_EQ(Get<SeasonDataProcessor>().Data().dailyMissions->missions.size(), 2u);
     Drive("expect save Season.json dailyMissions.missions.length = 2");
+}
+
+TEST_F(SeasonMissions, ABlobMissionIsCompletedAtItsCheckAndStopsCountingThere) {
+    Drive(R"(save Level.json {"currentLevel": 7, "levelBlobsProgress": 100}
+             save Season.json {"noticedSeasonId": "season_1", "dailyMissions": {"missions": [{"id": "daily_1", "type": 0, "tokenReward": 2, "largeNumberParam": 5000}], "endTime": 1950000000}}
+             wait 1)");
+    Get<LevelDataProcessor>().Data().levelBlobsProgress = 9100;
+    Drive("wait 6\nexpect save Season.json dailyMissions.missions.0.status = 1");
+    SeasonMission& mission = *Get<DailyMissionsManager>().Missions().at(0);
+    EXPECT_EQ(mission.GetProgressString(), "5,000");
+    Get<LevelDataProcessor>().Data().levelBlobsProgress = 1;
+    Drive("wait 6");
+    EXPECT_EQ(mission.GetProgressString(), "5,000");
+    EXPECT_EQ(mission.Progress.Value(), 1);
+}
+
+TEST_F(SeasonMissions, AFinishedMissionPaysOnceAndAnUnfinishedOneNothing) {
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save Season.json {"ownedTokens": 1, "noticedSeasonId": "season_1", "dailyMissions": {"missions": [{"id": "daily_1", "type": 1, "tokenReward": 3, "numberParam": 1}, {"id": "daily_2", "type": 5, "tokenReward": 4, "numberParam": 2}], "endTime": 1950000000}, "missionProgressIntMap": {"ProgressMap": {"daily_1": 1}}}
+             wait 1)");
+    const auto& missions = Get<DailyMissionsManager>().Missions();
+    ASSERT_EQ(missions.size(), 2u);
+    EXPECT_EQ(missions[0]->MissionData->status, SeasonMissionStatus::Completed);
+    EXPECT_EQ(missions[0]->GetGoalString(), "Open a card pack");
+
+    missions[1]->CollectReward(true);
+    missions[0]->CollectReward(true);
+    missions[0]->CollectReward(true);
+    Drive("expect save Season.json ownedTokens = 7\nexpect save Season.json dailyMissions.missions.0.status = 2");
+    EXPECT_EQ(missions[1]->MissionData->status, SeasonMissionStatus::Ongoing);
+}
+
+TEST_F(SeasonMissions, EachKindDrawsTheTargetsAndTokensOfItsPeriod) {
+    using Pairs = std::set<std::pair<int, int>>;
+    struct Case {
+        SeasonMissionType kind;
+        std::array<Pairs, 3> byPeriod;
+    };
+    using enum SeasonMissionType;
+    const Case cases[] = {
+        {EarnBlobs,
+         {Pairs{{5000, 2}, {10000, 3}, {25000, 4}}, Pairs{{15000, 6}, {30000, 9}, {75000, 12}},
+          Pairs{{75000, 12}, {150000, 12}, {375000, 12}}}},
+        {OpenPacks, {Pairs{{1, 2}, {2, 3}, {4, 4}}, Pairs{{2, 4}, {4, 6}, {8, 8}}, Pairs{{4, 8}, {8, 12}, {8, 16}}}},
+        {KillEnemies,
+         {Pairs{{2500, 2}, {5000, 4}, {10000, 5}}, Pairs{{5000, 4}, {10000, 8}, {20000, 10}}, Pairs{{100000, 12}}}},
+        {CastAbility, {Pairs{{5, 3}, {10, 3}}, Pairs{{25, 6}, {40, 6}}, Pairs{{100, 15}}}},
+        {OpenMysteryBox,
+         {Pairs{{2, 2}, {3, 3}, {4, 4}}, Pairs{{4, 4}, {6, 6}, {8, 8}}, Pairs{{6, 6}, {9, 9}, {12, 12}}}},
+        {AddTraps, {Pairs{{2, 2}, {3, 3}, {4, 4}}, Pairs{{4, 4}, {6, 6}, {8, 8}}, Pairs{{24, 12}}}},
+        {UpgradeTrapSpeed,
+         {Pairs{{3, 2}, {4, 3}, {6, 4}}, Pairs{{6, 4}, {8, 6}, {12, 8}}, Pairs{{15, 10}, {20, 12}, {30, 12}}}},
+        {CollectTax, {Pairs{{2, 2}, {3, 3}, {5, 4}}, Pairs{{4, 4}, {6, 6}, {10, 8}}, Pairs{{6, 6}, {9, 9}, {15, 12}}}},
+        {TradeCards, {Pairs{{2, 2}, {3, 3}, {5, 4}}, Pairs{{4, 4}, {6, 6}, {10, 8}}, Pairs{{6, 6}, {9, 9}, {15, 12}}}},
+        {TransmuteCards,
+         {Pairs{{2, 2}, {3, 3}, {5, 4}}, Pairs{{4, 4}, {6, 6}, {10, 8}}, Pairs{{6, 6}, {9, 9}, {15, 12}}}},
+        {StrongholdCollectBlobs,
+         {Pairs{{500, 2}, {1000, 3}, {1500, 4}}, Pairs{{1500, 6}, {3000, 9}, {4500, 12}},
+          Pairs{{3000, 12}, {6000, 12}, {9000, 12}}}},
+    };
+    Drive("wait 1");
+    auto& factory = Get<SeasonMissionFactory>();
+    for (const Case& row : cases)
+        for (int period = 0; period < 3; ++period) {
+            Pairs drawn;
+            for (int draw = 0; draw < 120; ++draw) {
+                const auto data = factory.Create(row.kind)->GenerateMissionData(
+                    "drawn", static_cast<SeasonMissionPeriodType>(period));
+                const int target = data->numberParam > 0 ? data->numberParam : data->largeNumberParam.ToInt();
+                drawn.emplace(target, data->tokenReward);
+            }
+            EXPECT_EQ(drawn, row.byPeriod[period]) << SeasonMissionClassName(row.kind) << " in period " << period;
+        }
 }
 
 } // namespace

@@ -169,6 +169,27 @@ TEST_F(HomeStore, ACardOfferShortOfCardsIsLeftOut) {
              expect control vk_cardbundle_blackhole)");
 }
 
+TEST_F(HomeStore, AListenerThatThrowsStopsNeitherTheGrantNorTheOthers) {
+    Drive("set purchase ok");
+    Drive(Home);
+    IPurchasable& gold = *Get<PurchasableController>().GetPurchasable(Gold1);
+    Owner first, second;
+    std::vector<std::string> heard;
+    gold.OnPurchaseProcess.Subscribe(first, [&] {
+        heard.push_back("first");
+        throw std::runtime_error("a listener's own fault");
+    });
+    gold.OnPurchaseProcess.Subscribe(second, [&] { heard.push_back("second"); });
+    gold.Purchase();
+    Drive("wait 0.5\n expect error \"a listener's own fault\"\n expect save Player.json goldAmount = 200");
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+
+    // Each listener leaves alone, and a success keeps the rest.
+    first.Retire();
+    Buy(Gold1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "second"}));
+}
+
 TEST_F(HomeStore, EachPackRarityOpensAtItsStage) {
     Drive(
         R"(config card_pack_product_settings {"common_pack": {"quantity": 10, "unlock_stage": 1}, "epic_pack": {"quantity": 5, "unlock_stage": 10}, "legendary_pack": {"quantity": 3, "unlock_stage": 30}})");

@@ -1,5 +1,6 @@
 #include "Engine/Core/Strings.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Render/Model.h"
 #include "Game/Core/Audio/IAudioPlayer.h"
 #include "Game/Gameplay/EntitySystem/Entities.h"
 #include "Game/Gameplay/LevelSystem/LevelStats.h"
@@ -9,14 +10,17 @@
 #include "Game/Gameplay/LevelSystem/Projectiles/CannonBallProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/EggProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/IcicleProjectile.h"
+#include "Game/Gameplay/LevelSystem/Projectiles/LightningProjectile.h"
 #include "Game/Gameplay/LevelSystem/Traps/CandyGateTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/CityTraps.h"
 #include "Game/Gameplay/LevelSystem/Traps/CrystalTrap.h"
+#include "Game/Gameplay/LevelSystem/Traps/EnchantedTraps.h"
 #include "Game/Gameplay/LevelSystem/Traps/HauntedTraps.h"
 #include "Game/Gameplay/LevelSystem/Traps/IceThrowerTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/LevelTrapHandler.h"
 #include "Game/Gameplay/LevelSystem/Traps/PirateIslandAnchorTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/SlidingTraps.h"
+#include "Game/Gameplay/LevelSystem/Traps/VolcanoTraps.h"
 #include "Game/Gameplay/StatSystem/PlayerStats.h"
 #include "Support/EngineTest.h"
 
@@ -155,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TrapKindTest,
                                          "PirateIslandCannon", "Crab", "Boulder", "IceSpinner", "IceThrower", "Icicle",
                                          "JapaneseBell", "JapaneseMovingSpike", "JapaneseSpike", "FireHydrant",
                                          "RoadBarrier", "VehicleTrapView", "Train", "Ghost", "Pumpkin", "Scythe",
-                                         "Fork", "SpatulaHammer", "RotatingGrinder", "BoxingGlove"),
+                                         "Fork", "SpatulaHammer", "RotatingGrinder", "BoxingGlove", "TeslaCoil",
+                                         "Drill", "BladeMachine", "Flamethrower", "LavaGeyser", "Fairy", "Mushroom",
+                                         "MagicMushroom"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {
@@ -368,15 +374,14 @@ TEST_F(TrapTest, ABoulderRollsFasterForEachLevelAndGoesBackOnceThroughADoubleFin
     const int idle = pool.IdleCount();
     BoulderProjectile& boulder = pool.Spawn({0, 0, 4.1f});
     boulder.SetSpeed(40);
+    // Its trap may give it back later than at once; until then it must not ask again.
     int returns = 0;
-    boulder.OnComplete = {owner, [&] {
-                              ++returns;
-                              pool.Despawn(boulder);
-                          }};
+    boulder.OnComplete = {owner, [&] { ++returns; }};
     // Two finish volumes that a step of 0.8 crosses at once.
     Instantiate(AddTemplate(R"(<BoxCollider tag="Finish" isTrigger="true" size="7 2 0.2" center="0 1 4.6"/>)"));
     Run(0.5f);
     EXPECT_EQ(returns, 1);
+    pool.Despawn(boulder);
     EXPECT_EQ(pool.IdleCount(), idle);
 }
 
@@ -420,6 +425,34 @@ TEST_F(TrapTest, APumpkinBurstsAMomentAfterItsEventAndNotAfterItIsGone) {
     EXPECT_EQ(trapSounds, 1);
 }
 
+TEST_F(TrapTest, ACoilStrikesOneEnemyWithinReachAtEachCheckAndItsBoltsComeBack) {
+    speed.Set(10);
+    Open("TeslaCoil");
+    const TrapDummy& far = AddDummy({0, 0, 2.4f});
+    Run(1);
+    EXPECT_EQ(trapSounds, 0);
+
+    const TrapDummy& left = AddDummy({-0.8f, 0, 0});
+    const TrapDummy& right = AddDummy({0.8f, 0, 0});
+    Run(1);
+    // A check every 0.25 s, each with a bolt at one of the two; the first may come before they are in play.
+    EXPECT_NEAR(trapSounds, 4, 1);
+    EXPECT_LE(left.damage + right.damage, trapSounds);
+    EXPECT_GE(left.damage + right.damage, trapSounds - 1);
+    EXPECT_EQ(far.damage, 0);
+
+    traps.Set(0);
+    Run(1.1f);
+    auto& pool = PoolOf<LightningProjectile>();
+    EXPECT_EQ(pool.IdleCount(), std::ssize(level->Object().Parent()->GetComponentsInChildren<LightningProjectile>()));
+
+    // A bolt that goes with its level takes its pending work along.
+    LightningProjectile& bolt = pool.Spawn();
+    bolt.Show({0, 1, 0}, {0, 0, 0});
+    bolt.Object().Destroy();
+    Run(1.2f);
+}
+
 TEST_F(TrapTest, ACrystalStrikesAlongItsBeamOnlyWhileItsPartnerIsOn) {
     traps.Set(1);
     Open("Crystal Crystal");
@@ -447,6 +480,16 @@ TEST_F(TrapTest, ACrystalStrikesAlongItsBeamOnlyWhileItsPartnerIsOn) {
     second.Toggle(true);
     Run(2 / 0.3f);
     EXPECT_EQ(between.damage, struck);
+
+    // A partner switched off in the middle of a beam leaves no volume behind.
+    first.Toggle(true);
+    second.SyncWithPrevious(first);
+    for (int step = 0; step < 100 && !second.hitCollider->IsEnabled(); ++step)
+        Run(0.05f);
+    ASSERT_TRUE(second.hitCollider->IsEnabled());
+    first.Toggle(false);
+    Run(1);
+    EXPECT_FALSE(second.hitCollider->IsEnabled());
 }
 
 TEST_F(TrapTest, FrostStopsASecondAfterTheLastBurstOnTheRealClockAndWhenSwitchedOff) {
@@ -480,20 +523,92 @@ TEST_F(TrapTest, AnIcicleShattersOnceNearTheMiddleAndReachesAUnitAround) {
     const TrapDummy& far = AddDummy({1.4f, 0, 0});
     auto& pool = PoolOf<IcicleProjectile>();
     const int idle = pool.IdleCount();
+    // A second ground, met in the same step.
+    Instantiate(AddTemplate(R"(<BoxCollider tag="Ground" isTrigger="true" size="7 0.2 12" center="0 -0.1 0"/>)"));
 
     int returns = 0;
     for (int drop = 0; drop < 2; ++drop) {
         IcicleProjectile& icicle = pool.Spawn({0, 1.5f, 0});
-        icicle.OnReturn = {owner, [&] {
-                               ++returns;
-                               pool.Despawn(icicle);
-                           }};
+        icicle.OnReturn = {owner, [&] { ++returns; }};
         Run(1);
+        pool.Despawn(icicle);
     }
     EXPECT_EQ(returns, 2);
     EXPECT_EQ(pool.IdleCount(), idle);
     EXPECT_EQ(near.damage, 4);
     EXPECT_EQ(far.damage, 0);
+}
+
+TEST_F(TrapTest, AFlameBurnsOnWhileItIsFedAndGoesOutWithItsTrap) {
+    traps.Set(0);
+    Open("Flamethrower Flamethrower");
+    auto& flamethrower = Trap<FlamethrowerTrap>(0);
+    flamethrower.Fire();
+    for (int fed = 0; fed < 3; ++fed) {
+        Run(0.6f);
+        EXPECT_TRUE(flamethrower.IsBurning());
+        flamethrower.Fire();
+    }
+    Run(0.9f);
+    EXPECT_TRUE(flamethrower.boxCollider->IsEnabled());
+    Run(0.2f);
+    EXPECT_FALSE(flamethrower.IsBurning());
+    EXPECT_FALSE(flamethrower.boxCollider->IsEnabled());
+
+    Trap<FlamethrowerTrap>(1).Fire();
+    Trap(1).Object().Destroy();
+    Run(1.5f);
+}
+
+TEST_F(TrapTest, ACloudOfSporesHurtsAQuarterSixTimesAndLingers) {
+    traps.Set(0);
+    Open("Mushroom");
+    playerStats.Damage().Set(2);
+    const TrapDummy& under = AddDummy({0, 0, 1.9f});
+    const TrapDummy& beyond = AddDummy({0, 0, -2.2f});
+    auto& pool = PoolOf<MushroomPoisonGas>();
+    MushroomPoisonGas& cloud = pool.Spawn({0, 0, 0});
+    int returns = 0;
+    cloud.OnReturn = {owner, [&] { ++returns; }};
+    Run(3.9f);
+    EXPECT_FLOAT_EQ(under.damage, 6 * 0.25f * 2);
+    EXPECT_EQ(beyond.damage, 0);
+    EXPECT_EQ(returns, 0);
+    Run(0.2f);
+    EXPECT_EQ(returns, 1);
+}
+
+TEST_F(TrapTest, AFairyFliesToAndFroAlongItsPointsAndStingsOnlyInFlight) {
+    speed.Set(10);
+    Open("Fairy");
+    auto& fairy = Trap<FairyTrap>(0);
+    std::vector<int> visited;
+    for (int flight = 0; flight < 5; ++flight) {
+        Run(0.6f);
+        EXPECT_FALSE(fairy.hitCollider->IsEnabled());
+        Run(0.45f);
+        visited.push_back(fairy.CurrentTarget());
+    }
+    // Its first flight is on its first frame, and one a second follows at level 10.
+    EXPECT_EQ(visited, (std::vector{2, 1, 0, 1, 2}));
+}
+
+TEST_F(TrapTest, AMagicMushroomFlashesOnlyWhereItHasASecondPart) {
+    traps.Set(0);
+    Open("MagicMushroom MagicMushroom");
+    auto& whole = Trap<MagicMushroomTrap>(0);
+    auto& plain = Trap<MagicMushroomTrap>(1);
+    plain.meshRenderer.resize(1);
+    whole.FireMagic();
+    plain.FireMagic();
+    Run(0.3f);
+    EXPECT_GT(whole.meshRenderer[1]->GetFloat("_WhiteTintIntensity"), 0.5f);
+    EXPECT_EQ(plain.meshRenderer[0]->GetFloat("_WhiteTintIntensity"), 0);
+    // Both bolts land on the lane and are given back.
+    Run(1.5f);
+    auto& pool = PoolOf<MagicMushroomProjectile>();
+    EXPECT_EQ(pool.IdleCount(),
+              std::ssize(level->Object().Parent()->GetComponentsInChildren<MagicMushroomProjectile>()));
 }
 
 } // namespace

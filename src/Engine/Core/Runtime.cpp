@@ -33,7 +33,13 @@ Runtime::~Runtime() {
         delete _systems[index];
         _systems[index] = nullptr;
     }
+    // Nothing that it made may outlive it.
+    if (const std::string survivors = Census::Survivors(this); !survivors.empty()) {
+        log.Write(LogLevel::Error, "Alive after the runtime ended: " + survivors);
+        _survivors += (_survivors.empty() ? "" : "\n") + survivors;
+    }
     _current = other;
+    Census::runtime = other;
 }
 
 Runtime& Runtime::Current() {

@@ -58,7 +58,13 @@ public:
     static bool Exists() { return _current != nullptr; }
     static Runtime& Current();
     /// For those who run several side by side; `Step` does it too.
-    void MakeCurrent() { _current = this; }
+    void MakeCurrent() {
+        _current = this;
+        Census::runtime = this;
+    }
+
+    /// What earlier runtimes left alive as they ended, counted by type, and then forgotten; empty when nothing was.
+    static std::string TakeSurvivors() { return std::exchange(_survivors, {}); }
 
     /// The current runtime's system of that type.
     template <std::derived_from<System> T>
@@ -113,6 +119,7 @@ private:
     void Run(Phase phase) { _phases[static_cast<size_t>(phase)].Raise(); }
 
     static inline Runtime* _current = nullptr;
+    static inline std::string _survivors;
     static inline size_t _systemTypes = 0;
 
     std::array<Event<>, static_cast<size_t>(Phase::Shutdown) + 1> _phases;

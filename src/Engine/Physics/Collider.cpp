@@ -42,6 +42,15 @@ int Collider::CountInside(std::string_view tag) const {
     return static_cast<int>(std::ranges::count(_inside, tag, &Collider::Tag));
 }
 
+void Collider::HandleLoaded() {
+    _authored = WriteFields();
+}
+
+void Collider::HandleReused() {
+    ReadFields(_authored);
+    MarkResized();
+}
+
 void Collider::HandleEnabled() {
     _world = &Runtime::Get<PhysicsWorld>();
     _world->Add(*this);

@@ -34,8 +34,11 @@ public:
     int CountInside(std::string_view tag) const;
 
 protected:
+    void HandleLoaded() override;
     void HandleEnabled() override;
     void HandleDisabled() override;
+    /// What code changed in its last life, such as its size, is undone.
+    void HandleReused() override;
 
     /// The shape at a scale that is never negative. Centre and rotation are relative to the collider's own.
     virtual Volume Shape(Vec3 scale) const = 0;
@@ -51,6 +54,7 @@ private:
     uint32_t _measuredVersion = 0;
     bool _isResized = true, _isSolidStale = true, _isNew = true, _reportsContacts = false;
     ColliderId _id = 0;
+    Json _authored;
     /// Those whose enter it has been told of, and not yet their exit; and those that have been told of its own.
     std::vector<Collider*> _inside, _heardBy;
     Sweep _sweep;

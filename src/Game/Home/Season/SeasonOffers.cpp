@@ -4,6 +4,7 @@
 #include "Game/Core/Extensions/NumberExtensions.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Core/Purchasing/InAppProducts.h"
+#include "Game/Core/Purchasing/ProductData.h"
 #include "Game/Core/Signals/StoreSignals.h"
 #include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Home/Season/SeasonPresenters.h"
@@ -40,10 +41,10 @@ void PremiumPassButtonView::SetView(bool isPremiumActive) {
     settings.inactiveView->SetActive(!isPremiumActive);
 }
 
-void SeasonBoostProductView::SetView(int seasonBoost, int golds) {
-    levelBoostLabel->SetText(FormatText(levelBoostFormat, seasonBoost));
+void SeasonBoostProductView::SetView(const ProductData& data) {
+    levelBoostLabel->SetText(FormatText(levelBoostFormat, data.SeasonBoost));
     if (extraGoldQuantityLabel)
-        extraGoldQuantityLabel->SetText(IntegerExtensions::ToFormattedNumberString(golds));
+        extraGoldQuantityLabel->SetText(IntegerExtensions::ToFormattedNumberString(data.Golds));
 }
 
 bool SeasonIntroductionPresenter::TryLaunch() {
@@ -114,23 +115,16 @@ void SeasonPassButtonsPresenter::UpdateView() {
 }
 
 void SeasonBoostProductsPresenter::Initialize() {
-    _signalBus.Subscribe<ProductPurchasedSignal>(*this, &SeasonBoostProductsPresenter::UpdateView);
+    ProductListPresenter::Initialize();
     for (const Ref<SeasonBoostProductView>& view : _settings.productViews) {
-        IPurchasable* product = _products.GetPurchasable(view->productId);
-        if (!product) {
-            view->Object().SetActive(false);
-            continue;
-        }
-        view->SetView(product->ProductData().SeasonBoost, product->ProductData().Golds);
-        view->button->OnClick.Subscribe(*this, [product] { product->Purchase(); });
+        view->SetView(GetProductData(view->ProductId()));
+        InitializeProduct(*view);
     }
-    UpdateView();
 }
 
 void SeasonBoostProductsPresenter::UpdateView() {
     for (const Ref<SeasonBoostProductView>& view : _settings.productViews)
-        if (IPurchasable* product = _products.GetPurchasable(view->productId))
-            view->SetPrice(product->GetPriceString());
+        PresentProduct(*view);
 }
 
 REGISTER_COMPONENT(SeasonIntroductionPageView)

@@ -24,14 +24,21 @@ constexpr float SlideDistance = 100;
 
 } // namespace
 
+void SeasonPageView::HandleCreated() {
+    _topFrameY = settings.topFrameTransform->AnchoredPosition().y;
+    _pageY = settings.pageTransform->AnchoredPosition().y;
+}
+
 void SeasonPageView::HandleEnabled() {
-    Tween::AnchoredPositionY(settings.topFrameTransform, 0, SlideSeconds, Ease::OutBack).From(SlideDistance);
-    Tween::AnchoredPositionY(settings.pageTransform, 0, SlideSeconds, Ease::OutBack).From(-SlideDistance);
+    Tween::AnchoredPositionY(settings.topFrameTransform, _topFrameY, SlideSeconds, Ease::OutBack)
+        .From(_topFrameY + SlideDistance);
+    Tween::AnchoredPositionY(settings.pageTransform, _pageY, SlideSeconds, Ease::OutBack).From(_pageY - SlideDistance);
 }
 
 Task SeasonPageView::Hide(float delay) {
-    Tween::AnchoredPositionY(settings.topFrameTransform, SlideDistance, SlideSeconds, Ease::OutExpo).From(0.0f);
-    Tween::AnchoredPositionY(settings.pageTransform, -SlideDistance, SlideSeconds, Ease::OutExpo).From(0.0f);
+    Tween::AnchoredPositionY(settings.topFrameTransform, _topFrameY + SlideDistance, SlideSeconds, Ease::OutExpo)
+        .From(_topFrameY);
+    Tween::AnchoredPositionY(settings.pageTransform, _pageY - SlideDistance, SlideSeconds, Ease::OutExpo).From(_pageY);
     co_await HomeScreenView::Hide(delay);
 }
 
@@ -112,17 +119,22 @@ void SeasonPagePresenter::Initialize() {
         *this, [this](const SeasonConfig& config) { _settings.seasonPageView->StartEndTimer(config.endDate); });
     _settings.seasonButton->OnClick.Subscribe(*this, &SeasonPagePresenter::ShowSeasonPage);
     _settings.seasonCloseButton->OnClick.Subscribe(*this, &SeasonPagePresenter::HideSeasonPage);
+    // The tab bar stays below the page, and any of its tabs takes the player away from it.
+    _tabsController.CurrentTab.Changed().Subscribe(*this, [this](TabPage tab) {
+        if (tab != TabPage::Season && std::exchange(_isShown, false))
+            _settings.seasonPageView->Hide();
+    });
 }
 
 void SeasonPagePresenter::ShowSeasonPage() {
-    _settings.seasonPageView->Show();
+    if (!std::exchange(_isShown, true))
+        _settings.seasonPageView->Show();
     OnPageOpen.Raise();
     _tabsController.ChangeTab(TabPage::Season);
     _audioService.Play(GameAudio::Season::SeasonPageOpen);
 }
 
 void SeasonPagePresenter::HideSeasonPage() {
-    _settings.seasonPageView->Hide();
     _tabsController.ChangeTab(TabPage::Play);
 }
 

@@ -4,6 +4,7 @@
 #include "Game/Core/Home/IHomeLaunchTrigger.h"
 #include "Game/Core/SeasonSystem/SeasonRewardData.h"
 #include "Game/Home/Season/SeasonViews.h"
+#include "Game/Store/Products/ProductListPresenter.h"
 #include "Game/Toolkit/VFX/CurrencyParticle.h"
 
 // The presenters of the season page, which read the season's services and pass the player's taps on.
@@ -69,6 +70,7 @@ private:
     IAudioService& _audioService = Inject();
     TabsController& _tabsController = Inject();
     ISeasonConfigProvider& _seasonConfigProvider = Inject();
+    bool _isShown = false;
 };
 
 class SeasonPageTabsPresenter : public Service {
@@ -298,7 +300,7 @@ private:
 };
 
 /// The level boosts on sale. Each view names its product.
-class SeasonBoostProductsPresenter : public Service {
+class SeasonBoostProductsPresenter : public ProductListPresenter {
 public:
     struct Settings {
         std::vector<Ref<SeasonBoostProductView>> productViews;
@@ -307,11 +309,9 @@ public:
 
 private:
     void Initialize() override;
-    void UpdateView();
+    void UpdateView() override;
 
     const Settings& _settings = Inject();
-    SignalBus& _signalBus = Inject();
-    PurchasableController& _products = Inject();
 };
 
 class SeasonIntroductionPresenter : public Service, public IHomeLaunchTrigger {

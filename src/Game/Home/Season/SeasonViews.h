@@ -3,6 +3,7 @@
 #include "Engine/UI/UI.h"
 #include "Game/Core/SeasonSystem/SeasonMissionData.h"
 #include "Game/Core/TimeTools/CountdownViews.h"
+#include "Game/Store/Products/StoreProductView.h"
 #include "Game/Toolkit/Factory/ParentedTemplateFactory.h"
 #include "Game/Toolkit/Views/HomeScreenView.h"
 
@@ -32,7 +33,11 @@ public:
     Task Hide(float delay = 0) override;
 
 private:
+    void HandleCreated() override;
     void HandleEnabled() override;
+
+    /// Where they rest, which the slides start and end at.
+    float _topFrameY = 0, _pageY = 0;
 };
 
 class SeasonTabButtonsView : public Component {
@@ -143,7 +148,7 @@ public:
     Ref<SceneObject> lockedView;
     FIELDS_WITH_BASE(SeasonRewardView, lockedView)
 
-    /// A locked reward shows neither mark.
+    /// A locked reward shows neither mark, and can be tapped for the pass.
     void ToggleLock(bool isLocked);
 };
 
@@ -327,17 +332,14 @@ public:
 };
 
 /// A level boost for sale.
-class SeasonBoostProductView : public Component {
+class SeasonBoostProductView : public StoreProductView {
 public:
-    std::string productId;
-    Ref<Button> button;
-    Ref<Label> levelBoostLabel, priceLabel;
+    Ref<Label> levelBoostLabel;
     OptionalRef<Label> extraGoldQuantityLabel;
     std::string levelBoostFormat = "{0} Level Boost";
-    FIELDS(productId, button, levelBoostLabel, priceLabel, extraGoldQuantityLabel, levelBoostFormat)
+    FIELDS_WITH_BASE(StoreProductView, levelBoostLabel, extraGoldQuantityLabel, levelBoostFormat)
 
-    void SetView(int seasonBoost, int golds);
-    void SetPrice(std::string_view price) { priceLabel->SetText(price); }
+    void SetView(const ProductData& data);
 };
 
 } // namespace Velkor

@@ -64,12 +64,13 @@ void DailyOffersPresenter::Initialize() {
     }
     CreateOfferViews();
     UpdateView();
-    _settings.timerView->OnFinished = {*this, [this] { SetupOffersAgain(); }};
+    _settings.timerView->OnFinished = {*this, &DailyOffersPresenter::OnTimerFinished};
     StartTimer();
 }
 
 void DailyOffersPresenter::CreateOfferViews() {
-    const std::vector<DailyOfferRewardData>& offers = _offers.GetCurrentOffers();
+    // A copy: the record may be replaced while the views are made.
+    const std::vector<DailyOfferRewardData> offers = _offers.GetCurrentOffers();
     for (size_t i = 0; i < _settings.offerProductViews.size(); ++i) {
         DailyOfferProductView& view = *_settings.offerProductViews[i];
         view.Index = static_cast<int>(i);

@@ -83,6 +83,8 @@ private:
     void OnOfferClick(int index);
     void OnRerollClick(int index);
     void StartTimer();
+    /// The window is over: the next one comes a second later, so the clock has surely passed the mark.
+    void OnTimerFinished() { SetupOffersAgain(); }
     Task ScrollToGold();
     Task SetupOffersAgain();
 

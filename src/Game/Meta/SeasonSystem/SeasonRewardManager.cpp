@@ -16,7 +16,7 @@ bool SeasonRewardManager::CanClaimReward(int level) const {
     const int length = TableLength();
     if (level <= length)
         return !IsClaimed(level - 1);
-    return InfiniteClaims() + length < level;
+    return int64_t{InfiniteClaims()} + length < level;
 }
 
 std::optional<SeasonRewardData> SeasonRewardManager::TryClaimReward(int level) {
@@ -34,8 +34,9 @@ std::optional<SeasonRewardData> SeasonRewardManager::TryClaimReward(int level) {
 }
 
 SeasonRewardData SeasonRewardManager::GetEndlessReward() const {
-    const int unclaimed = CurrentLevel() - InfiniteClaims() - TableLength();
-    return EndlessReward().MultiplyAmount(static_cast<float>(std::max(unclaimed, 1)));
+    // Wide, for saves that hold extreme counts.
+    const int64_t unclaimed = int64_t{CurrentLevel()} - InfiniteClaims() - TableLength();
+    return EndlessReward().MultiplyAmount(static_cast<float>(std::max<int64_t>(unclaimed, 1)));
 }
 
 int SeasonRewardManager::CurrentLevel() const {

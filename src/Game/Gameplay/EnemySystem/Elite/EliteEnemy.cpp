@@ -77,8 +77,7 @@ float EliteEnemy::RemainingHealth() const {
 }
 
 void EliteEnemy::TakeDamage(float value) {
-    if (IsRunning())
-        _healthHandler->TakeDamage(value);
+    _healthHandler->TakeDamage(value);
 }
 
 void EliteEnemy::TurnGold(const EnemyPreset&) {
@@ -87,7 +86,7 @@ void EliteEnemy::TurnGold(const EnemyPreset&) {
 }
 
 void EliteEnemy::Duplicate() {
-    if (IsRunning() && !_isDuped)
+    if (!_isDuped)
         _eliteDuplicator->DuplicateEnemy(Object(), *_preset);
 }
 
@@ -109,6 +108,8 @@ void EliteEnemy::HandleEnabled() {
 
 void EliteEnemy::HandleDisabled() {
     _eliteEnemyRegistry->RemoveEnemy(*this);
+    // It has died or left, and lives once.
+    Object().Destroy();
 }
 
 void EliteEnemy::HandleTriggerEnter(Collider& other) {

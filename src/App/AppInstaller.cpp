@@ -25,6 +25,7 @@
 #include "Game/Toolkit/Registry/UiElementRegistry.h"
 #include "Game/Toolkit/Views/ViewInitializableManager.h"
 #include "Game/Widgets/Settings/PurchaseRestoreFlow.h"
+#include "Game/Zombie/Event/ZombieOutbreakInstallers.h"
 #include "Platform/Local/LocalServicesInstaller.h"
 
 namespace Velkor {
@@ -36,6 +37,7 @@ class AppInstaller : public Installer {
         LocalServicesInstaller::Install(container);
         RemoteConfigInstaller::Install(container);
 
+        LiveOpsInstaller::Install(container);
         RemoveAdsInstaller::Install(container);
         CardSystemInstaller::Install(container);
         UpgradeSystemInstaller::Install(container);
@@ -48,6 +50,7 @@ class AppInstaller : public Installer {
         LevelSystemInstaller::Install(container);
         AbilitySystemInstaller::Install(container);
         PackSystemInstaller::Install(container);
+        ZombieOutbreakInstaller::Install(container);
         StrongholdSystemInstaller::Install(container);
         DailyOffersInstaller::Install(container);
         PlayerSegmentsInstaller::Install(container);

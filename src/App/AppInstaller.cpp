@@ -22,6 +22,8 @@
 #include "Game/Services/Analytics/Listeners/AdvancedAnalyticsInstaller.h"
 #include "Game/Services/Haptic/VibrationManager.h"
 #include "Game/Services/Notifications/NotificationScheduler.h"
+#include "Game/Store/FortuneWheel/FortuneWheelManager.h"
+#include "Game/Store/FreshStart/FreshStartHandler.h"
 #include "Game/Toolkit/Registry/UiElementRegistry.h"
 #include "Game/Toolkit/Views/ViewInitializableManager.h"
 #include "Game/Widgets/Settings/PurchaseRestoreFlow.h"
@@ -50,6 +52,7 @@ class AppInstaller : public Installer {
         LevelSystemInstaller::Install(container);
         AbilitySystemInstaller::Install(container);
         PackSystemInstaller::Install(container);
+        FreshStartInstaller::Install(container);
         ZombieOutbreakInstaller::Install(container);
         StrongholdSystemInstaller::Install(container);
         DailyOffersInstaller::Install(container);
@@ -57,6 +60,7 @@ class AppInstaller : public Installer {
         SeasonSystemInstaller::Install(container);
         AdvancedAnalyticsInstaller::Install(container);
         NotificationInstaller::Install(container);
+        FortuneWheel::FortuneWheelSystemInstaller::Install(container);
 
         AnalyticsServiceInstaller::Install(container);
         ProgressionAnalyticsInstaller::Install(container);

@@ -31,7 +31,10 @@ void BenchGame::EndFrame() {
         Runtime::Get<Renderer>().Draw();
         glFinish();
     }
-    OnFrame.Raise(Milliseconds() - _frameStart);
+    const double milliseconds = Milliseconds() - _frameStart;
+    if (isDrawing)
+        Runtime::Get<Renderer>().ReportFrameTime(milliseconds / 1000);
+    OnFrame.Raise(milliseconds);
 }
 
 } // namespace Velkor::Bench

@@ -2,6 +2,7 @@
 #include "BenchGame.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Physics/RigidBody.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
 #include "Measures.h"
 #include "Support/Crowd.h"
@@ -95,6 +96,22 @@ void MeasureAllocations() {
              true);
 }
 
+/// The mean time of a drawn frame, after the renderer has had time to settle its smoothing.
+double TimeFrames(BenchGame& game, Crowd& crowd, int frames, std::function<void(const RenderStats&)> note = {}) {
+    constexpr int SettlingFrames = 90;
+    const RenderStats& stats = Runtime::Get<Renderer>().stats;
+    double start = 0;
+    for (int frame = -SettlingFrames; frame < frames; ++frame) {
+        if (frame == 0)
+            start = Milliseconds();
+        crowd.KeepAt(UsualCrowd);
+        game.Step();
+        if (frame >= 0 && note)
+            note(stats);
+    }
+    return (Milliseconds() - start) / frames;
+}
+
 void MeasurePicture() {
     constexpr int Frames = 90;
 
@@ -102,15 +119,12 @@ void MeasurePicture() {
     Worst drawCalls, triangles, frameTime;
     for (int level = 1; level <= Levels; ++level) {
         Crowd crowd = StartFight(game, level, UsualCrowd);
-        const RenderStats& stats = Runtime::Get<Renderer>().stats;
-        const double start = Milliseconds();
-        for (int frame = 0; frame < Frames; ++frame) {
-            crowd.KeepAt(UsualCrowd);
-            game.Step();
-            drawCalls.Note(stats.drawCalls, level);
-            triangles.Note(stats.triangles, level);
-        }
-        frameTime.Note((Milliseconds() - start) / Frames, level);
+        frameTime.Note(TimeFrames(game, crowd, Frames,
+                                  [&](const RenderStats& stats) {
+                                      drawCalls.Note(stats.drawCalls, level);
+                                      triangles.Note(stats.triangles, level);
+                                  }),
+                       level);
     }
     const auto print = [](std::string_view what, std::string_view target, double value, int level, bool isMet) {
         PrintRow(fmt::format("{} with {} enemies, worst level", what, UsualCrowd), target,
@@ -119,6 +133,23 @@ void MeasurePicture() {
     print("Draw calls", "60", drawCalls.value, drawCalls.level, drawCalls.value <= 60);
     print("Triangles", "100000", triangles.value, triangles.level, triangles.value <= 100'000);
     print("Frames a second at 540 x 960", "30", 1000 / frameTime.value, frameTime.level, 1000 / frameTime.value >= 30);
+    // The renderer steps down by itself; what each choice costs, and what the pixels and the shadows do, on that level.
+    const std::pair<Multisampling, const char*> choices[] = {
+        {Multisampling::Four, "4 samples"}, {Multisampling::Two, "2 samples"}, {Multisampling::Off, "no samples"}};
+    for (const auto& [choice, name] : choices) {
+        Crowd crowd = StartFight(game, frameTime.level, UsualCrowd);
+        Runtime::Get<Renderer>().SetMultisampling(choice);
+        PrintRow(fmt::format("Frames a second at 540 x 960 with {} enemies, level {}, {}", UsualCrowd, frameTime.level,
+                             name),
+                 "", fmt::format("{:.0f}", 1000 / TimeFrames(game, crowd, Frames)), true);
+    }
+    Crowd crowd = StartFight(game, frameTime.level, UsualCrowd);
+    Runtime::Get<Renderer>().SetMultisampling(Multisampling::Off);
+    for (Sun* sun : Runtime::Get<Scenes>().SceneRoot()->GetComponentsInChildren<Sun>())
+        sun->lighting.shadows = false;
+    PrintRow(fmt::format("Frames a second at 540 x 960 with {} enemies, level {}, no samples, no shadow pass",
+                         UsualCrowd, frameTime.level),
+             "", fmt::format("{:.0f}", 1000 / TimeFrames(game, crowd, Frames)), true);
 }
 
 void MeasureMemory(bool draws) {

@@ -4,6 +4,8 @@
 #include "Measures.h"
 #include "Support/Crowd.h"
 
+#include <BulletCollision/BroadphaseCollision/btAxisSweep3.h>
+#include <BulletCollision/BroadphaseCollision/btSimpleBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <ctime>
@@ -14,11 +16,29 @@ namespace {
 
 constexpr int SettlingSteps = 100, TimedSteps = 400;
 
+/// Bullet's ways of finding the pairs whose boxes overlap. The bare world is given the fastest of them.
+enum class Broadphase { Tree, SweepAndPrune, WideSweepAndPrune, Simple };
+constexpr std::array Broadphases{std::pair(Broadphase::Tree, "tree"), std::pair(Broadphase::SweepAndPrune, "sweep"),
+                                 std::pair(Broadphase::WideSweepAndPrune, "32-bit sweep"),
+                                 std::pair(Broadphase::Simple, "simple")};
+
+std::unique_ptr<btBroadphaseInterface> MakeBroadphase(Broadphase kind) {
+    // The field is about 7 x 12 around the origin; the sweeps need bounds, and the wider these the coarser they are.
+    const btVector3 low(-50, -50, -50), high(50, 50, 50);
+    switch (kind) {
+    case Broadphase::Tree: return std::make_unique<btDbvtBroadphase>();
+    case Broadphase::SweepAndPrune: return std::make_unique<btAxisSweep3>(low, high, 16384);
+    case Broadphase::WideSweepAndPrune: return std::make_unique<bt32BitAxisSweep3>(low, high, 16384);
+    case Broadphase::Simple: return std::make_unique<btSimpleBroadphase>(16384);
+    }
+    return nullptr;
+}
+
 /// A level's enemies and walls in Bullet alone, with all switched off that a crowd can do without: islands, the floor,
 /// friction, turning and continuous detection. It has no traps or triggers, and steers nobody.
 class BareWorld {
 public:
-    explicit BareWorld(SceneObject& field) {
+    BareWorld(SceneObject& field, Broadphase broadphase) : _broadphase(MakeBroadphase(broadphase)) {
         _world.setForceUpdateAllAabbs(false);
         _world.getSimulationIslandManager()->setSplitIslands(false);
         _world.getSolverInfo().m_numIterations = 3;
@@ -76,9 +96,9 @@ private:
     std::deque<btRigidBody> _walls;
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};
-    btDbvtBroadphase _broadphase;
+    std::unique_ptr<btBroadphaseInterface> _broadphase;
     btSequentialImpulseConstraintSolver _solver;
-    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+    btDiscreteDynamicsWorld _world{&_dispatcher, _broadphase.get(), &_solver, &_configuration};
     std::map<const EnemyView*, Walker> _walkers;
 };
 
@@ -97,29 +117,45 @@ void MeasureStepWith(size_t enemies) {
     game.Drive(Crowd::ScriptToEnter(SampleStage));
     Crowd crowd;
     crowd.SwitchOnAllTraps();
-    BareWorld bare(crowd.Field().Object());
+    std::vector<std::unique_ptr<BareWorld>> bare;
+    for (const auto& [kind, name] : Broadphases)
+        bare.push_back(std::make_unique<BareWorld>(crowd.Field().Object(), kind));
 
-    double ourTime = 0, bareTime = 0;
+    double ourTime = 0;
+    std::vector<double> bareTimes(bare.size());
     for (int step = 0; step < SettlingSteps + TimedSteps; ++step) {
-        if (step == SettlingSteps)
-            ourTime = bareTime = 0;
-        // The two take turns, so that whatever else the machine is doing weighs on both.
+        if (step == SettlingSteps) {
+            ourTime = 0;
+            std::ranges::fill(bareTimes, 0);
+        }
+        // They take turns, so that whatever else the machine is doing weighs on all of them.
         ourTime += ProcessorMilliseconds([&] { crowd.KeepAt(enemies); });
-        bare.Mirror(crowd.Enemies());
-        bareTime += ProcessorMilliseconds([&] { bare.Step(); });
+        for (size_t i = 0; i < bare.size(); ++i) {
+            bare[i]->Mirror(crowd.Enemies());
+            bareTimes[i] += ProcessorMilliseconds([&] { bare[i]->Step(); });
+        }
         ourTime += ProcessorMilliseconds([] { Runtime::Current().Step(Time::FixedStep); });
     }
-    PrintRow(fmt::format("A level's whole step against bare Bullet, {} enemies", enemies), "1.3 x",
-             fmt::format("{:.2f} x ({:.2f} ms against {:.2f} ms)", ourTime / bareTime, ourTime / TimedSteps,
-                         bareTime / TimedSteps),
+    const size_t best = std::ranges::min_element(bareTimes) - bareTimes.begin();
+    const double bareTime = bareTimes[best];
+    std::string others;
+    for (size_t i = 0; i < bare.size(); ++i)
+        if (i != best)
+            others += fmt::format(", {} {:.2f}", Broadphases[i].second, bareTimes[i] / TimedSteps);
+    // What we spend beyond bare Bullet is what should grow no faster than the crowd.
+    PrintRow(fmt::format("A level's whole step against bare Bullet, {} enemies", enemies),
+             enemies == 250 || enemies == 1000 ? "1.3 x" : "",
+             fmt::format("{:.2f} x ({:.2f} ms against {:.2f} ms, {}; {:.2f} ms beyond it; bare{})", ourTime / bareTime,
+                         ourTime / TimedSteps, bareTime / TimedSteps, Broadphases[best].second,
+                         (ourTime - bareTime) / TimedSteps, others),
              ourTime <= 1.3 * bareTime);
 }
 
 } // namespace
 
 void MeasureStep() {
-    MeasureStepWith(250);
-    MeasureStepWith(1000);
+    for (const size_t enemies : {250, 500, 1000, 2000})
+        MeasureStepWith(enemies);
 }
 
 } // namespace Velkor::Bench

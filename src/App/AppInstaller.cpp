@@ -9,6 +9,7 @@
 #include "Game/Gameplay/AdBreak/AdBreakHandler.h"
 #include "Game/Gameplay/UI/StageComplete/NextStageTransition.h"
 #include "Game/Meta/CardSystem/CardSystemInstaller.h"
+#include "Game/Meta/DailyOffers/DailyOffersController.h"
 #include "Game/Meta/LevelSystem/LevelManager.h"
 #include "Game/Meta/PackSystem/CardPack.h"
 #include "Game/Meta/PlayerSegments/PlayerSegmentsController.h"
@@ -48,6 +49,7 @@ class AppInstaller : public Installer {
         AbilitySystemInstaller::Install(container);
         PackSystemInstaller::Install(container);
         StrongholdSystemInstaller::Install(container);
+        DailyOffersInstaller::Install(container);
         PlayerSegmentsInstaller::Install(container);
         SeasonSystemInstaller::Install(container);
         AdvancedAnalyticsInstaller::Install(container);

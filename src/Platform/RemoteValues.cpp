@@ -2,9 +2,22 @@
 
 #include "Engine/Data/FileSystem.h"
 
+#include <filesystem>
+
 namespace Velkor {
 
-RemoteValues ParseRemoteValues(std::string_view text, std::string_view source, std::string* repeatedKey) {
+namespace {
+
+void CheckLength(uintmax_t bytes, std::string_view source, size_t mostBytes) {
+    if (bytes > mostBytes)
+        throw DataError(fmt::format("{}: longer than {} bytes", source, mostBytes));
+}
+
+} // namespace
+
+RemoteValues ParseRemoteValues(std::string_view text, std::string_view source, size_t mostBytes,
+                               std::string* repeatedKey) {
+    CheckLength(text.size(), source, mostBytes);
     const Json json = Json::Parse(text, source);
     const Json::Object* members = json.If<Json::Object>();
     if (!members)
@@ -19,11 +32,14 @@ RemoteValues ParseRemoteValues(std::string_view text, std::string_view source, s
     return values;
 }
 
-RemoteValues ReadRemoteValues(const std::string& path, std::string* repeatedKey) {
+RemoteValues ReadRemoteValues(const std::string& path, size_t mostBytes, std::string* repeatedKey) {
+    std::error_code error;
+    if (const uintmax_t bytes = std::filesystem::file_size(path, error); !error)
+        CheckLength(bytes, path, mostBytes);
     const std::optional<std::string> text = FileSystem().Read(path);
     if (!text)
         throw FileError(fmt::format("There is no file {}", path));
-    return ParseRemoteValues(*text, path, repeatedKey);
+    return ParseRemoteValues(*text, path, mostBytes, repeatedKey);
 }
 
 } // namespace Velkor

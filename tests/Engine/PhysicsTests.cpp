@@ -70,21 +70,59 @@ TEST_F(PhysicsTest, SwitchingMovingOrGrowingAVolumeAroundABodyIsOneEnter) {
     Collider& collider = zone.Require<Collider>();
     const std::pair<std::function<void()>, std::string> script[] = {
         {[] {}, "+zone"},
-        {[&] { collider.SetEnabled(false); }, ""},
+        {[&] { collider.SetEnabled(false); }, "-zone"},
         {[&] { collider.SetEnabled(true); }, "+zone"},
-        {[&] { zone.SetActive(false), zone.SetActive(true); }, "+zone"},
+        {[&] { zone.SetActive(false), zone.SetActive(true); }, "-zone+zone"},
         {[&] { zone.SetPosition({0, 1000, 0}); }, "-zone"},
         {[&] { zone.SetPosition({0, -1000, 0}); }, ""},
         {[&] { zone.SetPosition({}); }, "+zone"},
         {[&] { zone.SetLocalScale(0); }, "-zone"},
         {[&] { zone.SetLocalScale(1); }, "+zone"},
-        {[&] { zone.Destroy(); }, ""},
+        {[&] { zone.Destroy(); }, "-zone"},
     };
     for (const auto& line : script) {
         line.first();
         Step(3);
         EXPECT_EQ(Diary(enemy).Take(), line.second) << "line " << &line - script;
     }
+}
+
+TEST_F(PhysicsTest, WhicheverSideGoesTheOtherHearsItsExitAndIsNoLongerInside) {
+    const std::pair<const char*, std::function<void(SceneObject&)>> ways[] = {
+        {"switched off", [](SceneObject& gone) { gone.Require<Collider>().SetEnabled(false); }},
+        {"deactivated", [](SceneObject& gone) { gone.SetActive(false); }},
+        {"destroyed", [](SceneObject& gone) { gone.Destroy(); }},
+        {"its collider destroyed", [](SceneObject& gone) { gone.Require<Collider>().DestroyComponent(); }},
+        {"scaled to nothing", [](SceneObject& gone) { gone.SetLocalScale(0); }},
+    };
+    for (const auto& [way, go] : ways)
+        for (const bool bodyGoes : {false, true}) {
+            SceneObject &zone = Make("name='zone' tag='Whirlwind'", "<BoxCollider isTrigger='true'/>"),
+                        &enemy = MakeEnemy();
+            Step();
+            EXPECT_EQ(enemy.Require<Collider>().CountInside("Whirlwind"), 1);
+            EXPECT_EQ(zone.Require<Collider>().CountInside(""), 1);
+            SceneObject &gone = bodyGoes ? enemy : zone, &staying = bodyGoes ? zone : enemy;
+            go(gone);
+            Step(3);
+            EXPECT_EQ(Diary(staying).Take(), bodyGoes ? "+enemy-enemy" : "+zone-zone") << way << bodyGoes;
+            EXPECT_EQ(staying.Require<Collider>().CountInside(bodyGoes ? "" : "Whirlwind"), 0) << way << bodyGoes;
+            // The destroyed one is gone by now.
+            if (std::string_view(way) != "destroyed")
+                gone.Destroy();
+            staying.Destroy();
+            Step();
+        }
+}
+
+TEST_F(PhysicsTest, AVolumeNeverHearsTheExitOfABodyWhoseEnterItMissed) {
+    SceneObject &zone = MakeZone(), &enemy = MakeEnemy();
+    // The one who enters hears first, and may be gone before the volume is told.
+    Diary(enemy).onEnter = [&] { enemy.SetActive(false); };
+    Step(3);
+    EXPECT_EQ(Diary(enemy).entries, "+zone");
+    EXPECT_EQ(Diary(zone).entries, "");
+    EXPECT_EQ(zone.Require<Collider>().CountInside(""), 0);
 }
 
 TEST_F(PhysicsTest, AFastThinVolumeNeverMissesASmallBodyNorHitsOneBesideIt) {

@@ -55,6 +55,29 @@ TEST_F(CameraTest, ACrowdIsOneDrawWhateverItsColoursAndOnlyWhatIsSeenIsInIt) {
     EXPECT_EQ(batches[0]->instances.size(), 15u);
 }
 
+TEST_F(CameraTest, AutomaticSmoothingStepsDownWhileFramesRunLongAndUpAfterALongCalm) {
+    const auto frames = [this](int count, double seconds) {
+        for (int i = 0; i < count; ++i)
+            renderer.ReportFrameTime(seconds);
+        return renderer.Samples();
+    };
+    EXPECT_EQ(frames(29, 0.05), 4);
+    EXPECT_EQ(frames(1, 0.05), 2);
+    // At the target, or a scene's first frame among quick ones, is no reason to go lower.
+    EXPECT_EQ(frames(300, 1.0 / 30), 2);
+    EXPECT_EQ(frames(1, 0.3) + frames(29, 0.012), 4);
+    EXPECT_EQ(frames(30, 0.05), 0);
+    EXPECT_EQ(frames(7 * 30, 0.012), 0);
+    EXPECT_EQ(frames(30, 0.012), 2);
+
+    for (const auto& [choice, samples] :
+         {std::pair{Multisampling::Off, 0}, {Multisampling::Two, 2}, {Multisampling::Four, 4}}) {
+        renderer.SetMultisampling(choice);
+        EXPECT_EQ(frames(300, 0.1), samples);
+        EXPECT_EQ(frames(300, 0.001), samples);
+    }
+}
+
 /// A base, so that the context outlives the runtime.
 struct WithGl {
     GlContext gl{{.size = {90, 160}, .offscreen = true}};
@@ -78,6 +101,15 @@ TEST_F(DrawingTest, SunlitGroundKeepsItsColourAndShadowsAreBlue) {
     EXPECT_LT(shaded.g, lit.g - 35);
     EXPECT_GT(shaded.b, shaded.r + 25);
     EXPECT_EQ(PixelAt({2.6f, 0, 0}), glm::ivec3(0, 0, 255));
+}
+
+TEST_F(DrawingTest, EveryChoiceOfSmoothingDrawsTheSamePicture) {
+    Show(R"(<Model material="Materials/Unlit"><Plane size="4 8" color="#ff0000"/></Model>)");
+    for (const Multisampling choice : {Multisampling::Off, Multisampling::Two, Multisampling::Four}) {
+        renderer.SetMultisampling(choice);
+        EXPECT_EQ(PixelAt({}), glm::ivec3(255, 0, 0));
+        EXPECT_EQ(PixelAt({2.6f, 0, 0}), glm::ivec3(0, 0, 255));
+    }
 }
 
 TEST_F(DrawingTest, NamedValuesAndFogReachThePixels) {

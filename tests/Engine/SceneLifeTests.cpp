@@ -125,5 +125,21 @@ TEST_F(SceneLife, ASceneIsWiredRunsAndEndsInTheMiddleOfItsWaits) {
     EXPECT_EQ(Census::tasks, tasksBefore);
 }
 
+struct Straggler : Owner {};
+
+TEST(RuntimeEnd, NamesWhatOutlivesItByType) {
+    Event<> bell;
+    std::optional<Straggler> straggler;
+    {
+        const Runtime runtime({.echoLogFrom = {}});
+        straggler.emplace();
+        bell.Subscribe(*straggler, [] {});
+        bell.Subscribe(*straggler, [] {});
+    }
+    const std::string survivors = Runtime::TakeSurvivors();
+    EXPECT_NE(survivors.find("1 (anonymous namespace)::Straggler (2 subscriptions)"), std::string::npos) << survivors;
+    EXPECT_EQ(Runtime::TakeSurvivors(), "");
+}
+
 } // namespace
 } // namespace Velkor

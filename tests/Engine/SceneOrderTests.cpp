@@ -1,3 +1,4 @@
+#include "Engine/Physics/Physics.h"
 #include "Support/EngineTest.h"
 
 namespace Velkor {
@@ -67,6 +68,30 @@ struct Busy : Service {
     Ref<SceneObject> root = Inject();
     Reactive<int> level;
 };
+
+/// Ties one of each kind to every life that it begins, and one subscription to itself as it is made.
+struct Lively : Component {
+    void HandleCreated() override {
+        self = *this;
+        script->bell.Subscribe(*this, [this] { script->trace += "made "; });
+    }
+    void HandleEnabled() override {
+        const auto note = [this] { script->trace += "life "; };
+        script->bell.Subscribe(*this, note);
+        script->stored = {*this, note};
+        After(*this, 1, note);
+        Tween::Scale(Object(), 2.0f, 1).OnComplete(*this, note);
+        Wait();
+    }
+    Task Wait() {
+        co_await Delay(1);
+        script->trace += "life ";
+    }
+
+    Ref<Lively> self;
+    Injected<Script> script{this};
+};
+REGISTER_COMPONENT(Lively)
 
 struct SceneOrder : EngineTest {
     SceneOrder() {
@@ -185,6 +210,43 @@ TEST_F(SceneOrder, APoolReusesItemsEachWithItsOwnContainer) {
     EXPECT_EQ(&pool.Spawn(Vec3(1, 2, 3)), &first);
     EXPECT_EQ(first.Object().Position(), Vec3(1, 2, 3));
     EXPECT_EQ(script.Take(), "p.enabled ");
+}
+
+TEST_F(SceneOrder, APooledItemBeginsEachLifeAsANewOwner) {
+    const PoolSettings settings{AddTemplate(R"(<Object name="p"><Lively/><Object name="child"/>
+                                                <RigidBody/><SphereCollider radius="0.3"/></Object>)"),
+                                1, "Lively", [](Container& item) { item.Bind<Director>(); }};
+    Open("", [&](Container& container) { container.Bind<Pool<Lively>>().With(settings); });
+    auto& pool = scenes.SceneRoot()->GetContainer().Resolve<Pool<Lively>>();
+    Lively& item = pool.Spawn();
+    const Ref<Lively> earlier = item;
+    const Ref<SceneObject> child = item.Object().Find("child");
+    const Ref<Director> service = item.Object().GetContainer().Resolve<Director>();
+    item.Object().Require<SphereCollider>().SetRadius(1);
+    item.Object().Require<RigidBody>().isKinematic = true;
+    runtime.RunFor(0.5);
+    script.Take();
+
+    pool.Despawn(item);
+    EXPECT_FALSE(earlier || child || service);
+    EXPECT_TRUE(item.self) << "what it took while being made lasts";
+    const Vec3 scale = item.Object().LocalScale();
+    script.bell.Raise();
+    script.stored();
+    runtime.RunFor(2);
+    EXPECT_EQ(script.Take(), "made ");
+    EXPECT_EQ(item.Object().LocalScale(), scale);
+
+    EXPECT_EQ(&pool.Spawn(), &item);
+    EXPECT_FALSE(earlier);
+    // What code changed of its body and its shape is as authored again.
+    EXPECT_EQ(item.Object().Require<SphereCollider>().radius, 0.3f);
+    EXPECT_FALSE(item.Object().Require<RigidBody>().isKinematic);
+    EXPECT_TRUE(Ref<Lively>(item) && Ref<SceneObject>(item.Object().Find("child")));
+    script.bell.Raise();
+    EXPECT_EQ(script.Take(), "made life ");
+    runtime.RunFor(1.1);
+    EXPECT_EQ(script.Take(), "life life life ");
 }
 
 TEST_F(SceneOrder, ReparentingKeepsTheWorldPlaceAndRefusesALoop) {

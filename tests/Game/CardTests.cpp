@@ -28,15 +28,18 @@ struct Skills : Cards {
 
 TEST_F(Cards, TheContentHasEveryCardAndLetsTheTutorialsFinish) {
     Launch();
-    std::vector<std::string_view> expected, ids;
-    for (const auto table : std::initializer_list<std::span<const std::string_view>>{
-             CardIdentifier::TubeCards, CardIdentifier::AbilityCards, CardIdentifier::TrapCards}) {
-        expected.insert(expected.end(), table.begin(), table.end());
-        std::sort(expected.end() - std::ssize(table), expected.end());
-    }
+    const std::vector<std::pair<std::string, CardType>> expected{
+        {"basic_tube", CardType::Tube},      {"chaotic_tube", CardType::Tube},     {"double_tube", CardType::Tube},
+        {"fast_tube", CardType::Tube},       {"glacier_tube", CardType::Tube},     {"shotgun_tube", CardType::Tube},
+        {"steel_tube", CardType::Tube},      {"acid_bath", CardType::Ability},     {"air_strike", CardType::Ability},
+        {"arrow_rain", CardType::Ability},   {"black_hole", CardType::Ability},    {"enemy_cloner", CardType::Ability},
+        {"golden_touch", CardType::Ability}, {"swift_enemies", CardType::Ability}, {"trap_overload", CardType::Ability},
+        {"whirlwind", CardType::Ability},    {"laser_gate", CardType::Trap},       {"sawblade", CardType::Trap},
+        {"spike_pusher", CardType::Trap},    {"spinblade", CardType::Trap}};
+    std::vector<std::pair<std::string, CardType>> cards;
     for (const CardConfig* card : Get<AllCardConfigRegistry>().GetAllCardsConfig())
-        ids.push_back(card->id);
-    EXPECT_EQ(ids, expected);
+        cards.emplace_back(card->id, CardIdentifier::GetCardType(card->id));
+    EXPECT_EQ(cards, expected);
 
     for (const char* id : {"basic_tube", "fast_tube"}) {
         const CardConfig& card = Get<AllCardConfigRegistry>().GetCardConfig(id);
@@ -50,6 +53,20 @@ TEST_F(Cards, TheContentHasEveryCardAndLetsTheTutorialsFinish) {
     const IPlayerUpgrade& income = *Get<PlayerUpgradeMap>().at(UpgradeType::Income);
     EXPECT_LE(income.StageRequired(), 2);
     EXPECT_LE(income.GetCost(), Get<ILevelRegistry>().GetLevelData(1).goldReward);
+}
+
+TEST_F(Cards, ANewCardIsOfTheKindThatItsFileSays) {
+    content["Tubes/ice_tube.json"] = R"({"kind": "Tube", "id": "ice_tube", "cardName": "Ice Tube"})";
+    content["Abilities/bad_tube.json"] = "{\n  \"kind\": \"Tube\",\n  \"id\": \"bad_tube\"\n}";
+    Launch();
+    EXPECT_EQ(TakeLog(), "Abilities/bad_tube.json:2: kind: The cards under Abilities/ are of the kind Ability\n");
+    EXPECT_THROW(CardIdentifier::GetCardType("bad_tube"), DataError);
+    EXPECT_EQ(CardIdentifier::GetCardType("ice_tube"), CardType::Tube);
+    EXPECT_TRUE(CardIdentifier::IsTubeValid("ice_tube"));
+    Deck().AddAnyCard("ice_tube", 2);
+    EXPECT_EQ(Deck().GetCardData("ice_tube").type, CardType::Tube);
+    EXPECT_EQ(Deck().EquippedAbility(), "");
+    EXPECT_EQ(Get<AllCardConfigRegistry>().GetCardConfig("ice_tube").cardName, "Ice Tube");
 }
 
 TEST_F(Cards, RemoteEntriesPatchACopyOfTheCard) {

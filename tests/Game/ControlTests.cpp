@@ -1,3 +1,4 @@
+#include "Engine/UI/Canvases.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Toolkit/Buttons/HomeButton.h"
 #include "Game/Toolkit/Buttons/LockableMenuButton.h"
@@ -11,6 +12,22 @@ namespace Velkor {
 namespace {
 
 using ControlTest = KitTest;
+
+TEST_F(ControlTest, ATabWithNoPanelOfItsOwnSinksItsIconWhilePressed) {
+    Open(R"(<Object template="Home/TabButton" name="tab" icon="Icons/Play" anchor="center" pivot="0.5 0.5"/>)");
+    const auto drawnShift = [this] {
+        for (const Canvases::Shown& shown : Canvases::Current().Collect())
+            if (&shown.graphic->Object() == &Find("defaultView"))
+                return shown.state.shift.y;
+        ADD_FAILURE() << "the icon is not drawn";
+        return 0.0f;
+    };
+    EXPECT_EQ(drawnShift(), 0);
+    Drive("press 0.5 0.5\nwait 0.1");
+    EXPECT_LT(drawnShift(), -10);
+    Drive("release\nwait 0.1");
+    EXPECT_EQ(drawnShift(), 0);
+}
 
 TEST_F(ControlTest, AButtonThatRefusesTurnsGreyAndKeepsItsWaitersWaiting) {
     Open(R"(<Object template="UI/Button" name="buy"><HomeButton/><HomeButtonTweener/></Object>)");
@@ -45,7 +62,8 @@ TEST_F(ControlTest, AButtonThatRefusedBeforeItWasEverShownGetsItsColourBack) {
 }
 
 TEST_F(ControlTest, ALockedMenuButtonStandsAsideAndNamesItsStage) {
-    Open(R"(<Object template="UI/IconButton" name="event"><LockableMenuButton settings.lockedPosition="40 0"/>
+    Open(R"(<Object template="UI/IconButton" name="event"><LockableMenuButton settings.lockedPosition="40 0"
+        settings.levelTextFormat="Reach Stage {0}"/>
         <Rect name="lockedView"><ContainerResizer text="levelLabel" rightPadding="30"/><Label name="levelLabel"/></Rect></Object>)");
     auto& button = Find<LockableMenuButton>("event");
     button.SetLevelRequirement(12);

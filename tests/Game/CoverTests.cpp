@@ -1,3 +1,4 @@
+#include "Game/Toolkit/Buttons/CommonButton.h"
 #include "Game/Toolkit/Covers/ICloudTransition.h"
 #include "Game/Toolkit/Covers/ILoadingPresenter.h"
 #include "Game/Widgets/TutorialSystem/TutorialFlow.h"
@@ -36,6 +37,17 @@ TEST_F(CoverTest, CloudsStayThroughALoadAndBlockUntilTheyHaveGone) {
 struct Lesson : TutorialFlow {
     void Initialize() override {}
     using TutorialFlow::_overlay;
+    using TutorialFlow::RunSteps;
+
+    /// A pause, then a wait for a tap on the control, as the tutorials' steps go.
+    Task AskForTap(Ref<CommonButton> button) {
+        _overlay.ToggleTouch(false);
+        co_await Delay(1.5f);
+        _overlay.ToggleTouch(true);
+        _overlay.FocusOnItem(button);
+        co_await button->WaitForClickAsync();
+        _overlay.CancelFocus();
+    }
 };
 
 class TutorialOverlayTest : public KitTest {
@@ -81,6 +93,42 @@ TEST_F(TutorialOverlayTest, TheActionButtonWorksOverTheBlockerAndASceneChangeCle
     Open(TwoButtons);
     Drive("tap lower\nexpect not control actionButton\nexpect not text \"Look here\"\nwait 0.5");
     EXPECT_EQ(overlay->backdropImage->Alpha(), 0);
+}
+
+constexpr char ButtonsAndCover[] =
+    R"(<Object template="UI/Button" name="upper" position="0 500"/><Object template="UI/Button" name="lower" position="0 -200"/>
+       <Canvas name="cover" order="10500" position="0 500" size="600 300" active="false"><Image anchor="fill"/></Canvas>)";
+
+TEST_F(TutorialOverlayTest, AStepThatWaitsOnAControlThatCannotTakeTheTapLetsGoOfTheScreen) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"locked", [this] { Find("upper").SetActive(false); }},
+        {"refused", [this] { Find<CommonButton>("upper").SetClickable(false); }},
+        {"covered", [this] { Find("cover").SetActive(true); }},
+    };
+    for (const auto& [way, spoil] : ways) {
+        SCOPED_TRACE(way);
+        Open(ButtonsAndCover, [](Container& container) { container.Bind<Lesson>(); });
+        Lesson& lesson = Get<Lesson>();
+        spoil();
+        const TaskOf<bool> taught = lesson.RunSteps(lesson.AskForTap(Find<CommonButton>("upper")));
+        EXPECT_TRUE(lesson.IsTutorialActive());
+        // The pause is not counted, and a moment of it is forgiven.
+        Drive("wait 4\nexpect not control lower");
+        EXPECT_TRUE(taught.IsRunning());
+        Drive("wait 1\ntap lower\nexpect log \"nothing could be tapped\"");
+        ASSERT_TRUE(taught.IsCompleted());
+        EXPECT_FALSE(taught.Result());
+        EXPECT_FALSE(lesson.IsTutorialActive());
+        EXPECT_EQ(lesson._overlay.cursorTransform->Position().x, 9999);
+    }
+}
+
+TEST_F(TutorialOverlayTest, AStepThatCanBeAnsweredWaitsForAsLongAsItTakes) {
+    Lesson& lesson = Get<Lesson>();
+    const TaskOf<bool> taught = lesson.RunSteps(lesson.AskForTap(Find<CommonButton>("upper")));
+    Drive("wait 30\nexpect not control lower\ntap upper\ntap lower");
+    ASSERT_TRUE(taught.IsCompleted());
+    EXPECT_TRUE(taught.Result());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "Game/Core/CardSystem/CardIdentifier.h"
+#include "Game/Core/CardSystem/CardType.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Home/StageCompleteSceneParams.h"
 #include "Game/Core/Scenes/ISceneLoader.h"
@@ -13,6 +13,11 @@ namespace {
 struct SavedCard {
     std::string id;
     int level = 1, owned = 0;
+
+    /// As the files of the cards that these tests use say; the save is written before the game runs.
+    CardType Kind() const {
+        return id.ends_with("_tube") ? CardType::Tube : id == "sawblade" ? CardType::Trap : CardType::Ability;
+    }
 };
 
 class DeckPage : public KitTest {
@@ -20,12 +25,13 @@ protected:
     void OpenHome(int stage, int gold, const std::vector<SavedCard>& cards) {
         DeckData deck;
         for (const SavedCard& card : cards)
-            deck.Cards[card.id] = {card.id, card.level, card.owned, CardIdentifier::GetCardType(card.id)};
+            deck.Cards[card.id] = {card.id, card.level, card.owned, card.Kind()};
 
         Drive(fmt::format(R"(save Level.json {{"currentLevel": {}}}
                              save Player.json {{"goldAmount": {}}}
                              save Deck.json {}
                              save TutorialData.json {{"upgradeTutorialComplete": true}}
+                             save Season.json {{"noticedSeasonId": "season_1"}}
                              size 540x3000
                              until scene Home)",
                           stage, gold, ToJson(deck).ToText()));

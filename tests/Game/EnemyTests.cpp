@@ -87,12 +87,11 @@ TEST_F(EnemyTest, OneTurnedGoldenKeepsItsHealthAndPaysGoldAtItsDeathAlone) {
     EXPECT_EQ(Gold(), 5);
 }
 
-TEST_F(EnemyTest, TheFinishPaysNothingAndWhatHasLeftCannotBeHurtOrCopied) {
-    Enemy& enemy = Spawn(1, {0, 0, 19});
-    EliteEnemy& elite = SpawnElite({3, 0, 19});
+TEST_F(EnemyTest, TheFinishPaysNothingAndWhatHasLeftCannotBeReached) {
+    const Ref<Enemy> enemy = Spawn(1, {0, 0, 19});
+    const Ref<EliteEnemy> elite = SpawnElite({3, 0, 19});
     RunFor(1.5);
-    enemy.TakeDamage(99), enemy.Duplicate();
-    elite.TakeDamage(99), elite.Duplicate();
+    EXPECT_FALSE(enemy || elite);
     EXPECT_EQ(Enemies().size() + Elites().size(), 0u);
     EXPECT_EQ(Blobs() + Gold() + kills + eliteKills, 0);
 }
@@ -109,10 +108,13 @@ TEST_F(EnemyTest, WalksAtItsSpeedSlowsInWhirlwindsAndHurriesAtATap) {
     const std::array winds{&AddVolume("Whirlwind", 0, 3), &AddVolume("Whirlwind", 0, 3)};
     RunFor(0.1);
     EXPECT_NEAR(pace(1), 1 / 9.0, 0.01);
-    for (SceneObject* wind : winds)
-        wind->SetPosition({0, 1000, 0});
+    // Turning golden inside keeps it slow, and a volume that is simply removed gives its share back.
+    walker.Require<Enemy>().TurnGold(*golden);
+    EXPECT_NEAR(pace(1), golden->speed / 9.0, 0.01);
+    winds[0]->Destroy();
+    winds[1]->SetActive(false);
     RunFor(0.1);
-    EXPECT_NEAR(pace(1), 1, 0.05);
+    EXPECT_NEAR(pace(1), golden->speed, 0.05);
 
     Input::Current().PointerDown({540, 960});
     Runtime::Current().Step();

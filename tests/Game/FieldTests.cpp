@@ -6,6 +6,7 @@
 #include "Game/Core/LevelSystem/LevelData.h"
 #include "Game/Gameplay/EnemySystem/Elite/EliteEnemy.h"
 #include "Game/Gameplay/EnemySystem/Enemy.h"
+#include "Game/Gameplay/EnemySystem/EnemyBase.h"
 #include "Game/Gameplay/EnemySystem/EnemyGlobalSpeedController.h"
 #include "Game/Gameplay/EnemySystem/EnemyRegistry.h"
 #include "Game/Gameplay/EnemySystem/EnemyView.h"
@@ -15,12 +16,12 @@
 #include "Game/Gameplay/LevelSystem/Traps/TrapView.h"
 #include "Game/Gameplay/SessionDatabase.h"
 #include "Game/Widgets/LevelVanity/LevelVanityView.h"
+#include "Support/AuthoredLevels.h"
 #include "Support/GameTest.h"
 
 namespace Velkor {
 namespace {
 
-constexpr int AuthoredLevels = 32;
 constexpr int FirstEliteLevel = 4;
 constexpr float LaneHalfWidth = 0.6f;
 
@@ -138,10 +139,13 @@ TEST_P(FieldTest, EveryTrapKillsAtItsSlowestAndFastestAndEachKillIsPaid) {
             trap->Toggle(false);
             if (crystal)
                 crystal->connectedCrystal->Toggle(false);
+            // Those that it has only hurt have been paid their share, and are paid the rest.
+            for (EnemyView* enemy : std::vector(Enemies()))
+                enemy->Object().Require<EnemyBase>().TakeDamage(1e9f);
             while (!Enemies().empty())
                 Enemies().back()->Object().SetActive(false);
-            // What it has thrown must not count for the next one.
-            driver.Game().RunFor(1);
+            // What it has thrown or left lingering must not count for the next one.
+            driver.Game().RunFor(4.2);
         }
     EXPECT_GT(rewards, 0);
     EXPECT_NEAR(Blobs() - blobsBefore, rewards, 0.01);
@@ -185,8 +189,7 @@ TEST_P(FieldTest, ItsPreviewShowsTheSceneryAndPlaysNothing) {
     EXPECT_FALSE(preview.Object().GetComponentInChildren<TrapView>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FieldTest, ::testing::Range(1, AuthoredLevels + 1),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels, FieldTest, ::testing::ValuesIn(AuthoredLevels), ::testing::PrintToStringParamName());
 
 /// The level of that number as a player sees it on its own stage, with the banner below and abilities to cast.
 class DisplayTest : public GameTest, public ::testing::WithParamInterface<int> {};
@@ -253,8 +256,7 @@ TEST_P(DisplayTest, CoversNoLaneTrapOrTubeOnAnyShapeOfScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DisplayTest, ::testing::Range(1, AuthoredLevels + 1),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels, DisplayTest, ::testing::Range(1, 33), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Velkor

@@ -2,6 +2,7 @@
 #include "Game/Gameplay/LevelSystem/LevelView.h"
 #include "Game/Gameplay/LevelSystem/Traps/CrystalTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/TrapView.h"
+#include "Support/AuthoredLevels.h"
 #include "Support/GameTest.h"
 
 namespace Velkor {
@@ -44,7 +45,7 @@ TEST_P(FieldTrapTest, EveryTrapKillsWhereItStandsAtTheLowestAndHighestSpeed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, FieldTrapTest, testing::Range(1, 33));
+INSTANTIATE_TEST_SUITE_P(Stages, FieldTrapTest, testing::ValuesIn(AuthoredLevels));
 
 } // namespace
 } // namespace Velkor

@@ -52,6 +52,7 @@ protected:
                              save Player.json {}
                              save Upgrades.json {}
                              save TutorialData.json {{"upgradeTutorialComplete": true}}
+                             save Season.json {{"noticedSeasonId": "season_1"}}
                              until scene Home)",
                           stage, player, upgrades));
     }
@@ -146,7 +147,8 @@ TEST_F(HomeScreen, TheBadgeShowsWhileASkillCanBeBought) {
 
 TEST_F(HomeScreen, ADrawerSnapsOpenUnlessItIsFlickedOrDraggedHome) {
     Open(R"(<Image name="drawer" sprite="solid" anchor="bottom" size="1080 1000">
-              <SwipeDrawer rectangle="." yPosMin="-1000" yThreshold="500" swipeThreshold="0.6" stretchFactor="40"/>
+              <SwipeDrawer rectangle="." yPosMin="-1000" yThreshold="500" swipeThreshold="0.6" stretchFactor="40"
+                           showSeconds="0.4" hideSeconds="0.12" settleSeconds="0.2"/>
             </Image>)");
     auto& drawer = Find<SwipeDrawer>("drawer");
     int hidden = 0;

@@ -16,6 +16,8 @@ protected:
             config pack_settings {"common_pack": {"gold_cost": 1, "common_chance": 1}}
             config int_first 1e9
             config int_interval 1e9
+            # A mission that is completed stops listening, which would read as a change.
+            config season_config {"end_date": 0}
             set ads watch
             until scene Home)");
     }

@@ -1,5 +1,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Image.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Gameplay/MysteryBox/MysteryBoxRewards.h"
 #include "Game/Gameplay/MysteryBox/MysteryBoxSpawner.h"
@@ -41,6 +43,31 @@ protected:
     static constexpr const char* OnlyGold = R"("Blobs":0,"Gold":1,"CommonPack":0)";
     Ref<MysteryBoxView> box;
 };
+
+TEST_F(MysteryBoxTest, ATapOnTheFieldShowsWhereItLandedAndOneOnABoxDoesNot) {
+    Start(OnlyGold);
+    const auto shownMarks = [] {
+        std::vector<Vec2> shown;
+        for (const Image* mark : Runtime::Get<Scenes>().SceneRoot()->Find("tapMarks")->GetComponentsInChildren<Image>())
+            if (mark->IsRunning() && mark->Alpha() > 0.05f)
+                shown.push_back(Vec2(mark->Object().Position()));
+        return shown;
+    };
+    Drive("tap 0.3 0.6\nwait 0.05");
+    ASSERT_EQ(shownMarks().size(), 1);
+    EXPECT_NEAR(shownMarks()[0].x, 0.3f * Screen::Size().x, 1);
+    EXPECT_NEAR(shownMarks()[0].y, 0.4f * Screen::Size().y, 1);
+    Drive("tap 0.6 0.6\nwait 0.05");
+    EXPECT_EQ(shownMarks().size(), 2);
+    Drive("wait 0.5");
+    EXPECT_TRUE(shownMarks().empty());
+
+    Drive("wait 6");
+    const Vec2 onBox =
+        Vec2(Camera::Main()->WorldToScreen(box->Object().Position() + Vec3(0, 0.5f, 0))) / Screen::Size();
+    Drive(fmt::format("tap {} {}\nwait 0.05", onBox.x, 1 - onBox.y));
+    EXPECT_TRUE(shownMarks().empty());
+}
 
 struct Prize {
     const char* name;

@@ -114,7 +114,7 @@ TEST_F(Packs, TheFirstPackIsFixedAndGoldPaysOnlyWhenNoneIsOwned) {
 
 TEST_F(Packs, WithNothingToFindNothingIsTaken) {
     for (const std::string id : {"basic_tube", "fast_tube"})
-        content["Tubes/" + id + ".json"] = R"({"isVipItem": true, "id": ")" + id + "\"}";
+        content["Tubes/" + id + ".json"] = R"({"kind": "Tube", "isVipItem": true, "id": ")" + id + "\"}";
     Launch();
     Get<DeckDataProcessor>().AddTubeCard("fast_tube", 1);
     Player().commonPacks = 1;

@@ -1,6 +1,14 @@
+#include "Engine/Data/Files.h"
+#include "Game/Core/EnemySystem/EnemyConfigProvider.h"
 #include "Game/Core/RemoteConfig/RemoteConfigManager.h"
 #include "Game/Core/Settings/GameSettings.h"
 #include "Game/Core/Signals/AppSignals.h"
+#include "Game/Gameplay/Upgrades/UpgradeCostsController.h"
+#include "Game/Home/Store/StorePresenters.h"
+#include "Game/Meta/CardSystem/CardUpgradeHandler.h"
+#include "Game/Meta/DailyOffers/DailyOffersController.h"
+#include "Game/Meta/LevelSystem/LevelConfig.h"
+#include "Game/Meta/PackSystem/PackSettings.h"
 #include "Platform/RemoteStore.h"
 #include "Support/LoopbackServer.h"
 #include "Support/ProjectTest.h"
@@ -58,11 +66,64 @@ TEST_F(RemoteConfig, EveryFailedFetchEndsInitialisedOnTheDefaults) {
     for (const std::string& source :
          {server.Serve("/error", {.status = 500, .body = R"({"rv_interval": 1})"}),
           server.Serve("/garbage", {.body = "<html>\xff"}), server.Serve("/list", {.body = "[1]"}),
-          server.Serve("/empty", {}), std::string("http://127.0.0.1:1/refused"), std::string("/no/such/file.json")}) {
+          server.Serve("/empty", {}), std::string("http://127.0.0.1:1/refused"), std::string("/no/such/file.json"),
+          server.Serve("/huge", {.body = std::string(1 << 20, ' ') + R"({"rv_interval": 1})"}),
+          WriteFile("huge.json", std::string(1 << 20, ' ') + R"({"rv_interval": 1})")}) {
         EXPECT_TRUE(Fetch(source).starts_with("[REMOTE CONFIG] Failed to fetch remote config. Using defaults. "))
             << source;
         EXPECT_EQ(Config().GetFloat(Keys::RvInterval), 7) << source;
     }
+    EXPECT_FALSE(Runtime::Get<Files>().Exists("Local/RemoteConfig.json"));
+}
+
+TEST_F(RemoteConfig, AnAmountThatIsNegativeOrNotFiniteIsMalformedAndTheDefaultServes) {
+    Launch();
+    const float base = Config().GetClass<IdleCostFactor>(Keys::IdleCostFactors).EnemyCost.Base;
+    ASSERT_GT(base, 0);
+    const std::vector<float> rates = Config().GetAmounts(Keys::EnemyRateList);
+    ASSERT_FALSE(rates.empty());
+    for (const char* wrong : {"-1.5", "1e39", "1e400"}) {
+        Fetch(WriteFile("remote.json", fmt::format(R"({{"idle_cost_factors": {{"enemies": {{"base": {0}}}}},
+                                                       "rv_interval": {0}, "enemy_rate_list": [1, {0}]}})",
+                                                   wrong)));
+        EXPECT_EQ(Config().GetClass<IdleCostFactor>(Keys::IdleCostFactors).EnemyCost.Base, base) << wrong;
+        EXPECT_EQ(Config().GetFloat(Keys::RvInterval), 7) << wrong;
+        EXPECT_EQ(Config().GetAmounts(Keys::EnemyRateList), rates) << wrong;
+        const std::string log = TakeLog(LogLevel::Warning);
+        EXPECT_NE(log.find("Cannot read \"idle_cost_factors\""), std::string::npos) << wrong;
+        EXPECT_NE(log.find("Cannot read \"rv_interval\""), std::string::npos) << wrong;
+    }
+
+    // Each record that holds costs, rewards or rates refuses a negative one.
+    const std::pair<const char*, std::function<void()>> records[] = {
+        {R"("gameplay_cost_config": {"trap_costs": [5, -5]})",
+         [&] { Config().GetClass<GameplayCostConfig>(Keys::GameplayCostConfig); }},
+        {R"("trap_card_upgrade_costs": {"quantity": [0, 2], "gold": [0, -100]})",
+         [&] { Config().GetClass<CardCostConfig>(Keys::TrapUpgradeCosts); }},
+        {R"("pack_settings": {"epic_pack": {"gold_cost": -300}})",
+         [&] { Config().GetClass<PackSettings>(Keys::PackSettings); }},
+        {R"("enemy_settings": {"enemies": {"Enemy_1": {"reward": -2}}})",
+         [&] { Config().GetClass<EnemiesRemoteConfig>(Keys::EnemySettings); }},
+        {R"("level_settings": {"levels": {"3": {"target": {"Mantissa": -1, "Exponent": 3}}}})",
+         [&] { Config().GetClass<LevelConfig>(Keys::LevelConfig); }},
+        {R"("daily_offer_config": {"offers": [{"qty": 5, "gold_cost": -50}]})",
+         [&] { Config().GetClass<DailyOfferConfig>(Keys::DailyOfferConfig); }},
+        {R"("card_pack_product_settings": {"epic_pack": {"quantity": -3}})",
+         [&] { Config().GetClass<CardPackProductSettings>(Keys::CardPackProductSettings); }},
+    };
+    for (const auto& [values, read] : records) {
+        // Those that the game reads at the fetch have told already.
+        std::string log = Fetch(WriteFile("remote.json", fmt::format("{{{}}}", values)));
+        read();
+        log += TakeLog(LogLevel::Warning);
+        EXPECT_NE(log.find("must be 0 or more"), std::string::npos) << values;
+    }
+
+    // An offset moves the curve, and may well be negative.
+    Fetch(WriteFile("remote.json", R"({"idle_cost_factors": {"enemies": {"base": 1.25, "offset": -2}}})"));
+    const auto factors = Config().GetClass<IdleCostFactor>(Keys::IdleCostFactors);
+    EXPECT_EQ(factors.EnemyCost.Base, 1.25f);
+    EXPECT_EQ(factors.EnemyCost.Offset, -2);
 }
 
 TEST_F(RemoteConfig, ADefaultThatComesTwiceIsNamedAndTheFirstServes) {

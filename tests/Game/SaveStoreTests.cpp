@@ -21,6 +21,18 @@ protected:
         Get<PlayerDataProcessor>().Process();
     }
 
+    /// Runs one frame of that many seconds, in which `saves` runs.
+    void InOneFrame(const std::function<void()>& saves, double seconds = 1.0 / 60) {
+        Owner frame;
+        runtime.OnPhase(Phase::Tick).Subscribe(frame, saves);
+        runtime.Step(seconds);
+    }
+
+    void SaveStage(int stage) {
+        Get<LevelDataProcessor>().Data().currentLevel = stage;
+        Get<LevelDataProcessor>().Process();
+    }
+
     /// Saves every record, as it is, and gives the names of the files.
     std::vector<std::string> SaveAll() {
         Start();
@@ -60,18 +72,46 @@ TEST_F(SaveStore, ExchangesFilesWithOpenSsl) {
               R"("epicPacks":0,"legendaryPacks":0})");
 }
 
-TEST_F(SaveStore, MissingEmptyAndNullFilesAreNewRecords) {
+TEST_F(SaveStore, MissingEmptyAndNullFilesWithoutAGoodCopyAreNewRecords) {
     Start();
     EXPECT_TRUE(disk->files.empty());
 
     for (const std::optional<std::string>& text : {std::optional<std::string>(), {""}, {Encrypt("null")}}) {
         SaveBricks(7);
         disk->files.erase("Player.json");
+        disk->files.erase("Player.json.good");
         if (text)
             disk->files["Player.json"] = *text;
         Start();
         EXPECT_EQ(Bricks(), 1000);
     }
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(SaveStore, AMissingOrEmptyFileIsTakenFromItsGoodCopyWhichNoNewRecordReplaces) {
+    Start();
+    SaveBricks(7);
+    for (const bool isMissing : {true, false}) {
+        if (isMissing)
+            disk->files.erase("Player.json");
+        else
+            disk->files["Player.json"] = "";
+        Start();
+        EXPECT_NE(TakeLog().find("The save file Player.json is missing or empty"), std::string::npos);
+        EXPECT_EQ(Bricks(), 7);
+        Start();
+        EXPECT_EQ(Bricks(), 7);
+    }
+
+    // With both damaged, the record starts anew, and the copy that could not be read stays beside the new one.
+    const std::string copy = disk->files["Player.json.good"] = "damaged copy";
+    disk->files["Player.json"] = "";
+    Start();
+    EXPECT_EQ(Bricks(), 1000);
+    SaveBricks(8);
+    EXPECT_TRUE(disk->Holds(copy));
+    EXPECT_EQ(disk->files["Player.json.good"], disk->files["Player.json"]);
+    TakeLog();
 }
 
 TEST_F(SaveStore, TheAwaitableFormsAnswerLaterAndKeepTheOrderOfSaves) {
@@ -108,11 +148,22 @@ TEST_F(SaveStore, ThePlainStoreReadsEncryptedFilesWithoutTouchingThem) {
     EXPECT_EQ(plain.LoadData<Database::LevelData>().currentLevel, 3);
 }
 
-TEST_F(SaveStore, SyncsOnceForAChangeAndNeverWithoutOne) {
+TEST_F(SaveStore, SyncsForAChangeAndNeverWithoutOneAndKeepsAGoodCopyAMinuteOld) {
     Start();
     SaveBricks(7);
     SaveBricks(7);
-    EXPECT_EQ(disk->syncs, 1);
+    EXPECT_EQ(disk->syncs, 2);
+    const std::string first = disk->files["Player.json"];
+    EXPECT_EQ(disk->files["Player.json.good"], first);
+
+    // A frame that saves nothing new writes nothing, and one record needs no journal.
+    InOneFrame([&] { SaveBricks(7); });
+    InOneFrame([&] { SaveBricks(8); }, 59);
+    EXPECT_EQ(disk->syncs, 3);
+    EXPECT_EQ(disk->files["Player.json.good"], first);
+    InOneFrame([&] { SaveBricks(9); }, 1);
+    EXPECT_EQ(disk->syncs, 5);
+    EXPECT_EQ(disk->files["Player.json.good"], disk->files["Player.json"]);
 }
 
 TEST_F(SaveStore, ADamagedFileIsKeptAndTheRecordComesFromItsGoodCopy) {
@@ -187,6 +238,79 @@ TEST_F(SaveStore, WhicheverOperationFailsARecordIsOldOrNew) {
     TakeLog();
 }
 
+TEST_F(SaveStore, RecordsSavedInOneFrameAreAllOldOrAllNewWhicheverOperationFails) {
+    Start();
+    SaveStage(1);
+    SaveBricks(1);
+    std::map<std::string, std::string> empty = disk->files;
+    empty["Player.json"] = "";
+    const std::map<std::string, std::string> folders[] = {disk->files, empty};
+    const auto saveBoth = [&] {
+        SaveStage(2);
+        SaveBricks(2);
+    };
+
+    for (const auto& folder : folders) {
+        disk->files = folder;
+        Start();
+        disk->FailAt(0);
+        InOneFrame(saveBoth);
+        const int operations = disk->operations;
+        EXPECT_NE(JsonOf("Level.json").find(R"("currentLevel":2)"), std::string::npos);
+        for (const bool forGood : {false, true}) {
+            for (int failure = 1; failure <= operations; ++failure) {
+                SCOPED_TRACE(fmt::format("folder {}, operation {}, for good {}", &folder - folders, failure, forGood));
+                disk->files = folder;
+                Start();
+                disk->FailAt(failure, forGood);
+                InOneFrame(saveBoth);
+
+                disk->FailAt(0);
+                Start();
+                const int stage = Get<LevelDataProcessor>().Data().currentLevel;
+                ASSERT_TRUE(stage == 1 || stage == 2) << stage;
+                ASSERT_EQ(Bricks(), stage);
+                ASSERT_FALSE(disk->files.contains("Records.journal"));
+            }
+        }
+    }
+    TakeLog();
+}
+
+TEST_F(SaveStore, AJournalThatCannotBeReadIsKeptAsideAndTheRecordsStand) {
+    Start();
+    SaveBricks(7);
+    disk->files["Records.journal"] = R"({"Player.json": )";
+    Start();
+    EXPECT_NE(TakeLog().find("The save journal is damaged"), std::string::npos);
+    EXPECT_EQ(Bricks(), 7);
+    EXPECT_EQ(disk->files.count("Records.journal"), 0u);
+    EXPECT_EQ(disk->files["Records.journal.damaged-1"], R"({"Player.json": )");
+}
+
+TEST_F(SaveStore, WhileSavingFailsItIsToldOnceAndLoggedOnceAMinute) {
+    Start();
+    Owner watcher;
+    int told = 0;
+    Get<IDatabase>().SavingFails().Changed().Subscribe(watcher, [&](bool fails) { told += fails; });
+    disk->FailAt(1, true);
+    for (int second = 0; second < 150; ++second)
+        InOneFrame([&] { SaveBricks(second); }, 1);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(Get<IDatabase>().SavingFails().Value());
+    const std::string log = TakeLog();
+    int failures = 0;
+    for (size_t at = 0; (at = log.find("Failed to write to", at)) != std::string::npos; ++at)
+        ++failures;
+    EXPECT_EQ(failures, 3) << log;
+
+    disk->FailAt(0);
+    InOneFrame([&] { SaveBricks(200); });
+    EXPECT_FALSE(Get<IDatabase>().SavingFails().Value());
+    Start();
+    EXPECT_EQ(Bricks(), 200);
+}
+
 TEST_F(SaveStore, AFileThatCouldNotBeReadIsNotOverwrittenOnceTheDiskIsBack) {
     const std::string old = disk->files["Player.json"] = Encrypt(R"({"bricksAmount":1})");
     disk->FailAt(1, true);
@@ -222,6 +346,42 @@ TEST(SaveStoreOnDisk, SurvivesBeingKilledWhileSaving) {
         ASSERT_GE(found.currentLevel, stage);
         stage = found.currentLevel;
         ASSERT_EQ(ToJson(found), ToJson(atStage(stage)));
+    }
+    EXPECT_EQ(runtime.log.ErrorCount(), 0);
+}
+
+TEST(SaveStoreOnDisk, SurvivesBeingKilledWhileSavingTwoRecordsInOneFrame) {
+    const TemporaryFolder folder;
+    Runtime runtime({.dataFolder = folder.Path(), .echoLogFrom = {}});
+    const DatabaseSettings settings = *Asset<DatabaseSettings>("Settings/Database");
+    std::optional<EncryptedDatabaseManager> database(std::in_place, settings);
+    int stage = 2;
+    const auto saveBoth = [&] {
+        database->SaveData(Database::LevelData{.currentLevel = stage, .goalProgressList = {50, {.goalProgress = 1}}});
+        database->SaveData(PlayerData{.bricksAmount = stage});
+    };
+    saveBoth();
+    Owner frames;
+    runtime.OnPhase(Phase::Tick).Subscribe(frames, [&] {
+        ++stage;
+        saveBoth();
+    });
+
+    for (int kills = 0; kills < 25; ++kills) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        while (child == 0)
+            runtime.Step();
+        usleep(Random::Range(500, 8000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        // As the next run of the game finds them.
+        database.emplace(settings);
+        const int found = database->LoadData<Database::LevelData>().currentLevel;
+        ASSERT_GE(found, stage);
+        ASSERT_EQ(database->LoadData<PlayerData>().bricksAmount, found);
+        stage = found;
     }
     EXPECT_EQ(runtime.log.ErrorCount(), 0);
 }

@@ -19,7 +19,7 @@ protected:
 
     void SetCard(const std::string& id, float enemyRate, float eliteRate) {
         content["Tubes/" + id + ".json"] = fmt::format(
-            R"({{"id": "{0}", "tubeTemplateReference": "Tubes/Models/{0}", "attributePerLevel": {{"enemyRate": 1}},
+            R"({{"kind": "Tube", "id": "{0}", "tubeTemplateReference": "Tubes/Models/{0}", "attributePerLevel": {{"enemyRate": 1}},
                  "baseAttributes": {{"enemyRate": {1}, "eliteEnemyRate": {2}}}}})",
             id, enemyRate, eliteRate);
     }

@@ -1,4 +1,6 @@
+#include "Engine/Core/Strings.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Render/Model.h"
 #include "Game/Core/Audio/IAudioPlayer.h"
 #include "Game/Gameplay/EntitySystem/Entities.h"
 #include "Game/Gameplay/LevelSystem/LevelStats.h"
@@ -8,12 +10,17 @@
 #include "Game/Gameplay/LevelSystem/Projectiles/CannonBallProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/EggProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/IcicleProjectile.h"
+#include "Game/Gameplay/LevelSystem/Projectiles/LightningProjectile.h"
 #include "Game/Gameplay/LevelSystem/Traps/CandyGateTrap.h"
+#include "Game/Gameplay/LevelSystem/Traps/CityTraps.h"
 #include "Game/Gameplay/LevelSystem/Traps/CrystalTrap.h"
+#include "Game/Gameplay/LevelSystem/Traps/EnchantedTraps.h"
+#include "Game/Gameplay/LevelSystem/Traps/HauntedTraps.h"
 #include "Game/Gameplay/LevelSystem/Traps/IceThrowerTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/LevelTrapHandler.h"
 #include "Game/Gameplay/LevelSystem/Traps/PirateIslandAnchorTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/SlidingTraps.h"
+#include "Game/Gameplay/LevelSystem/Traps/VolcanoTraps.h"
 #include "Game/Gameplay/StatSystem/PlayerStats.h"
 #include "Support/EngineTest.h"
 
@@ -47,8 +54,12 @@ struct Surroundings : ITrapStat, ISpeedStat, IAudioPlayer {
 
 class TrapTest : protected Surroundings, public EngineTest {
 protected:
-    /// `kinds` are names with spaces between; `levelFields` go to the level's view.
+    /// `kinds` are names with spaces between, without the "Trap" that most end in; `levelFields` go to the level's
+    /// view.
     void Open(std::string_view kinds, std::string_view levelFields = {}) {
+        std::string traps;
+        for (const std::string_view name : Split(kinds))
+            traps += fmt::format(R"(<Object name="{}" template="Traps/{}"/>)", name, KindOf(name));
         playerStats.Damage().Set(1);
         const Template field = AddTemplate(fmt::format(R"(
             <Object>
@@ -57,9 +68,9 @@ protected:
               <PlaneCollider name="floor"/>
               <BoxCollider name="ground" tag="Ground" layer="Ground" isTrigger="true" size="7 1 12" center="0 -0.5 0"/>
               <BoxCollider name="finish" tag="Finish" isTrigger="true" size="7 2 1" center="0 1 5"/>
-              <Object name="traps"><Repeat values="{}"><Object name="$i" template="Traps/${{i}}Trap"/></Repeat></Object>
+              <Object name="traps">{}</Object>
             </Object>)",
-                                                       levelFields, kinds));
+                                                       levelFields, traps));
         level = Instantiate<LevelView>(
             field, {.bindings = [this](Container& container) {
                 container.BindInstance<Surroundings>(*this).As<ITrapStat, ISpeedStat, IAudioPlayer>();
@@ -88,6 +99,10 @@ protected:
     template <class Projectile>
     typename Projectile::Pool& PoolOf() {
         return level->Object().GetContainer().Resolve<typename Projectile::Pool>();
+    }
+
+    static std::string KindOf(std::string_view name) {
+        return name.ends_with("View") ? std::string(name) : fmt::format("{}Trap", name);
     }
 
     Ref<LevelView> level;
@@ -142,7 +157,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TrapKindTest,
                                          "FierySaw", "Laser", "DesertSawBlade", "AncientEgyptSpike", "AncientEgyptWall",
                                          "Snake", "CandyHammer", "CandySpike", "CandyGate", "Dispenser",
                                          "PirateIslandCannon", "Crab", "Boulder", "IceSpinner", "IceThrower", "Icicle",
-                                         "JapaneseBell", "JapaneseMovingSpike", "JapaneseSpike"),
+                                         "JapaneseBell", "JapaneseMovingSpike", "JapaneseSpike", "FireHydrant",
+                                         "RoadBarrier", "VehicleTrapView", "Train", "Ghost", "Pumpkin", "Scythe",
+                                         "Fork", "SpatulaHammer", "RotatingGrinder", "BoxingGlove", "TeslaCoil",
+                                         "Drill", "BladeMachine", "Flamethrower", "LavaGeyser", "Fairy", "Mushroom",
+                                         "MagicMushroom"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {
@@ -366,6 +385,74 @@ TEST_F(TrapTest, ABoulderRollsFasterForEachLevelAndGoesBackOnceThroughADoubleFin
     EXPECT_EQ(pool.IdleCount(), idle);
 }
 
+TEST_F(TrapTest, AHydrantHurtsAMomentAfterItsJetAndItsPendingWorkEndsWithIt) {
+    traps.Set(0);
+    Open("FireHydrant");
+    auto& hydrant = Trap<FireHydrantTrap>(0);
+    const Collider& volume = *hydrant.hitCollider;
+    hydrant.StartStream();
+    EXPECT_TRUE(volume.IsEnabled());
+    hydrant.StopStream();
+    Run(0.2f);
+    EXPECT_TRUE(volume.IsEnabled());
+    Run(0.1f);
+    EXPECT_FALSE(volume.IsEnabled());
+
+    hydrant.StartStream();
+    hydrant.StopStream();
+    hydrant.Object().Destroy();
+    Run(0.5f);
+}
+
+TEST_F(TrapTest, APumpkinBurstsAMomentAfterItsEventAndNotAfterItIsGone) {
+    traps.Set(0);
+    Open("Pumpkin Pumpkin");
+    auto& pumpkin = Trap<PumpkinTrap>(0);
+    // Its clip stands still, and the blast alone moves.
+    pumpkin.settings.updateMode = Animator::Update::Posed;
+    pumpkin.Toggle(true);
+    const Collider& blast = *pumpkin.pumpkinExplosion->col;
+    pumpkin.StartPumpkinBlast();
+    for (const auto& [wait, isLive] : {std::pair{1.7f, false}, {0.1f, true}, {0.15f, true}, {0.1f, false}}) {
+        Run(wait);
+        EXPECT_EQ(blast.IsEnabled(), isLive) << Time::Now();
+    }
+    EXPECT_EQ(trapSounds, 1);
+
+    Trap<PumpkinTrap>(1).StartPumpkinBlast();
+    Trap(1).Object().Destroy();
+    Run(2);
+    EXPECT_EQ(trapSounds, 1);
+}
+
+TEST_F(TrapTest, ACoilStrikesOneEnemyWithinReachAtEachCheckAndItsBoltsComeBack) {
+    speed.Set(10);
+    Open("TeslaCoil");
+    const TrapDummy& far = AddDummy({0, 0, 2.4f});
+    Run(1);
+    EXPECT_EQ(trapSounds, 0);
+
+    const TrapDummy& left = AddDummy({-0.8f, 0, 0});
+    const TrapDummy& right = AddDummy({0.8f, 0, 0});
+    Run(1);
+    // A check every 0.25 s, each with a bolt at one of the two; the first may come before they are in play.
+    EXPECT_NEAR(trapSounds, 4, 1);
+    EXPECT_LE(left.damage + right.damage, trapSounds);
+    EXPECT_GE(left.damage + right.damage, trapSounds - 1);
+    EXPECT_EQ(far.damage, 0);
+
+    traps.Set(0);
+    Run(1.1f);
+    auto& pool = PoolOf<LightningProjectile>();
+    EXPECT_EQ(pool.IdleCount(), std::ssize(level->Object().Parent()->GetComponentsInChildren<LightningProjectile>()));
+
+    // A bolt that goes with its level takes its pending work along.
+    LightningProjectile& bolt = pool.Spawn();
+    bolt.Show({0, 1, 0}, {0, 0, 0});
+    bolt.Object().Destroy();
+    Run(1.2f);
+}
+
 TEST_F(TrapTest, ACrystalStrikesAlongItsBeamOnlyWhileItsPartnerIsOn) {
     traps.Set(1);
     Open("Crystal Crystal");
@@ -450,6 +537,78 @@ TEST_F(TrapTest, AnIcicleShattersOnceNearTheMiddleAndReachesAUnitAround) {
     EXPECT_EQ(pool.IdleCount(), idle);
     EXPECT_EQ(near.damage, 4);
     EXPECT_EQ(far.damage, 0);
+}
+
+TEST_F(TrapTest, AFlameBurnsOnWhileItIsFedAndGoesOutWithItsTrap) {
+    traps.Set(0);
+    Open("Flamethrower Flamethrower");
+    auto& flamethrower = Trap<FlamethrowerTrap>(0);
+    flamethrower.Fire();
+    for (int fed = 0; fed < 3; ++fed) {
+        Run(0.6f);
+        EXPECT_TRUE(flamethrower.IsBurning());
+        flamethrower.Fire();
+    }
+    Run(0.9f);
+    EXPECT_TRUE(flamethrower.boxCollider->IsEnabled());
+    Run(0.2f);
+    EXPECT_FALSE(flamethrower.IsBurning());
+    EXPECT_FALSE(flamethrower.boxCollider->IsEnabled());
+
+    Trap<FlamethrowerTrap>(1).Fire();
+    Trap(1).Object().Destroy();
+    Run(1.5f);
+}
+
+TEST_F(TrapTest, ACloudOfSporesHurtsAQuarterSixTimesAndLingers) {
+    traps.Set(0);
+    Open("Mushroom");
+    playerStats.Damage().Set(2);
+    const TrapDummy& under = AddDummy({0, 0, 1.9f});
+    const TrapDummy& beyond = AddDummy({0, 0, -2.2f});
+    auto& pool = PoolOf<MushroomPoisonGas>();
+    MushroomPoisonGas& cloud = pool.Spawn({0, 0, 0});
+    int returns = 0;
+    cloud.OnReturn = {owner, [&] { ++returns; }};
+    Run(3.9f);
+    EXPECT_FLOAT_EQ(under.damage, 6 * 0.25f * 2);
+    EXPECT_EQ(beyond.damage, 0);
+    EXPECT_EQ(returns, 0);
+    Run(0.2f);
+    EXPECT_EQ(returns, 1);
+}
+
+TEST_F(TrapTest, AFairyFliesToAndFroAlongItsPointsAndStingsOnlyInFlight) {
+    speed.Set(10);
+    Open("Fairy");
+    auto& fairy = Trap<FairyTrap>(0);
+    std::vector<int> visited;
+    for (int flight = 0; flight < 5; ++flight) {
+        Run(0.6f);
+        EXPECT_FALSE(fairy.hitCollider->IsEnabled());
+        Run(0.45f);
+        visited.push_back(fairy.CurrentTarget());
+    }
+    // Its first flight is on its first frame, and one a second follows at level 10.
+    EXPECT_EQ(visited, (std::vector{2, 1, 0, 1, 2}));
+}
+
+TEST_F(TrapTest, AMagicMushroomFlashesOnlyWhereItHasASecondPart) {
+    traps.Set(0);
+    Open("MagicMushroom MagicMushroom");
+    auto& whole = Trap<MagicMushroomTrap>(0);
+    auto& plain = Trap<MagicMushroomTrap>(1);
+    plain.meshRenderer.resize(1);
+    whole.FireMagic();
+    plain.FireMagic();
+    Run(0.3f);
+    EXPECT_GT(whole.meshRenderer[1]->GetFloat("_WhiteTintIntensity"), 0.5f);
+    EXPECT_EQ(plain.meshRenderer[0]->GetFloat("_WhiteTintIntensity"), 0);
+    // Both bolts land on the lane and are given back.
+    Run(1.5f);
+    auto& pool = PoolOf<MagicMushroomProjectile>();
+    EXPECT_EQ(pool.IdleCount(),
+              std::ssize(level->Object().Parent()->GetComponentsInChildren<MagicMushroomProjectile>()));
 }
 
 } // namespace

@@ -35,9 +35,9 @@ TEST_F(UtilityTest, IntegersHaveAShortAndAGroupedText) {
 
 TEST_F(UtilityTest, DurationsAreTruncated) {
     const std::pair<float, const char*> cases[] = {
-        {-1, "<size=60><sprite=3>"}, {0, ""}, {0.5f, "30m"}, {0.999f, "59m"}, {1.5f, "1h"}};
+        {-1, "forever"}, {0, ""}, {0.5f, "30m"}, {0.999f, "59m"}, {1.5f, "1h"}};
     for (const auto& [hours, text] : cases)
-        EXPECT_EQ(RewardUtils::GetDurationText(hours), text);
+        EXPECT_EQ(RewardUtils::GetDurationText(hours, "forever"), text);
 }
 
 TEST_F(UtilityTest, DrawsFollowTheirWeightsAndNeverRepeat) {

@@ -27,7 +27,7 @@ public:
 
     static std::string ScriptToSave(int stage) {
         return fmt::format(R"(save Level.json {{"currentLevel": {0}, "highestLevel": {0}}})"
-                           "\nsave TutorialData.json {1}",
+                           "\nsave TutorialData.json {1}\nsave Season.json {{\"noticedSeasonId\": \"season_1\"}}",
                            stage,
                            R"({"trapTutorialComplete": true, "tapBoostTutorialComplete": true,)"
                            R"( "abilityTutorialComplete": true, "abilityUsageTutorialComplete": true,)"

@@ -27,6 +27,7 @@ protected:
         return Template(path);
     }
 
+    SurvivorCheck survivorCheck;
     Runtime runtime;
     /// For the test's own subscriptions and tasks.
     Owner owner;

@@ -42,6 +42,7 @@ protected:
         return Services().Resolve<T>();
     }
 
+    SurvivorCheck survivorCheck;
     Driver driver{{.runtime = {.startTime = TestStartTime, .utcOffset = 0, .echoLogFrom = {}}}};
     /// For the test's own subscriptions and tasks.
     Owner owner;

@@ -23,26 +23,40 @@ int main(int argc, char** argv) {
     CLI11_PARSE(flags, argc, argv);
     options.size = size.value_or(options.size);
 
-    Driver driver(options);
+    std::optional<Driver> driver(std::in_place, options);
     for (std::string& assignment : switches) {
         std::ranges::replace(assignment, '=', ' ');
-        if (const std::string failure = driver.RunJourney("set " + assignment); !failure.empty())
+        if (const std::string failure = driver->RunJourney("set " + assignment); !failure.empty())
             return flags.exit(CLI::ValidationError("--set", failure));
     }
 
+    // Whatever the game left alive when it ended fails a journey, and is told of otherwise.
+    const auto endGame = [&](bool failed) {
+        driver.reset();
+        const std::string survivors = Runtime::TakeSurvivors();
+        if (survivors.empty())
+            return failed ? 1 : 0;
+        if (journey.empty()) {
+            std::cerr << "Alive after the game ended: " << survivors << '\n';
+            return failed ? 1 : 0;
+        }
+        std::cout << journey << ": alive after the game ended: " << survivors << '\n';
+        return 1;
+    };
+
     if (!journey.empty()) {
-        const std::string failure = driver.RunJourney((std::ostringstream() << std::ifstream(journey).rdbuf()).str());
+        const std::string failure = driver->RunJourney((std::ostringstream() << std::ifstream(journey).rdbuf()).str());
         if (!failure.empty())
             std::cout << journey << ": " << failure << '\n';
-        return failure.empty() ? 0 : 1;
+        return endGame(!failure.empty());
     }
 
     bool anyFailed = false;
     for (std::string line; std::getline(std::cin, line);) {
-        if (const Json answer = driver.Execute(line); !answer.IsNull()) {
+        if (const Json answer = driver->Execute(line); !answer.IsNull()) {
             anyFailed |= answer.Find("error") != nullptr;
             std::cout << answer.ToText() << '\n' << std::flush;
         }
     }
-    return anyFailed ? 1 : 0;
+    return endGame(anyFailed);
 }

@@ -63,8 +63,7 @@ void Playthrough::Quit() {
     _game->runtime.MakeCurrent();
     _options.runtime.startTime = Time::UnixNow();
     // What is logged while the game ends counts too. The scenes subscribed first, so they are gone by then.
-    Owner witness;
-    _game->runtime.OnPhase(Phase::Shutdown).Subscribe(witness, [&, &log = _game->runtime.log] { Collect(log); });
+    _game->runtime.OnPhase(Phase::Shutdown).Subscribe(_witness, [&, &log = _game->runtime.log] { Collect(log); });
     _game.reset();
 }
 

@@ -65,6 +65,8 @@ private:
     std::vector<std::string> _unclaimedErrors;
     int _errorCount = 0;
     // In this order: the game's GL objects go before their context.
+    /// Hears each game's end, and is older than any game, so that it is no survivor of one.
+    Owner _witness;
     std::optional<GlContext> _gl;
     std::optional<Application> _game;
 };

@@ -45,6 +45,7 @@ protected:
         /// `arguments` has the address of each.
         virtual void Call(const void* const* arguments) = 0;
         void HandleOwnerEnded() override;
+        const char* Kind() const override { return "subscription"; }
         using Tie::TieTo;
         using Tie::Untie;
 
@@ -130,7 +131,7 @@ public:
 
     template <std::derived_from<Owner> Self, class Handler>
     Callback(Self& owner, Handler handler)
-        : _owner(owner.Id()), _self(&owner),
+        : _owner(owner.LifeId()), _self(&owner),
           _function([handler = std::move(handler)](const void* self, const Args&... args) mutable {
               Detail::CallHandler<Self, Handler, Args...>(*static_cast<Self*>(const_cast<void*>(self)), handler,
                                                           args...);

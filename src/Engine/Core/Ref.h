@@ -17,7 +17,15 @@ public:
     Ref(T* target) : Ref(target, target) {}
 
     /// For an interface, or anything else that lives exactly as long as `owner`.
-    Ref(T* target, const Owner* owner) : _target(target), _id(owner ? owner->Id() : OwnerId()) {}
+    Ref(T* target, const Owner* owner) : _target(target), _id(owner ? owner->LifeId() : OwnerId()) {}
+
+    /// For the engine's own books: it stays with its target through all the lives of a pooled object.
+    static Ref Lasting(T& target) {
+        Ref ref;
+        ref._target = &target;
+        ref._id = target.Id();
+        return ref;
+    }
 
     template <class Derived>
         requires std::is_convertible_v<Derived*, T*>

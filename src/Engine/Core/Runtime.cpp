@@ -33,7 +33,13 @@ Runtime::~Runtime() {
         delete _systems[index];
         _systems[index] = nullptr;
     }
+    // Nothing that it made may outlive it.
+    if (const std::string survivors = Census::Survivors(this); !survivors.empty()) {
+        log.Write(LogLevel::Error, "Alive after the runtime ended: " + survivors);
+        _survivors += (_survivors.empty() ? "" : "\n") + survivors;
+    }
     _current = other;
+    Census::runtime = other;
 }
 
 Runtime& Runtime::Current() {
@@ -50,6 +56,8 @@ System& Runtime::Adopt(size_t index, System* system) {
 
 void Runtime::Step(double realSeconds) {
     MakeCurrent();
+    // Handlers cannot throw out of their phase, so the frame always reaches its end.
+    _isInFrame = true;
     const double scaledSeconds = TimeHolds::IsHeld() ? 0 : std::min(realSeconds, LongestFrame) * clock.scale;
     ++clock.frame;
     clock.realNow += realSeconds;
@@ -69,8 +77,9 @@ void Runtime::Step(double realSeconds) {
     Run(Phase::Tick);
     scheduler.Run();
     for (const Phase phase : {Phase::Tasks, Phase::Tweens, Phase::Animation, Phase::LateTick, Phase::Destruction,
-                              Phase::SceneSwitch, Phase::Layout})
+                              Phase::SceneSwitch, Phase::Layout, Phase::EndOfFrame})
         Run(phase);
+    _isInFrame = false;
 }
 
 void Runtime::RunFor(double realSeconds) {

@@ -22,6 +22,8 @@ enum class Phase {
     Destruction,
     SceneSwitch,
     Layout,
+    /// Last in each frame, for work gathered over the frame and done as one, such as saves.
+    EndOfFrame,
     /// Once, when the runtime ends and every system is still there.
     Shutdown,
 };
@@ -56,7 +58,13 @@ public:
     static bool Exists() { return _current != nullptr; }
     static Runtime& Current();
     /// For those who run several side by side; `Step` does it too.
-    void MakeCurrent() { _current = this; }
+    void MakeCurrent() {
+        _current = this;
+        Census::runtime = this;
+    }
+
+    /// What earlier runtimes left alive as they ended, counted by type, and then forgotten; empty when nothing was.
+    static std::string TakeSurvivors() { return std::exchange(_survivors, {}); }
 
     /// The current runtime's system of that type.
     template <std::derived_from<System> T>
@@ -76,6 +84,8 @@ public:
     void Step(double realSeconds = 1.0 / 60);
     /// Runs frames of 1/60 s.
     void RunFor(double realSeconds);
+    /// True from the first phase of a frame to its end; false between frames, where the host and tests call in.
+    bool IsInFrame() const { return _isInFrame; }
 
     const Event<>& OnPhase(Phase phase) const { return _phases[static_cast<size_t>(phase)]; }
 
@@ -109,11 +119,13 @@ private:
     void Run(Phase phase) { _phases[static_cast<size_t>(phase)].Raise(); }
 
     static inline Runtime* _current = nullptr;
+    static inline std::string _survivors;
     static inline size_t _systemTypes = 0;
 
     std::array<Event<>, static_cast<size_t>(Phase::Shutdown) + 1> _phases;
     std::vector<System*> _systems;
     std::vector<size_t> _creationOrder;
+    bool _isInFrame = false;
 };
 
 } // namespace Velkor

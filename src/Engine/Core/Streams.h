@@ -19,7 +19,7 @@ public:
 
     template <std::derived_from<Owner> Self, class Handler>
     void Subscribe(Self& owner, Handler handler) const {
-        const OwnerId subscriber = owner.Id();
+        const OwnerId subscriber = owner.LifeId();
         _raised.Subscribe(owner, handler);
         // A copy, since the handler may raise.
         for (const T& value : std::vector<T>(_past))

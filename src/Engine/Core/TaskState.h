@@ -101,6 +101,7 @@ protected:
 
 private:
     void HandleOwnerEnded() override { _state.Cancel(); }
+    const char* Kind() const override { return "task"; }
     void HandleTaskEnded(TaskState&) override;
 
     Coroutine*& _backLink;

@@ -8,7 +8,7 @@ namespace Velkor {
 class TimeHolds final : public System {
 public:
     /// From the next frame, for as long as the owner lives.
-    static void HoldWhile(const Owner& owner) { Runtime::Get<TimeHolds>()._holders.push_back(owner.Id()); }
+    static void HoldWhile(const Owner& owner) { Runtime::Get<TimeHolds>()._holders.push_back(owner.LifeId()); }
 
     static bool IsHeld() {
         auto* holds = Runtime::Find<TimeHolds>();

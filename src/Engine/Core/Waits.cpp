@@ -34,6 +34,7 @@ public:
 
 private:
     void HandleOwnerEnded() override { Cancel(); }
+    const char* Kind() const override { return "task"; }
     std::function<bool()> _condition;
 };
 

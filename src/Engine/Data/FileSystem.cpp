@@ -83,6 +83,11 @@ void FileSystem::Append(const std::string& path, std::string_view bytes) {
 void FileSystem::Rename(const std::string& from, const std::string& to) {
     if (rename(from.c_str(), to.c_str()) != 0)
         Fail("rename", from);
+    // Until the folder is synced, the rename itself may not survive a power cut. Some file systems cannot sync one.
+    const std::string folder = std::filesystem::path(to).parent_path().string();
+    const FileDescriptor handle(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
+    if (handle && fsync(handle.Number()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        Fail("sync", folder);
 }
 
 void FileSystem::Remove(const std::string& path) {

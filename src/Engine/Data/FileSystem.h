@@ -18,7 +18,7 @@ public:
     /// Returns once the bytes are on the disk. Like `Append`, it makes the file and its folders.
     virtual void Write(const std::string& path, std::string_view bytes);
     virtual void Append(const std::string& path, std::string_view bytes);
-    /// Replaces `to` in one step.
+    /// Replaces `to` in one step, and syncs its folder.
     virtual void Rename(const std::string& from, const std::string& to);
     /// A missing file is no error.
     virtual void Remove(const std::string& path);

@@ -85,6 +85,7 @@ private:
     }
 
     void HandleOwnerEnded() override { Cancel(); }
+    const char* Kind() const override { return "request"; }
 
     HttpClient& _client = Runtime::Get<HttpClient>();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), curl_easy_cleanup};

@@ -70,6 +70,7 @@ void Window::Run(Runtime& runtime) {
             runtime.keepsScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         Guarded([] { Runtime::Get<Renderer>().Draw(); });
         _gl.Swap();
+        Runtime::Get<Renderer>().ReportFrameTime(Seconds(WallClock::now() - frame).count());
 
         // Vsync paces the display's own rate; the margin keeps the sleep from missing a refresh.
         const double rate = runtime.targetFrameRate > 0 ? runtime.targetFrameRate : runtime.displayRefreshRate;

@@ -112,6 +112,13 @@ public:
     void Dispose();
     /// Retires every service, so that none hears of the others being deleted.
     void RetireServices();
+    /// Each owner that it has made so far.
+    template <class Visit>
+    void ForEachMade(Visit visit) const {
+        for (const Binding* binding : _made)
+            if (binding->instance.owner)
+                visit(*binding->instance.owner);
+    }
 
 private:
     friend Injection;

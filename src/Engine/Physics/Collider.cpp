@@ -38,6 +38,19 @@ const Volume& Collider::WorldVolume() {
     return _volume;
 }
 
+int Collider::CountInside(std::string_view tag) const {
+    return static_cast<int>(std::ranges::count(_inside, tag, &Collider::Tag));
+}
+
+void Collider::HandleLoaded() {
+    _authored = WriteFields();
+}
+
+void Collider::HandleReused() {
+    ReadFields(_authored);
+    MarkResized();
+}
+
 void Collider::HandleEnabled() {
     _world = &Runtime::Get<PhysicsWorld>();
     _world->Add(*this);

@@ -30,10 +30,15 @@ public:
     void SetCenter(Vec3 value);
     /// Where the collider is now. A mesh gives the box around it.
     const Volume& WorldVolume();
+    /// How many trigger volumes of that tag it is inside, or bodies of that tag are inside it, as the last step found.
+    int CountInside(std::string_view tag) const;
 
 protected:
+    void HandleLoaded() override;
     void HandleEnabled() override;
     void HandleDisabled() override;
+    /// What code changed in its last life, such as its size, is undone.
+    void HandleReused() override;
 
     /// The shape at a scale that is never negative. Centre and rotation are relative to the collider's own.
     virtual Volume Shape(Vec3 scale) const = 0;
@@ -49,6 +54,9 @@ private:
     uint32_t _measuredVersion = 0;
     bool _isResized = true, _isSolidStale = true, _isNew = true, _reportsContacts = false;
     ColliderId _id = 0;
+    Json _authored;
+    /// Those whose enter it has been told of, and not yet their exit; and those that have been told of its own.
+    std::vector<Collider*> _inside, _heardBy;
     Sweep _sweep;
     std::unique_ptr<Solid> _solid;
 };

@@ -54,6 +54,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     RigidBody* body = std::exchange(collider._body, nullptr);
     if (body && body->_shape == &collider)
         body->_shape = nullptr;
+    Depart(collider);
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
@@ -204,19 +205,63 @@ void PhysicsWorld::TellBoth(ColliderId first, ColliderId second, Tell tell) {
 }
 
 void PhysicsWorld::Dispatch() {
-    const auto exit = [](Component& component, Collider& other, bool) { component.HandleTriggerExit(other); };
-    const auto enter = [](Component& component, Collider& other, bool) { component.HandleTriggerEnter(other); };
     for (const auto& [visitor, trigger] : _triggers.Left())
-        TellBoth(visitor, trigger, exit);
+        Exit(visitor, trigger);
     for (const auto& [visitor, trigger] : _triggers.Entered())
-        TellBoth(visitor, trigger, enter);
+        Enter(visitor, trigger);
     for (const auto& [visitor, trigger] : _triggers.PassedThrough())
-        TellBoth(visitor, trigger, exit);
+        Exit(visitor, trigger);
 
     for (const SolidWorld::Contact& contact : _solids.NewContacts())
         TellBoth(contact.a, contact.b, [&](Component& component, Collider& other, bool isFirst) {
             component.HandleCollisionEnter({other, contact.point, isFirst ? contact.normal : -contact.normal});
         });
+}
+
+void PhysicsWorld::Enter(ColliderId visitor, ColliderId trigger) {
+    Collider *a = Find(visitor), *b = Find(trigger);
+    for (const auto& [told, other] : {std::pair(a, b), std::pair(b, a)}) {
+        // A handler may put either back into its pool, and even take it out again.
+        if (!a || !b || Find(visitor) != a || Find(trigger) != b)
+            return;
+        told->_inside.push_back(other);
+        other->_heardBy.push_back(told);
+        Tell(*told, *other, true);
+    }
+}
+
+void PhysicsWorld::Exit(ColliderId visitor, ColliderId trigger) {
+    Collider *a = Find(visitor), *b = Find(trigger);
+    if (!a || !b)
+        return;
+    for (const auto& [told, other] : {std::pair(a, b), std::pair(b, a)})
+        if (Find(visitor) == a && Find(trigger) == b && std::erase(told->_inside, other) > 0) {
+            std::erase(other->_heardBy, told);
+            Tell(*told, *other, false);
+        }
+}
+
+void PhysicsWorld::Depart(Collider& collider) {
+    for (Collider* other : collider._inside)
+        std::erase(other->_heardBy, &collider);
+    collider._inside.clear();
+    while (!collider._heardBy.empty()) {
+        Collider& told = *collider._heardBy.back();
+        collider._heardBy.pop_back();
+        std::erase(told._inside, &collider);
+        Tell(told, collider, false);
+    }
+}
+
+void PhysicsWorld::Tell(Collider& told, Collider& other, bool isEnter) {
+    const ColliderId toldId = told._id, otherId = other._id;
+    const bool isLeaving = !other.IsRunning();
+    const auto areThere = [&] {
+        return told.IsRunning() && told._id == toldId && (isLeaving || (other.IsRunning() && other._id == otherId));
+    };
+    for (size_t i = 0; i < told.Object().Components().size() && areThere(); ++i)
+        if (Component& component = *told.Object().Components()[i]; component.IsRunning())
+            Guarded([&] { isEnter ? component.HandleTriggerEnter(other) : component.HandleTriggerExit(other); });
 }
 
 void PhysicsWorld::Interpolate() {

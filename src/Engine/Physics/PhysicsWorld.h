@@ -46,6 +46,12 @@ private:
     /// Calls `tell(component, other, isFirst)` on both sides, for as long as both are still there.
     template <class Tell>
     void TellBoth(ColliderId first, ColliderId second, Tell tell);
+    void Enter(ColliderId visitor, ColliderId trigger);
+    void Exit(ColliderId visitor, ColliderId trigger);
+    /// Whoever has heard of its enter hears of its exit.
+    void Depart(Collider& collider);
+    /// The components of `told` hear, for as long as it is on and, unless it is leaving, so is `other`.
+    void Tell(Collider& told, Collider& other, bool isEnter);
     Collider* Find(ColliderId id) const;
     LayerFilter FilterOf(const Collider& collider) const;
 

@@ -41,6 +41,14 @@ void RigidBody::MoveRotation(Quat rotation) {
     Object().SetRotation(glm::normalize(rotation));
 }
 
+void RigidBody::HandleLoaded() {
+    _authored = WriteFields();
+}
+
+void RigidBody::HandleReused() {
+    ReadFields(_authored);
+}
+
 void RigidBody::HandleEnabled() {
     _moves = FreeAxes(freezePosition);
     _turns = FreeAxes(freezeRotation);

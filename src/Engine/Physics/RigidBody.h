@@ -52,8 +52,11 @@ public:
 private:
     friend class PhysicsWorld;
 
+    void HandleLoaded() override;
     void HandleEnabled() override;
     void HandleDisabled() override;
+    /// What code changed in its last life, such as being kinematic, is undone.
+    void HandleReused() override;
 
     float Mass() const { return std::max(mass, 1e-4f); }
     /// Applies this step's gravity, forces and damping.
@@ -63,6 +66,7 @@ private:
     void Halt();
 
     PhysicsWorld* _world = nullptr;
+    Json _authored;
     Collider* _shape = nullptr;
     Vec3 _velocity, _spin, _force;
     /// Of impulses off the centre, kept until the step, when the body's size is known.

@@ -73,11 +73,54 @@ Lighting Renderer::LightingFor(const Camera& camera) const {
     return sun != _suns.rend() ? (*sun)->CurrentLighting() : Lighting();
 }
 
+namespace {
+
+constexpr double FrameBudget = 1.0 / 30;
+/// A frame is judged by the mean of a spell of them, so that one long frame, such as a scene's first, counts for
+/// little. Raising again needs several calm spells in a row, lest it go up and down.
+constexpr int SpellFrames = 30, CalmSpellsToRaise = 8;
+/// Software that waits for the display's refresh can make a frame at the target a little late.
+constexpr double LongSpell = 1.05 * FrameBudget, CalmSpell = 0.6 * FrameBudget;
+
+int SamplesOf(Multisampling value) {
+    switch (value) {
+    case Multisampling::Off: return 0;
+    case Multisampling::Two: return 2;
+    default: return 4;
+    }
+}
+
+} // namespace
+
+void Renderer::SetMultisampling(Multisampling value) {
+    _multisampling = value;
+    _samples = SamplesOf(value);
+    _judgedSeconds = 0;
+    _judgedFrames = _calmSpells = 0;
+}
+
+void Renderer::ReportFrameTime(double seconds) {
+    if (_multisampling != Multisampling::Auto || !std::isfinite(seconds))
+        return;
+    _judgedSeconds += seconds;
+    if (++_judgedFrames < SpellFrames)
+        return;
+    const double mean = std::exchange(_judgedSeconds, 0) / std::exchange(_judgedFrames, 0);
+    _calmSpells = mean < CalmSpell ? _calmSpells + 1 : 0;
+    if (mean > LongSpell && _samples > 0) {
+        _samples = _samples > 2 ? 2 : 0;
+        Log::Info("Frames run long: the world is drawn with {} samples a pixel now", _samples);
+    } else if (_calmSpells >= CalmSpellsToRaise && _samples < 4) {
+        _samples = _samples > 0 ? 4 : 2;
+        _calmSpells = 0;
+    }
+}
+
 void Renderer::DrawGame() {
     const Screen& screen = Runtime::Get<Screen>();
     Gl::Compositor& compositor = Compositor();
     stats = {};
-    compositor.Begin(screen.ViewportSize());
+    compositor.Begin(screen.ViewportSize(), _samples);
 
     _camerasInOrder.clear();
     for (Camera* camera : _cameras)

@@ -15,6 +15,10 @@ class Compositor;
 class Texture;
 } // namespace Gl
 
+/// How smooth the world's edges are. `Auto` begins at four samples a pixel, goes down a step while frames run longer
+/// than a thirtieth of a second, and back up once they have long run far shorter.
+enum class Multisampling { Auto, Off, Two, Four };
+
 /// Draws the frame. It touches no GL before it first draws; from then on the context must be current whenever it
 /// draws, and when the runtime ends.
 class Renderer : public System {
@@ -28,6 +32,12 @@ public:
     Bitmap Capture();
     /// Of the last frame drawn. The overlay adds its own.
     RenderStats stats;
+
+    void SetMultisampling(Multisampling value);
+    /// Those that the world is drawn with now: 0, 2 or 4 a pixel.
+    int Samples() const { return _samples; }
+    /// What a whole frame took, its drawing included, for `Multisampling::Auto` to follow.
+    void ReportFrameTime(double seconds);
 
     /// After the cameras, with the game's part of the window bound as the target and the viewport.
     Event<> OnOverlay;
@@ -62,6 +72,11 @@ private:
     std::vector<Sun*> _suns;
     LevelFog _fog;
     DrawList _list;
+    Multisampling _multisampling = Multisampling::Auto;
+    int _samples = 4;
+    /// Of the frames that `Auto` is judging now.
+    double _judgedSeconds = 0;
+    int _judgedFrames = 0, _calmSpells = 0;
     std::unique_ptr<Gl::Compositor> _compositor;
 };
 

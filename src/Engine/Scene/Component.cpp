@@ -27,6 +27,19 @@ std::string Content::Key() const {
 Detail::InjectionSlot::InjectionSlot(Component* component, TypeId type, std::string_view id, bool isRequired)
     : type(type), id(id), isRequired(isRequired), next(std::exchange(component->_injectionSlots, this)) {}
 
+Json Component::WriteFields() {
+    FieldList fields;
+    _type->describe(*this, fields);
+    return fields.Write();
+}
+
+void Component::ReadFields(const Json& fields) {
+    FieldList list;
+    _type->describe(*this, list);
+    Reader reader(_type->consumer.type->name, Strictness::Lenient, _object);
+    list.Read(fields, reader);
+}
+
 void Component::SetEnabled(bool enabled) {
     _isEnabled = enabled;
     if (_object)
@@ -51,8 +64,10 @@ void Component::InjectFrom(Container& container) {
 }
 
 void Component::CreateIfDue() {
-    if (_object->IsActiveInHierarchy() && !std::exchange(_isCreated, true))
+    if (_object->IsActiveInHierarchy() && !std::exchange(_isCreated, true)) {
+        const Life::Making making(PartOf());
         Guarded([this] { HandleCreated(); });
+    }
 }
 
 void Component::EnableOrDisableIfDue() {

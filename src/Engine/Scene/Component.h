@@ -108,6 +108,8 @@ public:
     virtual void HandleDisabled() {}
     /// Only if it was created. Everything that goes with it is still there.
     virtual void HandleDestroyed() {}
+    /// Its pooled object is taken out for another life, still inactive.
+    virtual void HandleReused() {}
 
     virtual void HandleParentChanged() {}
     virtual void HandleChildrenChanged() {}
@@ -120,6 +122,9 @@ public:
 protected:
     /// Replaces the per-frame hooks that its class overrides; only before it starts.
     void SetHooks(unsigned hooks) { _hooks = static_cast<uint8_t>(hooks); }
+    /// Its fields as they stand, and back as they were, for a kind that puts back in each life what code changed.
+    Json WriteFields();
+    void ReadFields(const Json& fields);
 
 private:
     friend class Instantiation;

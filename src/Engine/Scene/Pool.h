@@ -22,15 +22,16 @@ public:
     int IdleCount() const { return static_cast<int>(_idle.size()); }
 
 protected:
-    /// Inactive.
+    /// Inactive, with its life begun.
     SceneObject& Take();
-    /// False when it was in the pool already.
+    /// False when it was in the pool already. Its life has ended.
     bool Return(SceneObject& item);
 
     virtual void HandleItemMade(SceneObject& item) = 0;
 
 private:
     SceneObject& Make();
+    SceneObject& Begin(SceneObject& item);
 
     Container& _container = Inject();
     PoolSettings _settings = Inject();
@@ -41,6 +42,8 @@ private:
 
 /// Copies of a template that are switched off and on instead of being destroyed and made. It grows without limit.
 /// `container.Bind<SplatEffect::Pool>().With(PoolSettings{splatTemplate, 15, "Splat Effects"});`
+/// Each copy begins a new `Life` as it is taken out, and ends it as it goes back: a `Ref` to any of its objects,
+/// components or services from an earlier life is null, and what was tied to them in that life has ended.
 template <class T>
 class Pool : public PoolBase {
 public:

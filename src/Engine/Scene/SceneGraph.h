@@ -32,8 +32,8 @@ public:
     /// Where objects go that name no parent: the open scene, else the project, else the world.
     SceneObject& DefaultParent() const;
 
-    void DestroyLater(SceneObject& object) { _doomedObjects.emplace_back(object); }
-    void DestroyLater(Component& component) { _doomedComponents.emplace_back(component); }
+    void DestroyLater(SceneObject& object) { _doomedObjects.push_back(Ref<SceneObject>::Lasting(object)); }
+    void DestroyLater(Component& component) { _doomedComponents.push_back(Ref<Component>::Lasting(component)); }
     /// Only between the phases in which game code runs.
     static void DestroyNow(SceneObject& object);
 

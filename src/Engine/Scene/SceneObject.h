@@ -24,6 +24,7 @@ public:
     void SetLayer(LayerMask layer) { _layer = layer; }
     /// The names from the root down, with slashes between.
     std::string Path() const;
+    std::string ReportName() const override { return fmt::format("object \"{}\"", Path()); }
 
     /// Its own switch.
     bool IsActive() const { return _isActive; }

@@ -53,6 +53,7 @@ private:
     struct Link final : Tie {
         explicit Link(TweenState& tween) : tween(tween) {}
         void HandleOwnerEnded() override { tween.Cancel(); }
+        const char* Kind() const override { return "tween"; }
         using Tie::TieTo;
         using Tie::Untie;
 

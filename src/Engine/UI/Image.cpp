@@ -9,6 +9,8 @@ namespace Velkor {
 REGISTER_OBJECT(Image)
 
 constexpr float SunkShareOfLip = 0.7f, PictureSink = 6;
+/// As far as the face of a button with a lip goes down.
+constexpr float AreaSink = 14;
 
 void Image::HandleLoaded() {
     if (!sprite && color)
@@ -29,7 +31,12 @@ bool Image::IsOpaque() const {
 }
 
 float Image::Sink() const {
-    const PanelStyle* panel = _isPressed ? Theme::Current().PanelOf(sprite) : nullptr;
+    if (!_isPressed)
+        return 0;
+    // An unseen touch area, such as a tab's, sinks what is on it as a button does.
+    if (Alpha() == 0)
+        return AreaSink;
+    const PanelStyle* panel = Theme::Current().PanelOf(sprite);
     return panel ? panel->lipHeight * SunkShareOfLip : 0;
 }
 

@@ -41,11 +41,26 @@ void Input::CaptureBack(Component& modal, std::function<void()> handler) {
     _backCaptures.emplace_back(modal, Callback<>(modal, std::move(handler)));
 }
 
+void Input::OfferBack(Component& closer, std::function<bool()> handler) {
+    WithdrawBack(closer);
+    _backClosers.emplace_back(closer, std::move(handler));
+}
+
+void Input::WithdrawBack(const Component& closer) {
+    std::erase_if(_backClosers, [&](const auto& offer) { return !offer.first || offer.first.Get() == &closer; });
+}
+
 void Input::GoBack() {
     for (auto capture = _backCaptures.rbegin(); capture != _backCaptures.rend(); ++capture)
         if (capture->first && capture->first->IsRunning())
             return capture->second();
-    OnBack.Raise();
+    if (OnBack.HasSubscribers())
+        return OnBack.Raise();
+    // A closer may withdraw, or open another, as it answers.
+    const auto closers = _backClosers;
+    for (auto offer = closers.rbegin(); offer != closers.rend(); ++offer)
+        if (offer->first && offer->first->IsRunning() && offer->second())
+            return;
 }
 
 void Input::Apply(const Report& report) {

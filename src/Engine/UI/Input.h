@@ -36,6 +36,10 @@ public:
     Event<> OnBack;
     /// While `modal` runs, the back key goes to it alone. Of several, the last that asked gets it.
     void CaptureBack(Component& modal, std::function<void()> handler);
+    /// When nothing captures the back key and nobody hears `OnBack`, it goes to the last running closer that asked:
+    /// the topmost popup or page, which closes as a dialog does. One that answers false passes it to the one below.
+    void OfferBack(Component& closer, std::function<bool()> handler);
+    void WithdrawBack(const Component& closer);
 
 private:
     struct Report {
@@ -56,6 +60,7 @@ private:
 
     std::vector<Report> _reports;
     std::vector<std::pair<Ref<Component>, Callback<>>> _backCaptures;
+    std::vector<std::pair<Ref<Component>, std::function<bool()>>> _backClosers;
     Frame _frame;
     Vec2 _position, _pressPosition;
     bool _down = false;

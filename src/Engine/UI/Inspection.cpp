@@ -41,6 +41,18 @@ std::optional<Vec2> Reach(std::span<const Shown> shown, size_t index, const Scen
     return {};
 }
 
+/// Whether touches on `shown` could go to a control, and which.
+SceneObject* ControlShown(const Shown& shown) {
+    SceneObject* control = PointerRouter::ControlOf(&shown.graphic->Object());
+    if (!control || !shown.state.takesInput || !shown.state.blocksRaycasts)
+        return nullptr;
+    // A control may refuse by letting touches through its own graphic.
+    const bool accepts = PointerRouter::AcceptsClicks(*control);
+    if (!shown.graphic->IsRaycastTarget() && (accepts || control != &shown.graphic->Object()))
+        return nullptr;
+    return control;
+}
+
 } // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -58,23 +70,30 @@ std::vector<std::string> VisibleTexts() {
     return texts;
 }
 
+std::optional<Vec2> ReachOf(const SceneObject& control) {
+    const auto shown = Canvases::Current().Collect();
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (ControlShown(shown[i]) == &control)
+            if (const std::optional<Vec2> point = Reach(shown, i, control))
+                return point;
+    return {};
+}
+
 std::vector<VisibleControl> ReachableControls() {
     std::vector<VisibleControl> controls;
     std::vector<SceneObject*> found;
     const auto shown = Canvases::Current().Collect();
     for (size_t i = 0; i < shown.size(); ++i) {
-        const auto& [graphic, state, sequence] = shown[i];
-        SceneObject* control = PointerRouter::ControlOf(&graphic->Object());
-        if (!control || !state.takesInput || !state.blocksRaycasts || std::ranges::count(found, control))
-            continue;
-        // A control may refuse by letting touches through its own graphic.
-        const bool accepts = PointerRouter::AcceptsClicks(*control);
-        if (!graphic->IsRaycastTarget() && (accepts || control != &graphic->Object()))
+        SceneObject* control = ControlShown(shown[i]);
+        if (!control || std::ranges::count(found, control))
             continue;
         if (const std::optional<Vec2> point = Reach(shown, i, *control)) {
             found.push_back(control);
-            controls.push_back(
-                {control->Name(), {}, *point, accepts && state.interactable && EventSystem::IsOnFor(*control)});
+            const bool accepts = PointerRouter::AcceptsClicks(*control);
+            controls.push_back({control->Name(),
+                                {},
+                                *point,
+                                accepts && shown[i].state.interactable && EventSystem::IsOnFor(*control)});
         }
     }
 

@@ -5,6 +5,8 @@
 // What a player sees and can touch now, for tools and tests.
 namespace Velkor {
 
+class SceneObject;
+
 struct VisibleControl {
     std::string name;
     /// The texts on it, joined by spaces.
@@ -19,5 +21,8 @@ std::vector<std::string> VisibleTexts();
 
 /// Back to front, with those that would be reached if they did not refuse.
 std::vector<VisibleControl> ReachableControls();
+
+/// A point at which a touch would reach the control now, if there is one.
+std::optional<Vec2> ReachOf(const SceneObject& control);
 
 } // namespace Velkor

@@ -94,6 +94,18 @@ void PointerRouter::EndPress(const PointerEvent& event) {
                                       [&](auto& handler) { handler.HandlePointerUp(event); });
 }
 
+bool PointerRouter::Click(SceneObject& control) {
+    const Ref<SceneObject> clicked = &control;
+    if (!AcceptsClicks(control) || !EventSystem::IsOnFor(control))
+        return false;
+    const Vec2 center = control.Position();
+    ForEachHandler<IPointerClickHandler>(clicked.Get(), [&](auto& handler) {
+        if (handler.AcceptsClicks())
+            handler.HandlePointerClick({center, center});
+    });
+    return true;
+}
+
 bool PointerRouter::Release(const PointerEvent& event) {
     const auto hit = Canvases::Current().HitTest(event.position);
     const Ref<SceneObject> clicked = !_dragged && ControlOf(Listening(hit)) == _control.Get() ? _control : nullptr;

@@ -17,6 +17,8 @@ public:
     /// The object that would hear of a click on `touched`, whether or not it accepts clicks now.
     static SceneObject* ControlOf(SceneObject* touched);
     static bool AcceptsClicks(SceneObject& control);
+    /// Clicks the control as a tap would. False if it refuses.
+    static bool Click(SceneObject& control);
 
 private:
     void EndPress(const PointerEvent& event);

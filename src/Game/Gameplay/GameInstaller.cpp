@@ -2,7 +2,6 @@
 #include "Game/Core/Stronghold/BuildingSkillDefinition.h"
 #include "Game/Gameplay/BonusSystem/GameBonuses.h"
 #include "Game/Gameplay/EnemySystem/StrongholdLuckyLootReward.h"
-#include "Game/Gameplay/PlaytimeCalculatorDebug.h"
 #include "Game/Gameplay/SavedSession/SavedSessionManager.h"
 #include "Game/Gameplay/SessionDatabase.h"
 #include "Game/Gameplay/StatSystem/PlayerStats.h"
@@ -21,7 +20,6 @@ class GameInstaller : public Installer {
         // A new player comes here before Home, and should not play in silence.
         container.Bind<StageBackgroundMusicPlayer>();
         UpgradesInstaller::Install(container);
-        container.Bind<PlaytimeCalculatorDebug>();
         BonusInstaller::Install(container);
         container.Bind<SavedSessionManager>();
     }

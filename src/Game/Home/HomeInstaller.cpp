@@ -1,5 +1,6 @@
 #include "Game/Home/HomeLaunchCoordinator.h"
 #include "Game/Home/LevelStarter.h"
+#include "Game/Home/Season/SeasonPresenters.h"
 #include "Game/Home/Tabs/TabsController.h"
 #include "Game/Services/Audio/StageBackgroundMusicPlayer.h"
 #include "Game/Widgets/Pages/PageService.h"
@@ -19,6 +20,8 @@ public:
         container.Bind<PagesController>().With(pagesSettings);
         container.Bind<HomeLaunchCoordinator>().Order(AfterEveryPage);
         container.Bind<StageBackgroundMusicPlayer>();
+        container.Bind<SeasonIntroductionPresenter>().As<IHomeLaunchTrigger>();
+        container.Bind<SeasonEndedPresenter>().As<IHomeLaunchTrigger>();
     }
 
 private:

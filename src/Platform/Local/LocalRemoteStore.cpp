@@ -7,6 +7,8 @@ namespace Velkor {
 namespace {
 
 constexpr const char* CacheFile = "Local/RemoteConfig.json";
+/// Far above what the game's keys take. A longer answer is refused, as a malformed one is, and never kept.
+constexpr size_t MostBytes = 1 << 20;
 
 bool IsUrl(std::string_view source) {
     return source.starts_with("http://") || source.starts_with("https://");
@@ -19,7 +21,8 @@ LocalRemoteStore::LocalRemoteStore() {
         return;
     try {
         if (const auto cached = Runtime::Get<Files>().Read(CacheFile))
-            _active = ParseRemoteValues(*cached, CacheFile);
+            // Kept as the game writes it, with its records as strings, which can make it a little longer.
+            _active = ParseRemoteValues(*cached, CacheFile, 2 * MostBytes);
     } catch (const std::runtime_error& error) {
         Log::Warning("[REMOTE CONFIG] The last fetch cannot be read. {}", error.what());
     }
@@ -35,12 +38,14 @@ TaskOf<std::optional<std::string>> LocalRemoteStore::FetchAndActivate(RemoteStor
 
     HttpResponse response;
     if (IsUrl(source))
-        response = co_await Http::Get(source, {.timeoutSeconds = settings.fetchTimeoutMilliseconds / 1000.0f});
+        response = co_await Http::Get(
+            source, {.timeoutSeconds = settings.fetchTimeoutMilliseconds / 1000.0f, .maxBytes = MostBytes});
     if (!response.IsSuccess())
         co_return response.error;
 
     try {
-        Activate(IsUrl(source) ? ParseRemoteValues(response.body, "The answer") : ReadRemoteValues(source));
+        Activate(IsUrl(source) ? ParseRemoteValues(response.body, "The answer", MostBytes)
+                               : ReadRemoteValues(source, MostBytes));
         co_return std::nullopt;
     } catch (const std::runtime_error& error) {
         co_return error.what();

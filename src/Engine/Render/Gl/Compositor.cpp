@@ -7,7 +7,7 @@ namespace Velkor::Gl {
 
 namespace {
 
-constexpr int Samples = 4;
+constexpr int ImageSamples = 4;
 constexpr std::pair<Color, Color> Clear{{0, 0, 0, 0}, {0, 0, 0, 0}};
 
 /// Pictures in the world get twice their own size, within these.
@@ -15,7 +15,7 @@ constexpr float SmallestTexture = 128, LargestTexture = 1024;
 
 } // namespace
 
-Compositor::Stage::Stage(glm::ivec2 size) : samples(size, Samples), canvas(size) {}
+Compositor::Stage::Stage(glm::ivec2 size, int samples) : samples(size, samples), canvas(size), sampleCount(samples) {}
 
 Compositor::Compositor(RenderStats& stats)
     : _painter([this](const Picture& picture) -> const Texture& { return TextureOf(picture); }, stats),
@@ -49,10 +49,10 @@ void Compositor::Paint(DrawList& list, const WorldPainter::Shot& shot, const Sta
     _painter.Draw(list, shot, stage.samples);
 }
 
-void Compositor::Begin(glm::ivec2 viewport) {
+void Compositor::Begin(glm::ivec2 viewport, int samples) {
     _painter.DropDeadMeshes();
-    if (!_screen || _screen->samples.Size() != viewport)
-        _screen.emplace(viewport);
+    if (!_screen || _screen->samples.Size() != viewport || _screen->sampleCount != samples)
+        _screen.emplace(viewport, samples);
     _hasWorld = false;
 }
 
@@ -66,7 +66,7 @@ void Compositor::DrawImage(DrawList& list, WorldPainter::Shot shot, const Render
     const glm::ivec2 size = glm::max(glm::round(image.size * pixelsPerUnit), 1.0f);
     std::optional<Stage>& stage = _images[&image];
     if (!stage || stage->samples.Size() != size)
-        stage.emplace(size);
+        stage.emplace(size, ImageSamples);
     shot.bottomAndTop = shot.bottomAndTop.value_or(Clear);
     shot.flipped = true;
     Paint(list, shot, *stage);
@@ -113,7 +113,7 @@ Bitmap Compositor::Photograph(DrawList& list, const Lighting& lighting, glm::ive
     // What is drawn once and kept is no part of a frame's cost.
     const RenderStats before = _painter.Stats();
 
-    const Stage stage(size);
+    const Stage stage(size, ImageSamples);
     Paint(list, {.lighting = lighting, .bottomAndTop = Clear, .flipped = true}, stage);
     stage.Resolve();
     Bitmap bitmap = stage.canvas.target.Read();

@@ -15,7 +15,8 @@ class Compositor {
 public:
     explicit Compositor(RenderStats& stats);
 
-    void Begin(glm::ivec2 viewport);
+    /// `samples` are those of the screen's world; pictures of cameras keep four.
+    void Begin(glm::ivec2 viewport, int samples);
     void DrawWorld(DrawList& list, WorldPainter::Shot shot);
     void DrawImage(DrawList& list, WorldPainter::Shot shot, const RenderImage& image, float pixelsPerUnit);
     void BeginOverlay();
@@ -35,11 +36,12 @@ private:
     };
 
     struct Stage {
-        explicit Stage(glm::ivec2 size);
+        Stage(glm::ivec2 size, int samples);
         void Resolve() const { samples.CopyTo(canvas.target.Id()); }
 
         Framebuffer samples;
         Canvas canvas;
+        int sampleCount;
     };
 
     void Paint(DrawList& list, const WorldPainter::Shot& shot, const Stage& stage);

@@ -21,6 +21,8 @@ struct AbilityAttributes {
 /// A level takes its numbers from `IAbilityStatsProvider`, which knows the card's level and the remote overrides.
 struct AbilityConfig : CardConfig {
     static constexpr std::string_view Folder = "Abilities/";
+    static constexpr CardType Kind = CardType::Ability;
+    static std::shared_ptr<const void> Load(const std::string& path) { return LoadCard<AbilityConfig>(path); }
 
     /// Seconds that the timer view adds to the duration.
     int executionDuration = 0;

@@ -1,15 +1,18 @@
 #include "Game/Core/CardSystem/CardIdentifier.h"
 
+#include "Game/Core/CardSystem/CardConfigRegistry.h"
+
 namespace Velkor::CardIdentifier {
 
 CardType GetCardType(std::string_view id) {
-    if (std::count(TrapCards.begin(), TrapCards.end(), id))
-        return CardType::Trap;
-    return IsTubeValid(id) ? CardType::Tube : CardType::Ability;
+    const CardConfig* card = FindAuthoredCard<TubeConfig>(id);
+    card = card ? card : FindAuthoredCard<TrapConfig>(id);
+    card = card ? card : FindAuthoredCard<AbilityConfig>(id);
+    return card ? card->kind : CardType::Ability;
 }
 
 bool IsTubeValid(std::string_view id) {
-    return std::count(TubeCards.begin(), TubeCards.end(), id);
+    return FindAuthoredCard<TubeConfig>(id) != nullptr;
 }
 
 } // namespace Velkor::CardIdentifier

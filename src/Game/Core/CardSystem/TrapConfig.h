@@ -22,6 +22,8 @@ struct TrapAttributes {
 
 struct TrapConfig : CardConfig {
     static constexpr std::string_view Folder = "TrapCards/";
+    static constexpr CardType Kind = CardType::Trap;
+    static std::shared_ptr<const void> Load(const std::string& path) { return LoadCard<TrapConfig>(path); }
 
     /// How it stands in the stronghold.
     Template viewTemplate;

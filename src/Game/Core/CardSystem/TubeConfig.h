@@ -20,6 +20,8 @@ struct TubeAttributes {
 
 struct TubeConfig : CardConfig {
     static constexpr std::string_view Folder = "Tubes/";
+    static constexpr CardType Kind = CardType::Tube;
+    static std::shared_ptr<const void> Load(const std::string& path) { return LoadCard<TubeConfig>(path); }
 
     /// Has a `TubeView` on its root.
     Template tubeTemplateReference;

@@ -9,6 +9,12 @@
 namespace Velkor {
 namespace {
 
+/// Holds, between its writing and its removal, all the records that one frame saved.
+constexpr const char* JournalName = "Records.journal";
+constexpr double SecondsBetweenFailureLogs = 60;
+/// A good copy costs a sync of its own, and some records are saved every second: it may lag behind by this much.
+constexpr double SecondsBetweenGoodCopies = 60;
+
 std::string GoodCopyOf(const std::string& fileName) {
     return fileName + ".good";
 }
@@ -41,27 +47,42 @@ bool Holds(const std::string& fileName, const std::string& text) {
     }
 }
 
-/// Neither synced nor atomic, which would double the cost of a save: it is written only while the file itself is good.
-void KeepGoodCopy(const std::string& fileName, const std::string& text) {
-    const std::string copy = GoodCopyOf(fileName);
-    if (Holds(copy, text))
-        return;
-    FileManager::Change(copy, [&](Files& files) {
-        files.Remove(copy);
-        files.Append(copy, text);
-    });
+/// The folder itself refuses a name that leads out of it.
+bool IsRecordName(const std::string& name) {
+    return name.ends_with(".json");
 }
 
 } // namespace
 
+DatabaseManager::DatabaseManager() {
+    Runtime::Current().OnPhase(Phase::EndOfFrame).Subscribe(_frames, [this] {
+        if (_hasNewSaves)
+            Commit();
+    });
+}
+
+DatabaseManager::~DatabaseManager() {
+    if (_hasNewSaves && Runtime::Exists())
+        Commit();
+}
+
 void DatabaseManager::Load(const std::string& fileName, const Parser& parse) {
+    Replay();
+    // What could not be written yet is newer than the file.
+    if (Commit(); _unwritten.contains(fileName) && Parse(fileName, _unwritten.at(fileName), parse))
+        return;
     std::optional<std::string> text = Read(fileName);
     if (text && text->empty()) {
         // The last run may have ended between moving a damaged file aside and putting its replacement in place.
         text = Read(ReplacementOf(fileName)).value_or("");
-        if (text->empty())
+        if (!text->empty())
+            Change(fileName, [&](Files& files) { files.Rename(ReplacementOf(fileName), fileName); });
+        else if (const auto copy = Read(GoodCopyOf(fileName)); copy && copy->empty())
             return;
-        FileManager::Change(fileName, [&](Files& files) { files.Rename(ReplacementOf(fileName), fileName); });
+        else {
+            Log::Error("The save file {} is missing or empty", fileName);
+            text.reset();
+        }
     }
     if (text && Parse(fileName, *text, parse))
         KeepGoodCopy(fileName, *text);
@@ -70,19 +91,95 @@ void DatabaseManager::Load(const std::string& fileName, const Parser& parse) {
 }
 
 bool DatabaseManager::TryLoad(const std::string& fileName, const Parser& parse) {
+    if (const auto unwritten = _unwritten.find(fileName); unwritten != _unwritten.end())
+        return Parse(fileName, unwritten->second, parse);
     const std::optional<std::string> text = Read(fileName);
     return text && (text->empty() || Parse(fileName, *text, parse));
 }
 
 bool DatabaseManager::Save(const std::string& fileName, const Json& json) {
-    const std::string text = Encode(json.ToText());
+    Replay();
+    std::string text = Encode(json.ToText());
     // Some records are saved every second whether they changed or not, and reading is far cheaper than syncing.
-    const bool isSaved = _damaged.contains(fileName)
-                             ? ReplaceDamaged(fileName, text)
-                             : Holds(fileName, text) || FileManager::WriteToFile(fileName, text);
-    if (isSaved)
-        KeepGoodCopy(fileName, text);
+    if (!_damaged.contains(fileName) && !_unwritten.contains(fileName) && Holds(fileName, text))
+        return true;
+    _unwritten.insert_or_assign(fileName, std::move(text));
+    _hasNewSaves = true;
+    return Runtime::Current().IsInFrame() ? !_savingFails.Value() : Commit();
+}
+
+bool DatabaseManager::Commit() {
+    _hasNewSaves = false;
+    if (_unwritten.empty())
+        return true;
+    // One record is replaced in one step anyway. A journal left by a failure must give way to what came since.
+    const bool needsJournal = _unwritten.size() > 1 || _mayHaveJournal;
+    bool isSaved = !needsJournal || Change(JournalName, [&](Files& files) {
+        files.Replace(JournalName, ToJson(_unwritten).ToText());
+        _mayHaveJournal = true;
+    });
+    for (auto record = _unwritten.begin(); isSaved && record != _unwritten.end();)
+        if ((isSaved = Write(record->first, record->second)))
+            record = _unwritten.erase(record);
+    if (isSaved && _mayHaveJournal)
+        Change(JournalName, [&](Files& files) {
+            files.Remove(JournalName);
+            _mayHaveJournal = false;
+        });
+    Report(isSaved);
     return isSaved;
+}
+
+void DatabaseManager::Replay() {
+    if (std::exchange(_hasReplayed, true) || !FileManager::IsUsableStoragePath(Runtime::Get<Files>().Folder()))
+        return;
+    const std::optional<std::string> journal = Read(JournalName);
+    _mayHaveJournal = !journal || !journal->empty();
+    if (!journal || journal->empty())
+        return;
+    try {
+        for (const auto& [name, text] : ParseJson<std::map<std::string, std::string>>(*journal, JournalName))
+            if (IsRecordName(name))
+                _unwritten.insert_or_assign(name, text);
+        Log::Warning("The saves of the last frame of the last run are written again.");
+    } catch (const DataError& error) {
+        Log::Error("The save journal is damaged, and is set aside: {}", error.what());
+        Change(JournalName, [&](Files& files) { files.Rename(JournalName, FreeNameForDamaged(files, JournalName)); });
+        return;
+    }
+    // A record that the journal replaces may itself be damaged: it is kept, as a load would keep it.
+    for (const auto& [name, text] : _unwritten)
+        if (const auto found = Read(name); found && !found->empty() && *found != text && !IsReadable(*found))
+            _damaged.insert(name);
+    Commit();
+}
+
+bool DatabaseManager::Write(const std::string& fileName, const std::string& text) {
+    const bool isWritten = _damaged.contains(fileName)
+                               ? ReplaceDamaged(fileName, text)
+                               : Change(fileName, [&](Files& files) { files.Replace(fileName, text); });
+    const auto copied = _goodCopyTimes.find(fileName);
+    if (isWritten && (copied == _goodCopyTimes.end() || Time::RealNow() - copied->second >= SecondsBetweenGoodCopies))
+        KeepGoodCopy(fileName, text);
+    return isWritten;
+}
+
+void DatabaseManager::KeepGoodCopy(const std::string& fileName, const std::string& text) {
+    const std::string copy = GoodCopyOf(fileName);
+    if (Holds(copy, text)) {
+        _goodCopyTimes[fileName] = Time::RealNow();
+        return;
+    }
+    Change(copy, [&](Files& files) {
+        if (_unreadCopies.contains(fileName) && files.Exists(copy)) {
+            const std::string aside = FreeNameForDamaged(files, copy);
+            files.Rename(copy, aside);
+            Log::Warning("The good copy that could not be read is kept as {}.", aside);
+        }
+        _unreadCopies.erase(fileName);
+        files.Replace(copy, text);
+        _goodCopyTimes[fileName] = Time::RealNow();
+    });
 }
 
 bool DatabaseManager::Parse(const std::string& fileName, const std::string& text, const Parser& parse) const {
@@ -92,6 +189,15 @@ bool DatabaseManager::Parse(const std::string& fileName, const std::string& text
         return true;
     } catch (const DataError& error) {
         Log::Error("The save file {} is damaged: {}", fileName, error.what());
+        return false;
+    }
+}
+
+bool DatabaseManager::IsReadable(const std::string& text) const {
+    try {
+        Json::Parse(Decode(text));
+        return true;
+    } catch (const DataError&) {
         return false;
     }
 }
@@ -106,13 +212,16 @@ void DatabaseManager::Recover(const std::string& fileName, const Parser& parse) 
         return;
     }
     Log::Warning("{} has no good copy, and starts anew.", fileName);
+    // The new record must not take the place of a copy that may still hold the player's progress.
+    if (!text || !text->empty())
+        _unreadCopies.insert(fileName);
     // While the disk refuses to read, the files may well be sound: they stay until the record has to be saved.
     if (text)
         ReplaceDamaged(fileName, "");
 }
 
 bool DatabaseManager::ReplaceDamaged(const std::string& fileName, const std::string& text) {
-    return FileManager::Change(fileName, [&](Files& files) {
+    return Change(fileName, [&](Files& files) {
         if (!text.empty())
             files.Replace(ReplacementOf(fileName), text);
         if (files.Exists(fileName)) {
@@ -124,6 +233,34 @@ bool DatabaseManager::ReplaceDamaged(const std::string& fileName, const std::str
             files.Rename(ReplacementOf(fileName), fileName);
         _damaged.erase(fileName);
     });
+}
+
+bool DatabaseManager::Change(const std::string& fileName, const std::function<void(Files&)>& operations) {
+    try {
+        operations(FileManager::Storage());
+        return true;
+    } catch (const FileError& error) {
+        const double now = Time::RealNow();
+        if (!_lastFailureLogged || now - *_lastFailureLogged >= SecondsBetweenFailureLogs) {
+            _lastFailureLogged = now;
+            std::string path = fileName;
+            try {
+                path = FileManager::GetFullPath(fileName);
+            } catch (const FileError&) {
+            }
+            Log::Error("Failed to write to {} with exception {}", path, error.what());
+        }
+        _savingFails.Set(true);
+        return false;
+    }
+}
+
+void DatabaseManager::Report(bool isSaved) {
+    if (isSaved && _savingFails.Value()) {
+        Log::Info("Saving works again.");
+        _lastFailureLogged.reset();
+        _savingFails.Set(false);
+    }
 }
 
 EncryptedDatabaseManager::EncryptedDatabaseManager(const DatabaseSettings& settings)

@@ -1,17 +1,27 @@
 #pragma once
 
+#include "Engine/Core/Reactive.h"
 #include "Game/Core/Database/IDatabase.h"
 
 #include <set>
 
 namespace Velkor {
 
+class Files;
+
 /// Keeps each record as a JSON file, and never loses one: see docs/saves.md.
 class DatabaseManager : public IDatabase {
 public:
+    DatabaseManager();
+    /// Writes what the frame has saved so far.
+    ~DatabaseManager() override;
+
     /// Reads a file that was encrypted with `key`, and changes nothing on disk. A new record when that fails.
     template <IAppData T>
     T LoadDataEncrypted(std::string key) const;
+
+    bool Commit() final;
+    const Reactive<bool>& SavingFails() const final { return _savingFails; }
 
 private:
     /// Between a record's JSON and the text of its file.
@@ -24,12 +34,36 @@ private:
 
     /// Logs and gives false for a text that is not that record.
     bool Parse(const std::string& fileName, const std::string& text, const Parser& parse) const;
+    /// Whether the text is any record at all, for files whose type is not known.
+    bool IsReadable(const std::string& text) const;
     void Recover(const std::string& fileName, const Parser& parse);
     /// Moves the damaged file aside and puts `text` in its place.
     bool ReplaceDamaged(const std::string& fileName, const std::string& text);
+    /// Puts one record and its good copy in place.
+    bool Write(const std::string& fileName, const std::string& text);
+    void KeepGoodCopy(const std::string& fileName, const std::string& text);
+    /// Finishes the saves that the last run had journaled but perhaps not written.
+    void Replay();
+    /// Runs file operations; a failure is counted, and logged once a minute.
+    bool Change(const std::string& fileName, const std::function<void(Files&)>& operations);
+    void Report(bool isSaved);
 
     /// Files that could not be moved aside yet, and so must not be overwritten.
     std::set<std::string> _damaged;
+    /// Good copies that could not be read, which are moved aside before a new one is kept.
+    std::set<std::string> _unreadCopies;
+    /// When each good copy was last written or found current, on the machine's clock.
+    std::map<std::string, double> _goodCopyTimes;
+    /// Saved in this frame, or not written yet because the disk failed, by file name.
+    std::map<std::string, std::string> _unwritten;
+    bool _hasNewSaves = false;
+    /// A journal that was not removed must not be replayed over later saves.
+    bool _mayHaveJournal = false;
+    bool _hasReplayed = false;
+    Reactive<bool> _savingFails;
+    /// Of the machine's clock: the log hears of failures while the game stands still, too.
+    std::optional<double> _lastFailureLogged;
+    Owner _frames;
 };
 
 struct DatabaseSettings {

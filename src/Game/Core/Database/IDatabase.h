@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Reactive.h"
 #include "Engine/Data/Codecs.h"
 #include "Game/Core/Database/AnswerLater.h"
 
@@ -29,11 +30,18 @@ public:
         return TryLoad(T::FileName, ParserInto(record)) ? std::optional(std::move(record)) : std::nullopt;
     }
 
-    /// A failure is logged, and leaves the file as it was.
+    /// A failure is logged, and leaves the file as it was. Within a frame, the records saved in it are written together
+    /// at its end, so that a kill leaves all of them old or all new; this then tells only whether the last write
+    /// worked.
     template <IAppData T>
     bool SaveData(const T& record) {
         return Save(T::FileName, ToJson(record));
     }
+
+    /// Writes what this frame has saved so far now, and tells whether all of it is on the disk.
+    virtual bool Commit() = 0;
+    /// True from a failed write to the next one that works.
+    virtual const Reactive<bool>& SavingFails() const = 0;
 
     template <IAppData T>
     TaskOf<T> LoadDataAsync(Owner& asker) {

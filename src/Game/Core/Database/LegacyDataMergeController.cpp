@@ -114,7 +114,7 @@ void LegacyDataMergeController::Initialize() {
     // A service may have read a record while it was being made, and would save that over the migrated one.
     for (DataProcessorBase* processor : _processors)
         processor->ReloadIfLoaded();
-    if (isSaved && JumpToStage(legacy->Stage))
+    if (isSaved && JumpToStage(legacy->Stage) && _database.Commit())
         FileManager::Change(GameData::FileName, [](Files& files) { files.Remove(GameData::FileName); });
 }
 

@@ -30,7 +30,7 @@ class PlayerDataProcessor final : public Service, public IDataProcessor<PlayerDa
 public:
     void Initialize() override;
     PlayerData& Data() override { return _data; }
-    /// Raises negative gold, tickets and booster packs to 0 first, and limits the card packs.
+    /// Raises negative gold, tickets and booster packs to 0 first.
     void Process() override;
 
     const Reactive<LargeNumber>& Gold() const { return _gold; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/Renderer.h"
 #include "Game/Core/Database/DataProcessor.h"
 
 namespace Velkor {
@@ -11,7 +12,8 @@ struct PreferencesData {
     bool trapSfxEnabled = true;
     bool musicEnabled = true;
     bool vibrationEnabled = true;
-    FIELDS(sfxEnabled, trapSfxEnabled, musicEnabled, vibrationEnabled)
+    Multisampling edgeSmoothing = Multisampling::Auto;
+    FIELDS(sfxEnabled, trapSfxEnabled, musicEnabled, vibrationEnabled, edgeSmoothing)
 };
 
 class PreferencesDataProcessor : public DataProcessor<PreferencesData> {

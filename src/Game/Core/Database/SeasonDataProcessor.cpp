@@ -24,12 +24,14 @@ void SeasonDataProcessor::RegisterMission(const std::shared_ptr<SeasonMissionDat
     ListOf(mission->period).AddMission(mission, index);
 }
 
-void SeasonDataProcessor::MarkRewardAsClaimed(int level, bool isPremium) {
+void SeasonDataProcessor::MarkRewardAsClaimed(int level, bool isPremium, int trackLength) {
     SeasonData& season = Data();
     std::vector<bool>& claimed = isPremium ? season.claimedRewardsPremium : season.claimedRewardsFree;
-    const auto length = static_cast<int>(claimed.size());
-    if (level > length)
-        (isPremium ? season.infiniteClaimsPremium : season.infiniteClaimsFree) = level - length;
+    // The flags never shrink, so that a shorter season's table keeps what a longer one stored.
+    if (std::ssize(claimed) < trackLength)
+        claimed.resize(trackLength);
+    if (level > trackLength)
+        (isPremium ? season.infiniteClaimsPremium : season.infiniteClaimsFree) = level - trackLength;
     else
         claimed.at(level - 1) = true;
 }

@@ -75,8 +75,8 @@ public:
     /// Adds it to the list of its period, which must exist.
     void RegisterMission(const std::shared_ptr<SeasonMissionData>& mission);
     void RegisterMission(const std::shared_ptr<SeasonMissionData>& mission, int index);
-    /// Levels count from 1.
-    void MarkRewardAsClaimed(int level, bool isPremium);
+    /// Levels count from 1; those past the track's length are endless ones.
+    void MarkRewardAsClaimed(int level, bool isPremium, int trackLength = SeasonData::TrackLength);
     /// Ends the pass and forgets the introduction; levels, missions and claims stay.
     void ClearSeasonData();
 

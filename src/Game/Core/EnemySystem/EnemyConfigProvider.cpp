@@ -4,6 +4,13 @@
 
 namespace Velkor {
 
+void EnemiesRemoteConfig::Check() const {
+    if (SpawnSettings.EnemyRates)
+        RequireAmounts(*SpawnSettings.EnemyRates, "enemy_rates");
+    for (const auto& [name, enemy] : Enemies)
+        RequireAmounts(std::array{enemy.Health, enemy.Reward, enemy.GoldReward, enemy.BricksReward}, name);
+}
+
 EnemyConfigProvider::EnemyConfigProvider(const IRemoteConfig& remoteConfig, EnemySpawnSettings authored)
     : _remote(remoteConfig.GetClass<EnemiesRemoteConfig>(RemoteConfigKeys::EnemySettings)),
       _spawnSettings(std::move(authored)) {

@@ -41,6 +41,7 @@ struct EnemiesRemoteConfig {
     std::map<std::string, EnemyRemoteData> Enemies;
 
     void Describe(auto& fields) { fields.AddAll("spawn_settings, enemies", SpawnSettings, Enemies); }
+    void Check() const;
 };
 
 /// The authored enemies with the remote values laid over them, as those stood when the game began.

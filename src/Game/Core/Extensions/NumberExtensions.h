@@ -11,9 +11,6 @@ namespace LargeNumberExtensions {
 
 /// "999", "12,345", "1.50m", "2b". Fractions are dropped.
 std::string ToFormattedNumberString(LargeNumber value);
-inline int ToInteger(LargeNumber value) {
-    return value.ToInt();
-}
 
 } // namespace LargeNumberExtensions
 

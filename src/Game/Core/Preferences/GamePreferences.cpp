@@ -11,6 +11,15 @@ void GamePreferences::Initialize() {
     _trapSfxEnabled.Set(saved.trapSfxEnabled);
     _musicEnabled.Set(saved.musicEnabled);
     _vibrationEnabled.Set(saved.vibrationEnabled);
+    _edgeSmoothing.Set(saved.edgeSmoothing);
+    Runtime::Get<Renderer>().SetMultisampling(saved.edgeSmoothing);
+}
+
+void GamePreferences::SetEdgeSmoothing(Multisampling value) {
+    _edgeSmoothing.Set(value);
+    Runtime::Get<Renderer>().SetMultisampling(value);
+    _preferencesDataProcessor.Data().edgeSmoothing = value;
+    _preferencesDataProcessor.Process();
 }
 
 void GamePreferences::SetAndSave(Reactive<bool>& preference, bool value) {
@@ -23,7 +32,7 @@ void GamePreferences::SetAndSave(Reactive<bool>& preference, bool value) {
 }
 
 void PreferencesInstaller::Install(Container& container) {
-    container.Bind<GamePreferences>().As<IAudioPreferences, IVibrationPreferences>();
+    container.Bind<GamePreferences>().As<IAudioPreferences, IVibrationPreferences, IGraphicsPreferences>();
 }
 
 } // namespace Velkor

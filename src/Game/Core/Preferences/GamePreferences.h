@@ -2,14 +2,18 @@
 
 #include "Engine/Inject/Inject.h"
 #include "Game/Core/Preferences/IAudioPreferences.h"
+#include "Game/Core/Preferences/IGraphicsPreferences.h"
 #include "Game/Core/Preferences/IVibrationPreferences.h"
 
 namespace Velkor {
 
 class PreferencesDataProcessor;
 
-/// The four switches of the settings popups. They read false until it is initialised.
-class GamePreferences : public Service, public IAudioPreferences, public IVibrationPreferences {
+/// The switches of the settings popups. They read false until it is initialised.
+class GamePreferences : public Service,
+                        public IAudioPreferences,
+                        public IVibrationPreferences,
+                        public IGraphicsPreferences {
 public:
     void Initialize() override;
 
@@ -23,6 +27,9 @@ public:
     void ToggleMusic(bool value) override { SetAndSave(_musicEnabled, value); }
     void ToggleVibration(bool value) override { SetAndSave(_vibrationEnabled, value); }
 
+    const Reactive<Multisampling>& EdgeSmoothing() const override { return _edgeSmoothing; }
+    void SetEdgeSmoothing(Multisampling value) override;
+
 private:
     void SetAndSave(Reactive<bool>& preference, bool value);
 
@@ -31,6 +38,7 @@ private:
     Reactive<bool> _trapSfxEnabled;
     Reactive<bool> _musicEnabled;
     Reactive<bool> _vibrationEnabled;
+    Reactive<Multisampling> _edgeSmoothing;
 };
 
 struct PreferencesInstaller {

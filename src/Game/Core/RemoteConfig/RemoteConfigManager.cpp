@@ -18,13 +18,56 @@ void WarnOfFailedFetch(std::string_view reason) {
 
 REGISTER_ASSET(Json, DefaultsPath)
 
+void RequireAmount(double amount, std::string_view name) {
+    if (!(amount >= 0) || !std::isfinite(amount))
+        throw DataError(fmt::format("{} must be 0 or more, and is {}", name, amount));
+}
+
+void RequireAmount(const LargeNumber& amount, std::string_view name) {
+    RequireAmount(amount.Mantissa(), name);
+}
+
+void RequireFinite(const Json& json, std::string_view key) {
+    if (const double* number = json.If<double>();
+        number && !(std::isfinite(*number) && std::abs(*number) <= std::numeric_limits<float>::max()))
+        throw DataError(fmt::format("{}: {} is not a finite number", key, *number));
+    if (const Json::Array* items = json.If<Json::Array>())
+        for (const Json& item : *items)
+            RequireFinite(item, key);
+    if (const Json::Object* members = json.If<Json::Object>())
+        for (const auto& [name, member] : *members)
+            RequireFinite(member, key);
+}
+
+float IRemoteConfig::GetFloat(std::string_view key) const {
+    std::optional<double> value;
+    ReadFirst(key, [&](std::string_view text) {
+        const std::optional<double> read = Parse<double>(text, key);
+        if (read)
+            RequireAmount(*read, key);
+        return (value = read).has_value();
+    });
+    return static_cast<float>(value.value_or(0));
+}
+
+std::vector<float> IRemoteConfig::GetAmounts(std::string_view key) const {
+    std::optional<std::vector<float>> amounts;
+    ReadFirst(key, [&](std::string_view text) {
+        std::optional<std::vector<float>> read = Parse<std::vector<float>>(text, key);
+        if (read)
+            RequireAmounts(*read, key);
+        return (amounts = std::move(read)).has_value();
+    });
+    return std::move(amounts).value_or(std::vector<float>());
+}
+
 RemoteConfigDefaultParameters RemoteConfigDefaultParameters::Load(const std::string& overridesFile) {
     RemoteConfigDefaultParameters defaults;
     defaults.builtIn = ParseRemoteValues(Runtime::Get<Resources>().ReadText(DefaultsPath, ".json"), DefaultsPath,
-                                         &defaults.repeatedKey);
+                                         SIZE_MAX, &defaults.repeatedKey);
     try {
         if (!overridesFile.empty())
-            defaults.overrides = ReadRemoteValues(overridesFile, &defaults.repeatedKey);
+            defaults.overrides = ReadRemoteValues(overridesFile, SIZE_MAX, &defaults.repeatedKey);
     } catch (const std::runtime_error& error) {
         Log::Warning("[REMOTE CONFIG] Failed to read the given defaults. Using the built-in ones. {}", error.what());
     }

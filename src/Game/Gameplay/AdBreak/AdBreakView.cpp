@@ -13,9 +13,19 @@ public:
     Ref<SceneObject> baseObj;
     Ref<Label> rewardLabel;
     Ref<CanvasGroup> canvasGroup;
-    FIELDS(background, baseObj, rewardLabel, canvasGroup)
+    /// {0} is the blobs, {1} the gold; the first serves when there is no gold.
+    std::string blobsTextFormat, blobsAndGoldTextFormat;
+    float backgroundAlpha = 0.85f;
+    /// The panel and then the reward grow in, each after its delay.
+    float growSeconds = 0.4f, panelDelay = 0.1f, rewardDelay = 0.5f;
+    float fadeSeconds = 0.33f;
+    FIELDS(background, baseObj, rewardLabel, canvasGroup, blobsTextFormat, blobsAndGoldTextFormat, backgroundAlpha,
+           growSeconds, panelDelay, rewardDelay, fadeSeconds)
 
 private:
+    /// Unless the interstitial has hidden it sooner.
+    static constexpr float ShownSeconds = 5;
+
     void HandleInjected() override {
         _adBreakHandler->OnAdBreakReady.Subscribe(*this, &AdBreakView::OnAdBreakReady);
         _signalBus->Subscribe<InterstitialAdShownSignal>(*this, &AdBreakView::Hide);
@@ -25,13 +35,12 @@ private:
         Object().SetActive(true);
         baseObj->SetLocalScale(0);
         rewardLabel->Object().SetLocalScale(0);
-        Tween::Alpha(background, 0.85f, 0.4f).From(0.0f);
-        Tween::Scale(baseObj, 1.0f, 0.4f, Ease::OutExpo).Delay(0.1f);
-        Tween::Scale(rewardLabel, 1.0f, 0.4f, Ease::OutExpo).Delay(0.5f);
-        CanvasGroupExtensions::ShowAnimated(canvasGroup, 0.33f);
-        rewardLabel->SetText(gold > 0 ? fmt::format("<sprite=0> {} <sprite=1> {}", blobs, gold)
-                                      : fmt::format("<sprite=0> {}", blobs));
-        _pendingHide = After(*this, 5, [this] { Hide(); });
+        Tween::Alpha(background, backgroundAlpha, growSeconds).From(0.0f);
+        Tween::Scale(baseObj, 1.0f, growSeconds, Ease::OutExpo).Delay(panelDelay);
+        Tween::Scale(rewardLabel, 1.0f, growSeconds, Ease::OutExpo).Delay(rewardDelay);
+        CanvasGroupExtensions::ShowAnimated(canvasGroup, fadeSeconds);
+        rewardLabel->SetText(FormatText(gold > 0 ? blobsAndGoldTextFormat : blobsTextFormat, blobs, gold));
+        _pendingHide = After(*this, ShownSeconds, [this] { Hide(); });
     }
 
     void Hide() {

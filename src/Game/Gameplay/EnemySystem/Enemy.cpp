@@ -6,33 +6,16 @@
 
 namespace Velkor {
 
-namespace {
-
-constexpr float HitRadius = 0.12f;
-constexpr int SolverIterations = 3;
-
-} // namespace
-
-void Enemy::HandleEnabled() {
-    EnemyBase::HandleEnabled();
-    // An ability may have thinned it in its last life.
-    _enemyView->hitCollider->SetRadius(HitRadius);
-    _enemyView->rigidBody->solverIterations = SolverIterations;
-}
-
-void Enemy::HandleDisabled() {
-    EnemyBase::HandleDisabled();
-    _isDuped = false;
-}
-
 void Enemy::BecomeDupe() {
-    _isDuped = true;
+    _isDuped.Set(*this);
     _effectHandler->ShowDupeEffect();
 }
 
 void Enemy::Duplicate() {
-    if (IsRunning() && !std::exchange(_isDuped, true))
-        _enemyDuplicator->DuplicateEnemy(Object(), Preset());
+    if (IsDuped())
+        return;
+    _isDuped.Set(*this);
+    _enemyDuplicator->DuplicateEnemy(Object(), Preset());
 }
 
 void EnemyDuplicator::DuplicateEnemy(const Transform& source, const EnemyPreset& preset) {

@@ -17,8 +17,8 @@ public:
         EnemyPool& _pool = Inject();
     };
 
-    /// Whether it is a copy, or has been copied.
-    bool IsDuped() const { return _isDuped; }
+    /// Whether it is a copy, or has been copied, in this life.
+    bool IsDuped() const { return _isDuped.IsSet(); }
     /// Marks and shows it as a copy.
     void BecomeDupe();
 
@@ -26,11 +26,8 @@ public:
     void TurnGold(const EnemyPreset& preset) override { ApplyPreset(preset); }
 
 private:
-    void HandleEnabled() override;
-    void HandleDisabled() override;
-
     Injected<EnemyDuplicator> _enemyDuplicator{this};
-    bool _isDuped = false;
+    LifeMark _isDuped;
 };
 
 class EnemyDuplicator {

@@ -29,9 +29,7 @@ void EnemyBase::ApplyPreset(const EnemyPreset& preset) {
 }
 
 void EnemyBase::TakeDamage(float value) {
-    // One that has left by the finish is not dead, but must not pay from inside the pool.
-    if (IsRunning())
-        _healthHandler->TakeDamage(value);
+    _healthHandler->TakeDamage(value);
 }
 
 void EnemyBase::OnSpawned(const EnemySpawnConfig& config, EnemyPool& pool) {
@@ -44,12 +42,9 @@ void EnemyBase::OnSpawned(const EnemySpawnConfig& config, EnemyPool& pool) {
         _effectHandler->SettleScale();
     else
         _effectHandler->ShowScaleEffect(_preset->scale);
+    // For this life alone.
     _healthHandler->OnDeath.Subscribe(*this, &EnemyBase::OnDeath);
     _pool = pool;
-}
-
-void EnemyBase::OnDespawned() {
-    _healthHandler->OnDeath.Unsubscribe(*this);
 }
 
 void EnemyBase::HandleEnabled() {
@@ -70,19 +65,10 @@ void EnemyBase::HandleTriggerEnter(Collider& other) {
     _colliderHandler->HandleCollisionEnter(other);
 }
 
-void EnemyBase::HandleTriggerExit(Collider& other) {
-    _colliderHandler->HandleCollisionExit(other);
-}
-
 EnemyBase& EnemyPool::Spawn(const EnemySpawnConfig& config) {
     EnemyBase& enemy = Pool::Spawn(config.Position, config.Rotation);
     enemy.OnSpawned(config, *this);
     return enemy;
-}
-
-void EnemyPool::OnDespawned(EnemyBase& enemy) {
-    enemy.OnDespawned();
-    Pool::OnDespawned(enemy);
 }
 
 void EnemyInstaller::Install(Container& container) {

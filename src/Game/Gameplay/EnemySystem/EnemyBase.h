@@ -28,7 +28,8 @@ struct EnemySpawnConfig {
     float OverrideHealth = 0;
 };
 
-/// A pooled enemy. Its handlers do the work; it goes back to its pool whenever its object is deactivated.
+/// A pooled enemy. Its handlers do the work; it goes back to its pool whenever its object is deactivated, and what
+/// came with that life ends there.
 class EnemyBase : public Component, public IEnemyEntity {
 public:
     const EnemyPreset& Preset() const { return *_preset; }
@@ -38,7 +39,6 @@ public:
 
     void TakeDamage(float value) override;
     virtual void OnSpawned(const EnemySpawnConfig& config, EnemyPool& pool);
-    virtual void OnDespawned();
 
 protected:
     void HandleEnabled() override;
@@ -51,7 +51,6 @@ protected:
 
 private:
     void HandleTriggerEnter(Collider& other) override;
-    void HandleTriggerExit(Collider& other) override;
 
     Injected<EnemySkinHandler> _skinHandler{this};
     Injected<EnemyHealthHandler> _healthHandler{this};
@@ -65,9 +64,6 @@ private:
 class EnemyPool : public Pool<EnemyBase> {
 public:
     EnemyBase& Spawn(const EnemySpawnConfig& config);
-
-private:
-    void OnDespawned(EnemyBase& enemy) override;
 };
 
 /// The handlers of one enemy, for its pool's `bindings`.

@@ -8,12 +8,6 @@
 
 namespace Velkor {
 
-namespace {
-
-constexpr float WhirlwindSlowdown = 3;
-
-} // namespace
-
 void EnemyColliderHandler::HandleCollisionEnter(const Collider& other) {
     const std::string_view tag = other.Tag();
     if (tag == "Axe")
@@ -24,13 +18,6 @@ void EnemyColliderHandler::HandleCollisionEnter(const Collider& other) {
         _enemyView.Object().SetActive(false);
     else if (tag == "EnemyDirection")
         _movementHandler.SetDirection(other.Object().Forward());
-    else if (tag == "Whirlwind")
-        _movementHandler.SetSpeed(_movementHandler.Speed() / WhirlwindSlowdown);
-}
-
-void EnemyColliderHandler::HandleCollisionExit(const Collider& other) {
-    if (other.Tag() == "Whirlwind")
-        _movementHandler.SetSpeed(_movementHandler.Speed() * WhirlwindSlowdown);
 }
 
 } // namespace Velkor

@@ -10,11 +10,10 @@ class EnemyMovementHandler;
 class EnemyView;
 class IDamageStat;
 
-/// What the tags of trigger volumes mean to an enemy.
+/// What the tags of trigger volumes mean to an enemy as it enters them.
 class EnemyColliderHandler {
 public:
     void HandleCollisionEnter(const Collider& other);
-    void HandleCollisionExit(const Collider& other);
 
 private:
     EnemyHealthHandler& _healthHandler = Inject();

@@ -1,5 +1,6 @@
 #include "Game/Gameplay/EnemySystem/EnemyMovementHandler.h"
 
+#include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Game/Core/EnemySystem/EnemyConfig.h"
 #include "Game/Gameplay/EnemySystem/EnemyGlobalSpeedController.h"
@@ -12,8 +13,13 @@ namespace {
 constexpr float DashSpeed = 5;
 constexpr float DashSeconds = 0.25f;
 constexpr float StepsPerSecond = 50;
+constexpr float WhirlwindSlowdown = 3;
 
 } // namespace
+
+float EnemyMovementHandler::Speed() const {
+    return _speed / std::pow(WhirlwindSlowdown, static_cast<float>(_enemyView.hitCollider->CountInside("Whirlwind")));
+}
 
 void EnemyMovementHandler::SetPreset(const EnemyConfig& config) {
     _speed = config.speed;
@@ -35,7 +41,7 @@ void EnemyMovementHandler::StopMovement() {
 }
 
 void EnemyMovementHandler::FixedTick() {
-    const float speed = Time::Now() < _dashEndTime ? DashSpeed : _speed * _enemyGlobalSpeed.Speed();
+    const float speed = Time::Now() < _dashEndTime ? DashSpeed : Speed() * _enemyGlobalSpeed.Speed();
     const float stride = speed * Time::Delta();
     SceneObject& object = _enemyView.Object();
     const Vec3 forward = object.Forward();

@@ -12,9 +12,8 @@ struct EnemyGlobalSpeedController;
 /// Walks an enemy straight ahead, and turns it little by little to the direction that it was last given.
 class EnemyMovementHandler final : public Service {
 public:
-    /// Its own factor, beside the global one.
-    float Speed() const { return _speed; }
-    void SetSpeed(float speed) { _speed = speed; }
+    /// Its own speed now, beside the global factor: the preset's, divided by 3 for each whirlwind that it is inside.
+    float Speed() const;
     void SetPreset(const EnemyConfig& config);
 
     void SetPositionAndRotation(Vec3 position, Quat rotation);

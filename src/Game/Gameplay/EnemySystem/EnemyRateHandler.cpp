@@ -6,7 +6,7 @@
 namespace Velkor {
 
 void EnemyRateHandler::Initialize() {
-    _enemyRateList = _remoteConfig.GetClass<std::vector<float>>(RemoteConfigKeys::EnemyRateList);
+    _enemyRateList = _remoteConfig.GetAmounts(RemoteConfigKeys::EnemyRateList);
     _stageProperties.EnemyLevel().Subscribe(*this, &EnemyRateHandler::UpdateRate);
 }
 

@@ -30,7 +30,7 @@ void DoubleGate::Show() {
         return;
     _gateInstance =
         Instantiate<GateTrigger>(_gateTemplate, {.position = spot->Position(), .rotation = spot->Rotation()});
-    _gateInstance->OnEnemyEntered.Subscribe(*this, [](IDuplicatable* enemy) { enemy->Duplicate(); });
+    _gateInstance->OnEnemyEntered.Subscribe(*_gateInstance, [](IDuplicatable* enemy) { enemy->Duplicate(); });
     Tween::Scale(_gateInstance->meshTransform, 1.0f, GrowSeconds, Ease::OutBack).From(0.0f);
 }
 
@@ -38,7 +38,8 @@ void DoubleGate::Hide() {
     GateTrigger* gate = std::exchange(_gateInstance, nullptr).Get();
     if (!gate)
         return;
-    gate->OnEnemyEntered.Unsubscribe(*this);
+    // A gate that shrinks away copies nobody.
+    gate->SetEnabled(false);
     Tween::Scale(gate->meshTransform, 0.0f, GrowSeconds, Ease::OutBack).From(1.0f).OnComplete(*gate, [gate] {
         gate->Object().Destroy();
     });

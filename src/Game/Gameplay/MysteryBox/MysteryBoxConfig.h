@@ -47,6 +47,8 @@ struct MysteryBoxConfig {
         fields.AddAll("reward_weight_map, blob_reward_config, gold_reward_config", RewardWeightMap, BlobConfig,
                       GoldConfig);
     }
+    /// The rewards and the interval; the weights' odd sums have a rule of their own.
+    void Check() const;
 };
 
 /// One kind of reward, under "MysteryBox/Rewards/".

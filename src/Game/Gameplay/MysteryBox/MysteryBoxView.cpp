@@ -12,8 +12,6 @@ namespace Velkor {
 
 REGISTER_COMPONENT(MysteryBoxView)
 
-constexpr float DropHeight = 6;
-constexpr float DropSeconds = 0.5f;
 constexpr float TapReach = 100;
 
 void MysteryBoxView::Initialize(int hitsRequired) {
@@ -23,10 +21,10 @@ void MysteryBoxView::Initialize(int hitsRequired) {
     hitsLabel->SetText(std::to_string(_hitsLeft));
 
     const auto darken = [this](float alpha) { boxShadow->color.a = alpha; };
-    Tween::Value(*this, 0.0f, 0.6f, DropSeconds, darken, Ease::InCubic);
-    Tween::LocalPositionY(boxTransform, 0, DropSeconds, Ease::InCubic).From(DropHeight);
+    Tween::Value(*this, 0.0f, shadowAlpha, dropSeconds, darken, Ease::InCubic);
+    Tween::LocalPositionY(boxTransform, 0, dropSeconds, Ease::InCubic).From(dropHeight);
     const auto stretch = [this](float z) { boxTransform->SetLocalScale({Vec2(boxTransform->LocalScale()), z}); };
-    Tween::Value(*this, 0.5f, 0.25f, 0.33f, stretch, Ease::OutBack).Delay(DropSeconds);
+    Tween::Value(*this, 0.5f, 0.25f, settleSeconds, stretch, Ease::OutBack).Delay(dropSeconds);
 }
 
 void MysteryBoxView::Tick() {
@@ -52,16 +50,16 @@ void MysteryBoxView::Hit() {
 void MysteryBoxView::Jolt() {
     _bump.Stop();
     _bump = Sequence(*this)
-                .Then(Tween::LocalPositionY(boxTransform, 0.25f, 0.2f, Ease::OutCirc))
-                .Then(Tween::LocalPositionY(boxTransform, 0, 0.2f, Ease::InCirc));
-    const Quat yaw = Euler({0, Random::Range(-15.0f, 15.0f), 0});
-    Tween::LocalRotation(boxTransform, yaw * _restRotation, 0.25f, Ease::OutExpo);
+                .Then(Tween::LocalPositionY(boxTransform, joltHeight, joltSeconds, Ease::OutCirc))
+                .Then(Tween::LocalPositionY(boxTransform, 0, joltSeconds, Ease::InCirc));
+    const Quat yaw = Euler({0, Random::Range(-joltDegrees, joltDegrees), 0});
+    Tween::LocalRotation(boxTransform, yaw * _restRotation, turnSeconds, Ease::OutExpo);
 
     const auto flash = [this](float intensity) {
         boxRenderer->SetFloat("_WhiteTintIntensity", intensity);
         lidRenderer->SetFloat("_WhiteTintIntensity", intensity);
     };
-    Tween::Value(*this, 1.0f, 0.0f, 0.4f, flash, Ease::OutExpo);
+    Tween::Value(*this, 1.0f, 0.0f, flashSeconds, flash, Ease::OutExpo);
 }
 
 void MysteryBoxView::Break() {

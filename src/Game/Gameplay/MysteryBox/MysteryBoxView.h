@@ -20,7 +20,12 @@ public:
     Ref<SceneObject> boxTransform;
     Ref<SpriteRenderer> boxShadow;
     Ref<Model> boxRenderer, lidRenderer;
-    FIELDS(hitParticle, unboxParticle, hitsLabel, boxTransform, boxShadow, boxRenderer, lidRenderer)
+    /// It drops from `dropHeight` as its shadow darkens, then settles from its stretch.
+    float dropHeight = 0, dropSeconds = 0, shadowAlpha = 0, settleSeconds = 0;
+    /// Each tap hops it up and down, turns it by up to `joltDegrees` and flashes it white.
+    float joltHeight = 0, joltSeconds = 0, joltDegrees = 0, turnSeconds = 0, flashSeconds = 0;
+    FIELDS(hitParticle, unboxParticle, hitsLabel, boxTransform, boxShadow, boxRenderer, lidRenderer, dropHeight,
+           dropSeconds, shadowAlpha, settleSeconds, joltHeight, joltSeconds, joltDegrees, turnSeconds, flashSeconds)
 
     /// Also for the breaking tap, after `OnBreak`.
     Event<> OnHit;

@@ -6,6 +6,16 @@
 
 namespace Velkor {
 
+void MysteryBoxConfig::Check() const {
+    RequireAmount(ShowInterval, "interval");
+    const BlobRewardConfig& blobs = BlobConfig;
+    RequireAmounts(std::array{blobs.MinMultiplier, blobs.MaxMultiplier, blobs.RewardProgressMultiplier,
+                              blobs.ProgressPowerBase, blobs.ProgressPowerMult, blobs.LevelTargetMultiplier},
+                   "blob_reward_config");
+    RequireAmounts(std::array{GoldConfig.MinGold, GoldConfig.MaxGold, GoldConfig.LevelRewardToGoldRate},
+                   "gold_reward_config");
+}
+
 IMysteryBoxReward* MysteryRewardHandler::GenerateReward() {
     _activeReward = PickReward();
     if (_activeReward) {

@@ -20,8 +20,6 @@ protected:
 };
 
 class KillEnemyGoal final : public CountingGoal {
-    std::string GetGoalText() const override { return fmt::format("Kill {} enemies", _goalConfig.target); }
-
     void StartListeners(Scope& listening) override {
         _enemyDeathListener.OnEnemyKilled.Subscribe(listening, [this] { CountOne(); });
     }
@@ -30,8 +28,6 @@ class KillEnemyGoal final : public CountingGoal {
 };
 
 class KillGoldenEnemyGoal final : public CountingGoal {
-    std::string GetGoalText() const override { return fmt::format("Kill {} golden enemies", _goalConfig.target); }
-
     void StartListeners(Scope& listening) override {
         _enemyDeathListener.OnEnemyKilled.Subscribe(listening, [this](const EnemyPreset& preset) {
             if (preset.isGolden)
@@ -43,11 +39,6 @@ class KillGoldenEnemyGoal final : public CountingGoal {
 };
 
 class KillEliteGoal final : public CountingGoal {
-    std::string GetGoalText() const override {
-        const int target = _goalConfig.target;
-        return target == 1 ? "Kill an elite enemy" : fmt::format("Kill {} elite enemies", target);
-    }
-
     void StartListeners(Scope& listening) override {
         _eliteDeathListener.OnEliteKilled.Subscribe(listening, [this] { CountOne(); });
     }
@@ -56,18 +47,12 @@ class KillEliteGoal final : public CountingGoal {
 };
 
 class AbilityCastGoal final : public CountingGoal {
-    std::string GetGoalText() const override {
-        return fmt::format("Activate an ability for {} times", _goalConfig.target);
-    }
-
     void StartListeners(Scope& listening) override {
         _signalBus.Subscribe<AbilityActivatedSignal>(listening, [this] { CountOne(); });
     }
 };
 
 class MysteryBoxOpenGoal final : public CountingGoal {
-    std::string GetGoalText() const override { return fmt::format("Break open {} mystery boxes", _goalConfig.target); }
-
     void StartListeners(Scope& listening) override {
         _mysteryBoxListener.OnBoxOpened.Subscribe(listening, [this] { CountOne(); });
     }
@@ -92,34 +77,22 @@ private:
 };
 
 class TrapLevelGoal final : public LevelGoal {
-    std::string GetGoalText() const override {
-        return fmt::format("Increase the number of traps to {}", _goalConfig.target);
-    }
-
     std::string GetProgressText() const override { return FormatProgress(Count() + 1, _goalConfig.target); }
     const Reactive<int>& Level() const override { return _stageProperties.TrapLevel(); }
     int CountAt(int level) const override { return level - 1; }
 };
 
 class EnemiesLevelGoal final : public LevelGoal {
-    std::string GetGoalText() const override { return fmt::format("Upgrade enemies level to {}", _goalConfig.target); }
     const Reactive<int>& Level() const override { return _stageProperties.EnemyLevel(); }
 };
 
 class TrapSpeedLevelGoal final : public LevelGoal {
-    std::string GetGoalText() const override {
-        return fmt::format("Upgrade trap speed level to {}", _goalConfig.target);
-    }
-
     const Reactive<int>& Level() const override { return _stageProperties.SpeedLevel(); }
 };
 
 /// Keeps the best count of kills within `param1` seconds.
 class QuickEnemyKillGoal final : public StageGoal {
-    std::string GetGoalText() const override {
-        const int seconds = _goalConfig.param1;
-        return fmt::format("Kill {} enemies in {} {}", _goalConfig.target, seconds, seconds > 1 ? "seconds" : "second");
-    }
+    int WordedCount() const override { return _goalConfig.param1; }
 
     void StartListeners(Scope& listening) override {
         _highestKillCount = Count();
@@ -151,8 +124,6 @@ class QuickEnemyKillGoal final : public StageGoal {
 class CompleteAllGoal final : public StageGoal {
     static bool IsOther(const StageGoal* goal) { return goal->GoalType() != StageGoals::CompleteAll; }
 
-    std::string GetGoalText() const override { return "Beat all challenges"; }
-
     std::string GetProgressText() const override {
         return FormatProgress(Count(), static_cast<int>(std::ranges::count_if(_goalRegistry.Goals(), IsOther)));
     }
@@ -176,7 +147,7 @@ class CompleteAllGoal final : public StageGoal {
 
 template <class Goal>
 void Bind(Container& container, const StageGoalConfig& config, int goalIndex) {
-    container.Bind<Goal>().template As<IStageGoal, StageGoal>().With(config, goalIndex);
+    container.Bind<Goal>().template As<StageGoal>().With(config, goalIndex);
 }
 
 } // namespace

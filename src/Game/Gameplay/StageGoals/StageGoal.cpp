@@ -6,6 +6,17 @@
 
 namespace Velkor {
 
+REGISTER_ASSET(StageGoalTexts, StageGoalTexts::Path)
+
+std::string StageGoal::GetGoalText() const {
+    const auto wording = _texts.goalTexts.find(GoalType());
+    if (wording == _texts.goalTexts.end())
+        return {};
+    const bool isOne = WordedCount() == 1 && !wording->second.textForOne.empty();
+    return FormatText(isOne ? wording->second.textForOne : wording->second.text, _goalConfig.target,
+                      _goalConfig.param1);
+}
+
 LargeNumber StageGoal::BlobsReward() const {
     return LargeNumber::Round(_currentLevel.LevelSettings().targetMoney * _goalConfig.blobRewardPercentage);
 }

@@ -10,17 +10,21 @@ class ICurrentLevel;
 class StageGoal;
 class StageGoalsController;
 
-class IStageGoal {
-public:
-    virtual ~IStageGoal() = default;
+/// How the page words one kind of goal.
+struct StageGoalWording {
+    /// {0} is the target, {1} the seconds of a quick kill.
+    std::string text;
+    /// In place of `text` when the number that it counts is 1.
+    std::string textForOne;
+    FIELDS(text, textForOne)
+};
 
-    /// Done from 1 on; it is not clamped.
-    virtual const Reactive<float>& Progress() const = 0;
-    virtual std::string GetGoalText() const = 0;
-    virtual std::string GetProgressText() const = 0;
-    virtual StageGoals GoalType() const = 0;
-    virtual int GoldReward() const = 0;
-    virtual LargeNumber BlobsReward() const = 0;
+/// The words of every kind, from Settings/StageGoals.json.
+struct StageGoalTexts {
+    static constexpr const char* Path = "Settings/StageGoals";
+
+    std::map<StageGoals, StageGoalWording> goalTexts;
+    FIELDS(goalTexts)
 };
 
 /// The goals that have started, in that order.
@@ -34,13 +38,15 @@ private:
 };
 
 /// One challenge of the stage, counted in the level record. Bind it `.With` its configuration and its index.
-class StageGoal : public Service, public IStageGoal {
+class StageGoal : public Service {
 public:
-    const Reactive<float>& Progress() const override { return _progress; }
-    std::string GetProgressText() const override { return FormatProgress(Count(), _goalConfig.target); }
-    StageGoals GoalType() const override { return _goalConfig.goalType; }
-    int GoldReward() const override { return _goalConfig.goldReward; }
-    LargeNumber BlobsReward() const override;
+    /// Done from 1 on; it is not clamped.
+    const Reactive<float>& Progress() const { return _progress; }
+    std::string GetGoalText() const;
+    virtual std::string GetProgressText() const { return FormatProgress(Count(), _goalConfig.target); }
+    StageGoals GoalType() const { return _goalConfig.goalType; }
+    int GoldReward() const { return _goalConfig.goldReward; }
+    LargeNumber BlobsReward() const;
 
     int GoalIndex() const { return _goalIndex; }
     bool IsDone() const { return _progress.Value() >= 1; }
@@ -53,6 +59,8 @@ protected:
     /// What is subscribed under `listening` ends when the player moves on to the next stage.
     virtual void StartListeners(Scope& listening) = 0;
 
+    /// The number whose being 1 picks the singular wording.
+    virtual int WordedCount() const { return _goalConfig.target; }
     /// The saved counter, whose meaning depends on the kind.
     int Count() const { return GoalProgress().goalProgress; }
     void SetProgress(int count, float progress);
@@ -63,6 +71,7 @@ protected:
 
     StageGoalConfig _goalConfig = Inject();
     StageGoalRegistry& _goalRegistry = Inject();
+    const StageGoalTexts& _texts = Inject();
     SignalBus& _signalBus = Inject();
 
 private:

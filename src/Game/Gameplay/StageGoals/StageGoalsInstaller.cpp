@@ -68,6 +68,7 @@ private:
     void InstallBindings(Container& container) override {
         container.Bind<StageGoalsRewardHandler>();
         container.Bind<StageGoalRegistry>();
+        container.BindValue(*Asset<StageGoalTexts>(StageGoalTexts::Path));
         container.Bind<StageGoalsController>();
         for (int index = 0; const StageGoalConfig& config : _currentLevel->Goals())
             BindStageGoal(container, config, index++);

@@ -22,12 +22,11 @@ public:
         if (_featureAccess.IsFeatureUnlocked() && !_tutorialDataProcessor.Data().abilityUsageTutorialComplete &&
             !_deckDataProcessor.Data().Cards.empty() &&
             AbilityController::GetAbilityData(_deckDataProcessor.EquippedAbility()))
-            Run();
+            RunSteps(Run());
     }
 
 private:
     Task Run() {
-        _isTutorialActive = true;
         _overlay.SetInfoLabelPosition(0);
         co_await Until(*this, [this] { return _abilityController.CurrentAbility().Value() != nullptr; });
         // Not sooner, as the news of the scene resumes them. The first cast or cancelled aim lets them run again.
@@ -41,7 +40,6 @@ private:
 
         _tutorialDataProcessor.CompleteAbilityUsageTutorial();
         _tutorialDataProcessor.Process();
-        _isTutorialActive = false;
     }
 
     Task Introduce(Task charged) {

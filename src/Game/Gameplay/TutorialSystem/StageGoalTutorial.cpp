@@ -18,7 +18,7 @@ public:
 
     void Initialize() override {
         if (!_goals.empty() && Step() <= Introduced)
-            Run();
+            Teach();
     }
 
 private:
@@ -28,6 +28,11 @@ private:
     /// A goal that pays nothing brings no claim button to point at.
     static bool HasRewardWaiting(const StageGoal* goal) {
         return goal->IsReadyToClaim() && goal->BlobsReward() + goal->GoldReward() > 0;
+    }
+
+    Task Teach() {
+        if (!co_await RunSteps(Run()))
+            _settings.multiplyRewardButton->Object().SetActive(true);
     }
 
     Task Run() {
@@ -41,7 +46,6 @@ private:
     }
 
     Task Introduce() {
-        _isTutorialActive = true;
         _overlay.ToggleActionButton(false);
         _overlay.SetInfoLabelPosition(-100);
         co_await AskToOpenPage("Stage challenges are unlocked!\n\nTap to open");
@@ -57,11 +61,9 @@ private:
         _overlay.CancelFocus();
         _overlay.ToggleActionButton(false);
         SaveStep(Introduced);
-        _isTutorialActive = false;
     }
 
     Task TeachClaiming() {
-        _isTutorialActive = true;
         _overlay.ToggleActionButton(false);
         // A page that seemed open may have been on its way out.
         do {
@@ -75,7 +77,6 @@ private:
         _overlay.SetInfoLabelPosition(-300);
         co_await _settings.claimRewardButton->WaitForClickAsync();
         _overlay.CancelFocus();
-        _isTutorialActive = false;
     }
 
     Task AskToOpenPage(const char* text) {

@@ -20,12 +20,11 @@ public:
         const Database::LevelData& level = _levelDataProcessor.Data();
         if (!_tutorialDataProcessor.Data().trapTutorialComplete && level.trapLevel <= 0 && level.enemiesLevel <= 0 &&
             level.currentLevel <= 1)
-            Run();
+            RunSteps(Run());
     }
 
 private:
     Task Run() {
-        _isTutorialActive = true;
         _signalBus.Fire(TutorialStartSignal{"TrapTutorial"});
         _overlay.SetInfoLabelPosition(-200);
         co_await AskForTap(_settings.addTrapButton, "TAP TO PLACE TRAP");
@@ -37,7 +36,6 @@ private:
         co_await AskForTap(_settings.enemyButton, "TAP TO ADD ENEMIES");
         _tutorialDataProcessor.CompleteTrapTutorial();
         _tutorialDataProcessor.Process();
-        _isTutorialActive = false;
     }
 
     Task AskForTap(Ref<CommonButton> button, const char* text) {

@@ -15,12 +15,12 @@ namespace Gameplay {
 class UIInstaller final : public Installer {
 public:
     struct Settings {
-        Ref<CommonButton> homeButton;
+        Ref<CommonButton> homeButton, storeButton;
         Ref<Canvas> gameCanvas;
         Ref<ParticleAttraction> blobsParticleAttraction, goldParticleAttraction, skipAdsParticleAttraction;
         OptionalRef<BlobsRewardButtonView> blobsRewardButtonView;
-        FIELDS(homeButton, gameCanvas, blobsParticleAttraction, goldParticleAttraction, skipAdsParticleAttraction,
-               blobsRewardButtonView)
+        FIELDS(homeButton, storeButton, gameCanvas, blobsParticleAttraction, goldParticleAttraction,
+               skipAdsParticleAttraction, blobsRewardButtonView)
     };
 
     Settings settings;
@@ -38,6 +38,7 @@ private:
         container.Bind<RewardPayer>();
         container.Bind<StageCompletePresenter>().With(stageCompleteSettings);
         container.Bind<BackHomeButtonPresenter>().With(settings.homeButton);
+        container.Bind<BackStoreButtonPresenter>().With(settings.storeButton);
         container.BindInstance(eventSystem);
         container.Bind<EnemyRatePresenter>().With(enemyRateSettings);
         if (settings.blobsRewardButtonView)

@@ -20,6 +20,16 @@ LargeNumber CostInTable(const std::vector<int>& table, int level, int offset) {
 
 } // namespace
 
+void GameplayCostConfig::Check() const {
+    RequireAmounts(TrapCosts, "trap_costs");
+    RequireAmounts(SpeedCosts, "speed_costs");
+}
+
+void IdleCostFactor::Check() const {
+    for (const UpgradeCostData* cost : {&TrapCost, &SpeedCost, &EnemyCost})
+        RequireAmount(cost->Base, "base");
+}
+
 void UpgradeCostsController::Initialize() {
     _costConfig = _remoteConfig.GetClass<GameplayCostConfig>(RemoteConfigKeys::GameplayCostConfig);
     ReadCostFactors();

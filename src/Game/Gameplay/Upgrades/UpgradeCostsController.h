@@ -14,6 +14,7 @@ struct GameplayCostConfig {
     std::vector<int> TrapCosts;
     std::vector<int> SpeedCosts;
     void Describe(auto& fields) { fields.AddAll("trap_costs, speed_costs", TrapCosts, SpeedCosts); }
+    void Check() const;
 };
 
 struct UpgradeCostData {
@@ -30,6 +31,8 @@ struct IdleCostFactor {
     void Describe(auto& fields) {
         fields.AddAll("override, add_trap, speed, enemies", Override, TrapCost, SpeedCost, EnemyCost);
     }
+    /// A negative base would make every other price a payment.
+    void Check() const;
 };
 
 /// The tables are those that the scene began with; the enemies' curve follows the remote value.

@@ -29,9 +29,9 @@ void BlobText::SetPositionAndAnimate(Vec3 position, float offset, float scale) {
     Object().SetLocalScale(0.0f);
     blobLabel->Object().SetAnchoredPosition({0, offset * settings.stackSpacing});
 
-    Tween::PositionY(*this, height + settings.heightOffset, 0.5f, Ease::OutBack);
-    Tween::Scale(*this, scale, 0.3f, Ease::OutBack);
-    Tween::Scale(*this, 0.0f, 0.2f, Ease::InBack).Delay(settings.hideDelay);
+    Tween::PositionY(*this, height + settings.heightOffset, settings.riseSeconds, Ease::OutBack);
+    Tween::Scale(*this, scale, settings.growSeconds, Ease::OutBack);
+    Tween::Scale(*this, 0.0f, settings.shrinkSeconds, Ease::InBack).Delay(settings.hideDelay);
     After(*this, settings.hideDelay + 0.75f, [this] { _pool->Despawn(*this); });
 }
 

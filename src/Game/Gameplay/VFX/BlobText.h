@@ -13,10 +13,13 @@ public:
         float initialPosY = 1;
         float heightOffset = 0.25f;
         float hideDelay = 1.25f;
+        /// How long it takes to rise, to grow and to shrink away.
+        float riseSeconds = 0.5f, growSeconds = 0.3f, shrinkSeconds = 0.2f;
         Vec3 startRotation;
         /// UI units of further lift for each unit of a caller's offset, which the steep camera foreshortens.
         float stackSpacing = 0;
-        FIELDS(initialPosY, heightOffset, hideDelay, startRotation, stackSpacing)
+        FIELDS(initialPosY, heightOffset, hideDelay, riseSeconds, growSeconds, shrinkSeconds, startRotation,
+               stackSpacing)
     };
 
     class Pool : public Velkor::Pool<BlobText> {

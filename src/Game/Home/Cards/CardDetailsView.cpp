@@ -90,14 +90,14 @@ void CardDetailsView::SetDefaultView(const CardViewData& data) {
 }
 
 void CardDetailsView::SetLockedView(const CardConfig& config, int unlockStage) {
-    SetUnownedView(config, fmt::format("Unlocks at Stage {}", unlockStage));
+    SetUnownedView(config, FormatText(settings.lockTextFormat, unlockStage));
     settings.cardImage->SetColor(settings.lockedImageColor);
     settings.lockedEffect->SetEnabled(true);
     settings.shineEffect->SetEnabled(false);
 }
 
 void CardDetailsView::SetUndiscoveredView(const CardConfig& config) {
-    SetUnownedView(config, "Find in card packs");
+    SetUnownedView(config, settings.findText);
 }
 
 void CardDetailsView::SetUnownedView(const CardConfig& config, std::string_view lockText) {

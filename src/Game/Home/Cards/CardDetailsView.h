@@ -40,6 +40,8 @@ public:
         Ref<CardNameLabel> nameLabel;
         Ref<Label> levelLabel, descLabel, cardQuantityLabel, rarityLabel, lockLabel;
         std::string levelTextFormat;
+        /// In the lock's place: for a card whose stage is to come ({0}), and for one that is still to be found.
+        std::string lockTextFormat, findText;
         Ref<Button> equipButton;
         Ref<SceneObject> equippedView;
         Ref<CardUpgradeButton> upgradeButton;
@@ -52,10 +54,10 @@ public:
         /// By rarity.
         std::vector<Sprite> cardPackSprites;
         FIELDS(backdrop, closeButton, frameImage, cardImage, lockedEffect, shineEffect, lockedImageColor, nameLabel,
-               levelLabel, descLabel, cardQuantityLabel, rarityLabel, lockLabel, levelTextFormat, equipButton,
-               equippedView, upgradeButton, progressView, durationStatView, rangeStatView, enemyRateStatView,
-               eliteEnemyRateStatView, blobStatView, defenseStatView, ownedView, lockView, cardPackImage,
-               cardPackSprites)
+               levelLabel, descLabel, cardQuantityLabel, rarityLabel, lockLabel, levelTextFormat, lockTextFormat,
+               findText, equipButton, equippedView, upgradeButton, progressView, durationStatView, rangeStatView,
+               enemyRateStatView, eliteEnemyRateStatView, blobStatView, defenseStatView, ownedView, lockView,
+               cardPackImage, cardPackSprites)
     };
     Settings settings;
     Ref<SwipeDrawer> swipeDrawer;

@@ -37,29 +37,29 @@ Task CardUpgradePresenter<TCard>::Animate(int level, int cardCost, StatRows rows
     _view->cardVfxAttractor->OnAttracted.Subscribe(whileAnimating, ThrottleFirst(0.1f, pop));
 
     _view->cardProgressView->SetView(cardCost, cardCost);
-    co_await Delay(0.5f);
+    co_await Delay(_view->timing.beforeDrain);
 
     _audioService.Play(GameAudio::UI::CardUpgradeStart);
     co_await _view->DrainCopies(cardCost);
-    co_await Delay(0.25f);
+    co_await Delay(_view->timing.beforeCharge);
     co_await _view->Charge();
 
     _view->upgradingCardView->ShowLevelUp(level);
     _audioService.Play(GameAudio::UI::CardUpgradeComplete);
     co_await AnimateConfigView(rows);
 
-    co_await Delay(0.75f);
-    Tween::Scale(_view->continueButton, 1.0f, 0.5f, Ease::OutExpo);
+    co_await Delay(_view->timing.beforeContinue);
+    Tween::Scale(_view->continueButton, 1.0f, _view->timing.continueGrow, Ease::OutExpo);
 }
 
 template <class TCard>
 Task CardUpgradePresenter<TCard>::AnimateConfigView(StatRows rows) {
     if (rows.first->Object().IsActive()) {
-        co_await Delay(1);
+        co_await Delay(_view->timing.beforeFirstStat);
         rows.first->ShowAnimated();
     }
     if (rows.second->Object().IsActive()) {
-        co_await Delay(0.5f);
+        co_await Delay(_view->timing.betweenStats);
         rows.second->ShowAnimated();
     }
 }

@@ -16,7 +16,6 @@ REGISTER_COMPONENT(CardUpgradeView)
 
 namespace {
 
-constexpr float DrainSeconds = 1;
 constexpr int DrainSteps = 20;
 constexpr int MaxParticlesPerStep = 8;
 
@@ -38,9 +37,9 @@ void UpgradingCardView::ShowLevelUp(int newLevel) {
     Tween::Brightness(brightnessEffect, 0, flashSeconds).From(1.0f);
 
     Sequence(*this)
-        .Then(Tween::Scale(settings.levelLabel, 1.33f, 0.1f, Ease::OutExpo).From(1.0f))
+        .Then(Tween::Scale(settings.levelLabel, levelPopScale, levelPopSeconds, Ease::OutExpo).From(1.0f))
         .Call(*this, [this, newLevel] { SetLevel(newLevel); })
-        .Then(Tween::Scale(settings.levelLabel, 1.0f, 1, Ease::OutBack));
+        .Then(Tween::Scale(settings.levelLabel, 1.0f, levelSettleSeconds, Ease::OutBack));
 }
 
 void UpgradingCardView::ResetState() {
@@ -56,13 +55,13 @@ void CardUpgradedStatView::SetView(float oldStat, float newStat) {
 
 void CardUpgradedStatView::ShowAnimated() {
     CanvasGroupExtensions::Hide(canvasGroup);
-    Tween::Scale(*this, 1.0f, 0.5f, Ease::InOutExpo).From(1.5f);
-    CanvasGroupExtensions::ShowAnimated(canvasGroup, 0.33f);
+    Tween::Scale(*this, 1.0f, growSeconds, Ease::InOutExpo).From(growFrom);
+    CanvasGroupExtensions::ShowAnimated(canvasGroup, fadeSeconds);
 }
 
 void CardUpgradeView::Show() {
     Object().SetActive(true);
-    CanvasGroupExtensions::ShowAnimated(viewGroup, 0.33f);
+    CanvasGroupExtensions::ShowAnimated(viewGroup, timing.fadeIn);
 
     cardParticle->Object().SetActive(false);
     cardProgressView->Object().SetLocalScale(1);
@@ -79,19 +78,20 @@ void CardUpgradeView::Show() {
 Task CardUpgradeView::Hide() {
     upgradingCardView->ResetState();
     // It keeps touches from the page to the last, so that no upgrade can start under it.
-    co_await Tween::Alpha(viewGroup, 0, 0.1f);
+    co_await Tween::Alpha(viewGroup, 0, timing.fadeOut);
     Object().SetActive(false);
 }
 
 Task CardUpgradeView::DrainCopies(int cardCost) {
     const auto show = [this, cardCost](float left) { cardProgressView->SetView(FloorToInt(left), cardCost); };
-    Tween::Value(*this, float(cardCost), 0.0f, DrainSeconds, show, Ease::Linear);
+    const float seconds = timing.drain;
+    Tween::Value(*this, float(cardCost), 0.0f, seconds, show, Ease::Linear);
 
     cardParticle->Object().SetActive(true);
     const int particles = std::min(FloorToInt(4.0 * cardCost / 10), MaxParticlesPerStep);
     for (int step = 0; step < DrainSteps; ++step) {
         cardParticle->Emit(particles);
-        co_await Delay(DrainSeconds / DrainSteps);
+        co_await Delay(seconds / DrainSteps);
     }
 }
 
@@ -100,7 +100,7 @@ Task CardUpgradeView::Charge() {
     cardBorderFillAnimator->SetTrigger("Play");
     Tween::Scale(upgradingCardView, 1.01f, 0.07f, Ease::InOutSine).Cycles(16, CycleMode::Yoyo);
     Tween::Scale(cardProgressView, 0.0f, 0.5f, Ease::OutExpo);
-    co_await Delay(1.5f);
+    co_await Delay(timing.charge);
 }
 
 } // namespace Velkor

@@ -34,8 +34,10 @@ public:
     Ref<SceneObject> levelUpParticle, levelUpBurstParticle, cardBackgroundParticle;
     Ref<UIEffect> brightnessEffect;
     float flashSeconds = 0.7f;
+    /// The level grows by `levelPopScale` over `levelPopSeconds`, turns to the new one, and settles back.
+    float levelPopScale = 0, levelPopSeconds = 0, levelSettleSeconds = 0;
     FIELDS_WITH_BASE(CardViewBase, frameImage, levelUpParticle, levelUpBurstParticle, cardBackgroundParticle,
-                     brightnessEffect, flashSeconds)
+                     brightnessEffect, flashSeconds, levelPopScale, levelPopSeconds, levelSettleSeconds)
 
     void SetFrameRarity(CardRarity rarity);
     void ShowLevelUp(int newLevel);
@@ -53,7 +55,9 @@ public:
     Ref<CanvasGroup> canvasGroup;
     Ref<Label> oldStatLabel, newStatLabel;
     std::string statFormat = "{0}";
-    FIELDS(canvasGroup, oldStatLabel, newStatLabel, statFormat)
+    /// It shrinks from `growFrom` to its size as it fades in.
+    float growFrom = 0, growSeconds = 0, fadeSeconds = 0;
+    FIELDS(canvasGroup, oldStatLabel, newStatLabel, statFormat, growFrom, growSeconds, fadeSeconds)
 
     /// The row is active only for a stat that the card has.
     void SetView(float oldStat, float newStat);
@@ -73,9 +77,20 @@ public:
     Ref<Button> continueButton;
     Ref<CardUpgradedStatView> areaStatView, durationStatView, enemyRateStatView, eliteRateStatView, blobsStatView,
         defenseStatView;
+    /// The pauses of the celebration, in seconds: before the bar drains, before the card charges, before the
+    /// first stat and between the stats, and before the button grows in over `continueGrow`.
+    /// The screen fades in and out; the bar drains, and the card charges, for as long as these say.
+    struct Timing {
+        float beforeDrain = 0, beforeCharge = 0, beforeFirstStat = 0, betweenStats = 0, beforeContinue = 0;
+        float continueGrow = 0;
+        float fadeIn = 0, fadeOut = 0, drain = 0, charge = 0;
+        FIELDS(beforeDrain, beforeCharge, beforeFirstStat, betweenStats, beforeContinue, continueGrow, fadeIn, fadeOut,
+               drain, charge)
+    };
+    Timing timing;
     FIELDS(viewGroup, cardBorderFillAnimator, upgradingCardView, cardVfxAttractor, cardProgressView, cardParticle,
            continueButton, areaStatView, durationStatView, enemyRateStatView, eliteRateStatView, blobsStatView,
-           defenseStatView)
+           defenseStatView, timing)
 
     /// Fades in with the bar, and without any stat or the button.
     void Show();

@@ -15,13 +15,13 @@ REGISTER_COMPONENT(CardsContainerView)
 void CardUpgradeButton::SetView(int cost, bool canUpgrade) {
     SetClickable(canUpgrade);
     goldIcon->SetActive(cost >= 0);
-    costLabel->SetText(cost < 0 ? "MAX" : IntegerExtensions::ToFormattedNumberString(cost));
+    costLabel->SetText(cost < 0 ? maxText : IntegerExtensions::ToFormattedNumberString(cost));
 }
 
 void CardUpgradeButton::SetFreeView() {
     SetClickable(true);
     goldIcon->SetActive(false);
-    costLabel->SetText("FREE");
+    costLabel->SetText(freeText);
 }
 
 void ShowNextUpgrade(const CardViewData& data, CardQuantityProgressView& progressView, CardUpgradeButton& button) {
@@ -52,8 +52,8 @@ void CardView::UpdateView(const CardViewData& data) {
 void CardView::ShowEquipped(bool isEquipped) const {
     SceneObject& marker = settings.selectedView->Object();
     if (isEquipped) {
-        Tween::Alpha(settings.selectedView, 1, 0.15f, Ease::OutExpo);
-        Tween::Scale(marker, 1.0f, 0.15f, Ease::OutExpo).From(0.0f);
+        Tween::Alpha(settings.selectedView, 1, settings.equipSeconds, Ease::OutExpo);
+        Tween::Scale(marker, 1.0f, settings.equipSeconds, Ease::OutExpo).From(0.0f);
     } else {
         CanvasGroupExtensions::Hide(settings.selectedView);
         marker.SetLocalScale(0);

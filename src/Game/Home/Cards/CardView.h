@@ -15,7 +15,9 @@ public:
     Ref<Label> costLabel;
     /// Shown only beside a price.
     Ref<SceneObject> goldIcon;
-    FIELDS_WITH_BASE(HomeButton, costLabel, goldIcon)
+    /// In place of the price at the last level, and for an upgrade that is given.
+    std::string maxText, freeText;
+    FIELDS_WITH_BASE(HomeButton, costLabel, goldIcon, maxText, freeText)
 
     /// A negative cost is that of the last level.
     void SetView(int cost, bool canUpgrade);
@@ -39,8 +41,10 @@ public:
         Ref<CardUpgradeButton> upgradeButton;
         Ref<CardQuantityProgressView> progressView;
         std::string levelTextFormat = "{0}";
+        /// How long the equipped marker takes to appear.
+        float equipSeconds = 0;
         FIELDS(button, selectedView, backgroundImage, nameLabel, levelLabel, upgradeButton, progressView,
-               levelTextFormat)
+               levelTextFormat, equipSeconds)
     };
     Settings settings;
     FIELDS(settings)

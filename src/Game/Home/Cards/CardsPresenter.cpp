@@ -149,7 +149,7 @@ template class CardsPresenter<TrapConfig, TrapCardUpgradeHandler>;
 void TubeCardsPresenter::UpdateView() {
     CardsPresenter::UpdateView();
     Label& label = *_tubeSettings.stageRequirementLabel;
-    label.SetText(fmt::format("Reach Stage {} to unlock!", TubeFeatureAccess::UnlockStage));
+    label.SetText(FormatText(_tubeSettings.stageRequirementFormat, TubeFeatureAccess::UnlockStage));
     label.Object().SetActive(!_featureAccess.IsFeatureUnlocked());
 }
 

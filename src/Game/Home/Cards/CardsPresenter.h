@@ -80,7 +80,9 @@ class TubeCardsPresenter : public CardsPresenter<TubeConfig, TubeUpgradeHandler>
 public:
     struct Settings {
         Ref<Label> stageRequirementLabel;
-        FIELDS(stageRequirementLabel)
+        /// {0} is the stage at which tubes open.
+        std::string stageRequirementFormat;
+        FIELDS(stageRequirementLabel, stageRequirementFormat)
     };
 
 private:

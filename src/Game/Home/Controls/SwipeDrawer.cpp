@@ -5,11 +5,11 @@ namespace Velkor {
 REGISTER_COMPONENT(SwipeDrawer)
 
 void SwipeDrawer::Show() {
-    _slide = Tween::AnchoredPositionY(rectangle->Object(), yPosMax, 0.4f, Ease::OutExpo).From(yPosMin);
+    _slide = Tween::AnchoredPositionY(rectangle->Object(), yPosMax, showSeconds, Ease::OutExpo).From(yPosMin);
 }
 
 void SwipeDrawer::Hide() {
-    _slide = Tween::AnchoredPositionY(rectangle->Object(), yPosMin, 0.12f, Ease::OutSine);
+    _slide = Tween::AnchoredPositionY(rectangle->Object(), yPosMin, hideSeconds, Ease::OutSine);
     OnHidden.Raise();
 }
 
@@ -36,7 +36,7 @@ void SwipeDrawer::HandleEndDrag(const PointerEvent&) {
     if (_velocityY < -swipeThreshold || std::abs(Y() - yPosMin) < yThreshold)
         Hide();
     else
-        _slide = Tween::AnchoredPositionY(rectangle->Object(), yPosMax, 0.2f, Ease::OutSine);
+        _slide = Tween::AnchoredPositionY(rectangle->Object(), yPosMax, settleSeconds, Ease::OutSine);
 }
 
 float SwipeDrawer::RubberBanded(float y) const {

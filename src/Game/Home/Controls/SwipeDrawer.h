@@ -17,7 +17,10 @@ public:
     float swipeThreshold = 0.1f;
     /// Past its limits it gives like a rubber band, by `stretchFactor` at most.
     float elasticity = 0.1f, stretchFactor = 2;
-    FIELDS(rectangle, yPosMin, yPosMax, yThreshold, swipeThreshold, elasticity, stretchFactor)
+    /// Seconds to slide up, to slide away, and to spring back up after a drag that let it go too soon.
+    float showSeconds = 0, hideSeconds = 0, settleSeconds = 0;
+    FIELDS(rectangle, yPosMin, yPosMax, yThreshold, swipeThreshold, elasticity, stretchFactor, showSeconds, hideSeconds,
+           settleSeconds)
 
     /// Whether it follows drags. `Show` and `Hide` work either way.
     bool Interactable = true;

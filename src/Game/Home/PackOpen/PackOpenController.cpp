@@ -31,12 +31,7 @@ Task PackOpenController::Unpack() {
 
 Task PackOpenController::UnpackAll() {
     co_await Delay(OpeningSeconds);
-    std::vector<UnpackedCardData> lines;
-    for (int left = _cardPack.Owned(); left > 0; --left) {
-        const std::vector<UnpackedCardData> drawn = _cardPack.Open();
-        lines.insert(lines.end(), drawn.begin(), drawn.end());
-    }
-    lines = MergeLines(lines);
+    std::vector<UnpackedCardData> lines = MergeLines(_cardPack.OpenAll(_settings.mostPacksAtOnce));
     std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.Rarity > b.Rarity; });
     OnCardsUnpacked.Raise(lines);
 }

@@ -15,6 +15,7 @@ namespace Velkor::PackOpen {
 class PackOpenInstaller final : public Installer {
 public:
     PackOpenAssetProvider::Settings assets;
+    PackOpenController::Settings opening;
     Pack3DPresenter::Settings pack;
     PackOpenInfoPresenter::Settings info;
     PackOpenBackgroundPresenter::Settings background;
@@ -22,13 +23,13 @@ public:
     UnpackedCardsPresenter::Settings cards;
     PackAmountPresenter::Settings amount;
     PackOpenCompletePresenter::Settings complete;
-    FIELDS(assets, pack, info, background, input, cards, amount, complete)
+    FIELDS(assets, opening, pack, info, background, input, cards, amount, complete)
 
 private:
     void InstallBindings(Container& container) override {
         InstallPack(container);
         container.Bind<PackOpenAssetProvider>().With(assets);
-        container.Bind<PackOpenController>();
+        container.Bind<PackOpenController>().With(opening);
         container.Bind<Pack3DPresenter>().With(pack);
         container.Bind<PackOpenInfoPresenter>().With(info);
         container.Bind<PackOpenBackgroundPresenter>().With(background);

@@ -8,13 +8,6 @@
 
 namespace Velkor {
 
-namespace {
-
-constexpr float BrowserSeconds = 0.33f;
-constexpr float ChromeSeconds = 0.1f;
-
-} // namespace
-
 void StageNavigatorPresenter::Initialize() {
     _settings.stageButton->OnClick.Subscribe(*this, &StageNavigatorPresenter::Open);
     _settings.closeButton->OnClick.Subscribe(*this, &StageNavigatorPresenter::Close);
@@ -26,28 +19,28 @@ void StageNavigatorPresenter::Open() {
     _settings.stageButton->SetInteractable(false);
     SceneObject& preview = _settings.vanityImage->Object();
     Tween::CompleteAll(preview);
-    Tween::Scale(preview, 1.05f, BrowserSeconds, Ease::OutBack);
-    CanvasGroupExtensions::ShowAnimated(_settings.navigatorGroup, BrowserSeconds);
+    Tween::Scale(preview, 1.05f, _settings.browserSeconds, Ease::OutBack);
+    CanvasGroupExtensions::ShowAnimated(_settings.navigatorGroup, _settings.browserSeconds);
     UpdateArrows();
     for (const Ref<CanvasGroup>& chrome : {_settings.topBar, _settings.bottomBar, _settings.playPageView})
-        CanvasGroupExtensions::HideAnimated(chrome, ChromeSeconds);
+        CanvasGroupExtensions::HideAnimated(chrome, _settings.chromeSeconds);
 }
 
 void StageNavigatorPresenter::Close() {
     _settings.stageButton->SetInteractable(true);
-    Tween::Scale(_settings.vanityImage->Object(), 1.0f, 0.4f, Ease::OutBack);
-    CanvasGroupExtensions::HideAnimated(_settings.navigatorGroup, BrowserSeconds);
+    Tween::Scale(_settings.vanityImage->Object(), 1.0f, _settings.closeSeconds, Ease::OutBack);
+    CanvasGroupExtensions::HideAnimated(_settings.navigatorGroup, _settings.browserSeconds);
     _homeLevel.ChangeLevelIndex(_playerLevel.LevelIndex());
     for (const Ref<CanvasGroup>& chrome : {_settings.topBar, _settings.bottomBar, _settings.playPageView})
-        CanvasGroupExtensions::ShowAnimated(chrome, ChromeSeconds);
+        CanvasGroupExtensions::ShowAnimated(chrome, _settings.chromeSeconds);
     _audioService.Play(GameAudio::UI::PopLight);
 }
 
 void StageNavigatorPresenter::Step(int direction) {
     _homeLevel.ChangeLevelIndex(_homeLevel.CurrentLevelIndex() + direction);
     UpdateArrows();
-    Tween::Alpha(_settings.vanityImage, 1, BrowserSeconds, Ease::OutQuint).From(0.0f);
-    Tween::Scale(_settings.vanityImage->Object(), 1.1f, BrowserSeconds, Ease::OutQuint).From(0.88f);
+    Tween::Alpha(_settings.vanityImage, 1, _settings.browserSeconds, Ease::OutQuint).From(0.0f);
+    Tween::Scale(_settings.vanityImage->Object(), 1.1f, _settings.browserSeconds, Ease::OutQuint).From(0.88f);
     _audioService.Play(GameAudio::UI::PopLight);
 }
 

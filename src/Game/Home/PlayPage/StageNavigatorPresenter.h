@@ -15,8 +15,11 @@ public:
         Ref<Button> stageButton, closeButton, prevButton, nextButton;
         Ref<Image> vanityImage;
         Ref<CanvasGroup> navigatorGroup, topBar, bottomBar, playPageView;
+        /// How long the browser takes to open and to turn a stage, the preview to shrink back as it closes, and the
+        /// rest of the page to step aside.
+        float browserSeconds = 0, closeSeconds = 0, chromeSeconds = 0;
         FIELDS(stageButton, closeButton, prevButton, nextButton, vanityImage, navigatorGroup, topBar, bottomBar,
-               playPageView)
+               playPageView, browserSeconds, closeSeconds, chromeSeconds)
     };
 
 private:

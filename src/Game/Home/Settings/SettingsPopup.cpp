@@ -3,6 +3,7 @@
 #include "Game/Core/Audio/GameAudio.h"
 #include "Game/Core/Audio/IAudioService.h"
 #include "Game/Core/Preferences/IAudioPreferences.h"
+#include "Game/Core/Preferences/IGraphicsPreferences.h"
 #include "Game/Core/Preferences/IVibrationPreferences.h"
 #include "Game/Core/RemoteConfig/IRemoteConfig.h"
 #include "Game/Core/RemoteConfig/RemoteConfigKeys.h"
@@ -20,8 +21,13 @@ public:
         Ref<Label> versionLabel;
         Ref<ToggleSwitch> sfxToggleButton, trapSfxToggleButton, vibrationToggleButton, musicToggleButton;
         Ref<Button> privacyPolicyButton, restorePurchasesButton, instagramButton, discordButton;
+        /// Each tap takes the next choice, in the order of `Multisampling`, whose names these are.
+        Ref<Button> edgeSmoothingButton;
+        Ref<Label> edgeSmoothingLabel;
+        std::vector<std::string> edgeSmoothingTexts;
         FIELDS(versionLabel, sfxToggleButton, trapSfxToggleButton, vibrationToggleButton, musicToggleButton,
-               privacyPolicyButton, restorePurchasesButton, instagramButton, discordButton)
+               privacyPolicyButton, restorePurchasesButton, instagramButton, discordButton, edgeSmoothingButton,
+               edgeSmoothingLabel, edgeSmoothingTexts)
     };
 
     Settings settings;
@@ -36,6 +42,13 @@ public:
     const Event<>& OnRestorePurchasesClick() const { return settings.restorePurchasesButton->OnClick; }
     const Event<>& OnInstagramClick() const { return settings.instagramButton->OnClick; }
     const Event<>& OnDiscordClick() const { return settings.discordButton->OnClick; }
+    const Event<>& OnEdgeSmoothingClick() const { return settings.edgeSmoothingButton->OnClick; }
+
+    void SetEdgeSmoothing(Multisampling value) const {
+        const auto index = static_cast<size_t>(value);
+        settings.edgeSmoothingLabel->SetText(
+            index < settings.edgeSmoothingTexts.size() ? settings.edgeSmoothingTexts[index] : EnumName(value));
+    }
 
     /// Raises no event.
     void SetView(bool sfx, bool trapSfx, bool vibration, bool music) {
@@ -66,6 +79,15 @@ class SettingsPresenter : public Service {
         Link(_view->OnInstagramClick(), social.instagramUrl);
         Link(_view->OnDiscordClick(), social.discordUrl);
         _view->OnRestorePurchasesClick().Subscribe(*this, [this] { _restoreFlow.RestorePurchases(); });
+
+        _graphicsPreferences.EdgeSmoothing().Subscribe(*this,
+                                                       [this](Multisampling value) { _view->SetEdgeSmoothing(value); });
+        _view->OnEdgeSmoothingClick().Subscribe(*this, [this] {
+            constexpr int Choices = static_cast<int>(Multisampling::Four) + 1;
+            const int next = (static_cast<int>(_graphicsPreferences.EdgeSmoothing().Value()) + 1) % Choices;
+            _audioService.Play(GameAudio::UI::Pop);
+            _graphicsPreferences.SetEdgeSmoothing(static_cast<Multisampling>(next));
+        });
     }
 
     template <class Preferences>
@@ -92,6 +114,7 @@ class SettingsPresenter : public Service {
     IAudioService& _audioService = Inject();
     IAudioPreferences& _audioPreferences = Inject();
     IVibrationPreferences& _vibrationPreferences = Inject();
+    IGraphicsPreferences& _graphicsPreferences = Inject();
     IRemoteConfig& _remoteConfig = Inject();
     const PrivacySettings& _privacySettings = Inject();
     IUrlOpener& _urlOpener = Inject();

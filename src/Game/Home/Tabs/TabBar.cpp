@@ -1,7 +1,11 @@
+#include "Game/Core/Audio/GameAudio.h"
+#include "Game/Core/Audio/IAudioService.h"
 #include "Game/Home/LevelStarter.h"
 #include "Game/Home/Tabs/TabButtons.h"
 #include "Game/Home/Tabs/TabsController.h"
 #include "Game/Services/Analytics/EventLoggers.h"
+#include "Game/Services/Purchasing/IPurchaser.h"
+#include "Game/Toolkit/Popups/IAlertPresenter.h"
 
 namespace Velkor {
 
@@ -34,16 +38,36 @@ private:
     Injected<TabsController> _tabsController{this};
 };
 
+/// Every way into the store, which stays shut while the store's service is not ready.
+class StoreTabOpener {
+public:
+    void Open() {
+        if (!_purchasingManager.Initialized()) {
+            _alertPresenter.ShowAlert("ERROR", "Failed to load store, please try again later.");
+            return;
+        }
+        _audioService.Play(GameAudio::UI::ShopEnter);
+        _tabs.ChangeTab(TabPage::Store);
+    }
+
+private:
+    TabsController& _tabs = Inject();
+    IPurchasingManager& _purchasingManager = Inject();
+    IAlertPresenter& _alertPresenter = Inject();
+    IAudioService& _audioService = Inject();
+};
+
 class TabsPresenter : public Service {
 public:
     struct Settings {
-        Ref<TabButtonBase> upgradeTabButton, playTabButton, deckTabButton;
-        FIELDS(upgradeTabButton, playTabButton, deckTabButton)
+        Ref<TabButtonBase> storeTabButton, upgradeTabButton, playTabButton, deckTabButton;
+        FIELDS(storeTabButton, upgradeTabButton, playTabButton, deckTabButton)
     };
 
 private:
     void Initialize() override {
         _settings.deckTabButton->ToggleLock(false);
+        _settings.storeTabButton->OnClickEvent.Subscribe(*this, [this] { _storeOpener.Open(); });
         _settings.playTabButton->OnClickEvent.Subscribe(*this, &TabsPresenter::OnPlayClick);
         _settings.upgradeTabButton->OnClickEvent.Subscribe(*this, [this] { _tabs.ChangeTab(TabPage::Upgrades); });
         _settings.deckTabButton->OnClickEvent.Subscribe(*this, [this] { _tabs.ChangeTab(TabPage::Equipment); });
@@ -51,6 +75,7 @@ private:
     }
 
     void ShowSelection(TabPage tab) {
+        _settings.storeTabButton->SetView(tab == TabPage::Store);
         _settings.upgradeTabButton->SetView(tab == TabPage::Upgrades);
         _settings.playTabButton->SetView(tab == TabPage::Play);
         _settings.deckTabButton->SetView(tab == TabPage::Equipment);
@@ -69,6 +94,14 @@ private:
     TabsController& _tabs = Inject();
     LevelStarter& _levelStarter = Inject();
     IGameEventLogger& _eventsLogger = Inject();
+    StoreTabOpener& _storeOpener = Inject();
+};
+
+/// The plus beside a currency, which opens the store to buy more.
+class CurrencyAddButton : public CommonButton {
+    void OnClick() override { _storeOpener->Open(); }
+
+    Injected<StoreTabOpener> _storeOpener{this};
 };
 
 class TabsInstaller : public Installer {
@@ -78,6 +111,7 @@ public:
 
     void InstallBindings(Container& container) override {
         container.Bind<TabsController>();
+        container.Bind<StoreTabOpener>();
         container.Bind<TabsPresenter>().With(settings);
     }
 };
@@ -85,5 +119,6 @@ public:
 REGISTER_COMPONENT(TabsView)
 REGISTER_COMPONENT(TabSelectedView)
 REGISTER_COMPONENT(TabsInstaller)
+REGISTER_COMPONENT(CurrencyAddButton)
 
 } // namespace Velkor

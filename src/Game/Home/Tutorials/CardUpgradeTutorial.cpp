@@ -58,12 +58,16 @@ private:
         Say("Tap to upgrade the card!", -600);
         co_await drawer.UpgradeButton().WaitForClickAsync();
 
-        _settings.cardScroll->SetEnabled(true);
-        drawer.swipeDrawer->Interactable = true;
+        LetGo();
         _overlay.CancelFocus();
         _tutorialDataProcessor.CompleteCardUpgradeTutorial();
         _tutorialDataProcessor.Process();
         co_await _upgradePresenter.OnContinue.Next();
+    }
+
+    void LetGo() override {
+        _settings.cardScroll->SetEnabled(true);
+        _tubeCards.DetailsView().swipeDrawer->Interactable = true;
     }
 
     /// A purchase that arrives meanwhile replaces the tiles, so it looks for the tile again until one is tapped.

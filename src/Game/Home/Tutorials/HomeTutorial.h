@@ -38,11 +38,12 @@ protected:
 private:
     virtual bool IsDue() const = 0;
     virtual Task Teach() = 0;
+    /// Gives the screen back as it was, when the steps were ended before their last.
+    virtual void LetGo() {}
 
     Task Run() {
-        _isTutorialActive = true;
-        co_await Teach();
-        _isTutorialActive = false;
+        if (!co_await RunSteps(Teach()))
+            LetGo();
         OnHomeLaunchComplete.Raise();
     }
 };

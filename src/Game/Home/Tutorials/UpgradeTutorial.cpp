@@ -1,5 +1,6 @@
 #include "Engine/Scene/InstallerOf.h"
 #include "Game/Core/Currencies/Currencies.h"
+#include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/TutorialDataProcessor.h"
 #include "Game/Home/Tutorials/HomeTutorial.h"
 #include "Game/Meta/UpgradeSystem/IPlayerUpgrade.h"
@@ -21,7 +22,9 @@ public:
 private:
     bool IsDue() const override {
         const IPlayerUpgrade& income = *_upgrades.at(UpgradeType::Income);
+        // Gold can come before the stage that opens the skill, from a purchase.
         return income.Level() == 0 && _gold.Value() >= income.GetCost() &&
+               _levelDataProcessor.Data().currentLevel >= income.StageRequired() &&
                !_tutorialDataProcessor.Data().upgradeTutorialComplete;
     }
 
@@ -36,11 +39,14 @@ private:
         Say("Tap to upgrade income!", 170);
         co_await _settings.earningsUpgradeButton->WaitForClickAsync();
         _overlay.CancelFocus();
-        _settings.upgradeListScroll->SetEnabled(true);
+        LetGo();
     }
+
+    void LetGo() override { _settings.upgradeListScroll->SetEnabled(true); }
 
     const Settings& _settings = Inject();
     TutorialDataProcessor& _tutorialDataProcessor = Inject();
+    LevelDataProcessor& _levelDataProcessor = Inject();
     GoldCurrencyController& _gold = Inject();
     PlayerUpgradeMap& _upgrades = Inject();
 };

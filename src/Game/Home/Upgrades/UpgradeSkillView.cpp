@@ -8,16 +8,6 @@ namespace Velkor {
 REGISTER_COMPONENT(UpgradeSkillButton)
 REGISTER_COMPONENT(UpgradeSkillView)
 
-namespace {
-
-void Pop(SceneObject& object) {
-    Sequence(object)
-        .Then(Tween::Scale(object, 1.2f, 0.1f, Ease::OutExpo).From(1.0f))
-        .Then(Tween::Scale(object, 1.0f, 0.4f, Ease::OutBack));
-}
-
-} // namespace
-
 void UpgradeSkillButton::SetView(LargeNumber cost) {
     costLabel->SetText(LargeNumberExtensions::ToFormattedNumberString(cost));
 }
@@ -48,7 +38,7 @@ void UpgradeSkillView::ToggleMaxView(bool isMax) {
     upgradeButton->ToggleMaxView(isMax);
     if (!isMax)
         return;
-    settings.newBenefitLabel->SetText("MAX");
+    settings.newBenefitLabel->SetText(settings.maxText);
     upgradeButton->Object().SetActive(false);
     settings.upgradeRvButton->Object().SetActive(false);
 }
@@ -68,11 +58,13 @@ void UpgradeSkillView::ToggleLock(bool locked) {
 }
 
 void UpgradeSkillView::StartUpgradeAnimation() {
-    Pop(settings.iconImage->Object());
-    Pop(settings.levelLabel->Object());
+    for (SceneObject* object : {&settings.iconImage->Object(), &settings.levelLabel->Object()})
+        Sequence(*object)
+            .Then(Tween::Scale(*object, settings.popScale, settings.popSeconds, Ease::OutExpo).From(1.0f))
+            .Then(Tween::Scale(*object, 1.0f, settings.settleSeconds, Ease::OutBack));
     SceneObjectExtensions::Reactivate(settings.levelParticle);
     SceneObjectExtensions::Reactivate(settings.iconParticle);
-    Tween::Brightness(settings.backgroundEffect, 0, 0.5f).From(settings.flashBrightness);
+    Tween::Brightness(settings.backgroundEffect, 0, settings.flashSeconds).From(settings.flashBrightness);
 }
 
 } // namespace Velkor

@@ -30,15 +30,19 @@ public:
         Ref<Button> upgradeRvButton;
         Ref<SceneObject> defaultView, lockedView, benefitView;
         std::string levelTextFormat, stageRequirementTextFormat;
+        /// In place of the next benefit at the last level.
+        std::string maxText;
         Ref<Label> levelLabel, oldBenefitLabel, newBenefitLabel, stageLockedLabel;
         Ref<Image> iconImage;
         Ref<SceneObject> levelParticle, iconParticle;
         /// Flashes at each new level.
         Ref<UIEffect> backgroundEffect;
         float flashBrightness = 0.7f;
+        /// At each new level the icon and the level grow by `popScale` and settle back, and the flash fades.
+        float popScale = 0, popSeconds = 0, settleSeconds = 0, flashSeconds = 0;
         FIELDS(upgradeRvButton, defaultView, lockedView, benefitView, levelTextFormat, stageRequirementTextFormat,
-               levelLabel, oldBenefitLabel, newBenefitLabel, stageLockedLabel, iconImage, levelParticle, iconParticle,
-               backgroundEffect, flashBrightness)
+               maxText, levelLabel, oldBenefitLabel, newBenefitLabel, stageLockedLabel, iconImage, levelParticle,
+               iconParticle, backgroundEffect, flashBrightness, popScale, popSeconds, settleSeconds, flashSeconds)
     };
 
     UpgradeType upgradeType = UpgradeType::Income;

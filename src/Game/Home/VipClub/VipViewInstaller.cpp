@@ -56,13 +56,10 @@ private:
     Ref<VipDailySkipsView> _view;
 };
 
+/// The tickets fly with the store's particles.
 class VipViewInstaller : public Installer {
 public:
-    Ref<ParticleAttraction> skipAdsParticleAttraction;
-    FIELDS(skipAdsParticleAttraction)
-
     void InstallBindings(Container& container) override {
-        container.Bind<SkipAdsCurrencyParticle>().With(skipAdsParticleAttraction);
         container.Bind<VipBoughtPresenter>();
         container.Bind<VipDailySkipsPresenter>().As<IHomeLaunchTrigger>();
         container.Bind<VipOfferPagePresenter>();

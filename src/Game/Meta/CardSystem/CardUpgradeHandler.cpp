@@ -6,6 +6,11 @@
 #include "Game/Core/Signals/CardSignals.h"
 
 namespace Velkor {
+
+void CardCostConfig::Check() const {
+    RequireAmounts(quantity, "quantity");
+    RequireAmounts(gold, "gold");
+}
 namespace {
 
 int CostAt(const std::vector<int>& costs, int level) {

@@ -15,6 +15,7 @@ struct CardCostConfig {
     std::vector<int> quantity;
     std::vector<int> gold;
     FIELDS(quantity, gold)
+    void Check() const;
 };
 
 /// Raises cards by one family's prices, which it reads once, at start-up.

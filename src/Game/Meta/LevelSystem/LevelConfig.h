@@ -37,6 +37,8 @@ struct LevelConfig {
     void Describe(auto& fields) {
         fields.AddAll("override, levels, level_order", isOverride, levelParameterMap, levelOrder);
     }
+    /// The offsets may be negative; the targets and rewards may not.
+    void Check() const;
 };
 
 } // namespace Velkor

@@ -9,6 +9,13 @@
 #include "Game/Meta/LevelSystem/LevelLoader.h"
 
 namespace Velkor {
+
+void LevelConfig::Check() const {
+    for (const auto& [stage, level] : levelParameterMap) {
+        RequireAmounts(std::array{level.targetMoney, level.goldReward}, stage);
+        RequireAmounts(std::array{level.bricksReward, level.maxTrapRV}, stage);
+    }
+}
 namespace {
 
 Asset<LevelData> FindLevel(int number) {

@@ -37,6 +37,31 @@ std::vector<UnpackedCardData> CardPack::Open() {
     return cards;
 }
 
+std::vector<UnpackedCardData> CardPack::OpenAll(int mostDraws) {
+    std::vector<UnpackedCardData> lines;
+    int draws = 0;
+    for (; draws < mostDraws && Owned() > 0; ++draws) {
+        const std::vector<UnpackedCardData> drawn = Open();
+        if (drawn.empty())
+            return lines;
+        lines.insert(lines.end(), drawn.begin(), drawn.end());
+    }
+    const int rest = Owned();
+    if (rest <= 0 || draws == 0)
+        return lines;
+
+    const std::vector<UnpackedCardData> drawn = MergeLines(lines);
+    for (const UnpackedCardData& line : drawn) {
+        const int quantity = ClampTo<int>(static_cast<double>(line.Quantity) * rest / draws);
+        _deckDataProcessor.AddAnyCard(line.Id, quantity);
+        lines.push_back({line.Id, quantity, line.Rarity});
+    }
+    _playerDataProcessor.Data().*_owned = 0;
+    _playerDataProcessor.Process();
+    _deckDataProcessor.Process();
+    return lines;
+}
+
 std::vector<UnpackedCardData> CardPack::Draw() const {
     if (!_deckDataProcessor.Data().Cards.contains(CardIdentifier::FastTube))
         return {{CardIdentifier::FastTube, FirstFastTubes, CardRarity::Common},

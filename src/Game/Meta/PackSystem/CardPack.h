@@ -23,6 +23,9 @@ public:
     /// Takes a pack, or else its price without asking whether it is there, and adds its cards to the deck. All is
     /// saved when it returns. With no card to find, it takes nothing and gives nothing.
     virtual std::vector<UnpackedCardData> Open() = 0;
+    /// Takes every owned pack, of which at most `mostDraws` are drawn and counted as opened; the others give the same
+    /// cards again in proportion, so that no count costs more. The lines as they come, unmerged.
+    virtual std::vector<UnpackedCardData> OpenAll(int mostDraws) = 0;
     virtual void NavigateToOpening() = 0;
 };
 
@@ -35,6 +38,7 @@ public:
     int CardSize() const { return _cardSize; }
 
     std::vector<UnpackedCardData> Open() override;
+    std::vector<UnpackedCardData> OpenAll(int mostDraws) override;
     void NavigateToOpening() override;
 
 protected:

@@ -6,6 +6,18 @@
 
 namespace Velkor {
 
+void PackConfig::Check() const {
+    RequireAmounts(std::array{double(goldCost), double(commonChance), double(epicChance), double(legendaryChance)},
+                   "a pack's cost and chances");
+}
+
+void PackSettings::Check() const {
+    RequireAmount(tubeCardChance, "tube_card_chance");
+    for (const std::optional<PackConfig>* pack : {&commonPack, &epicPack, &legendaryPack})
+        if (*pack)
+            (*pack)->Check();
+}
+
 void PackAccessHandler::Initialize() {
     _signalBus.Subscribe<RemoteConfigReadySignal>(*this, &PackAccessHandler::FetchSettings);
     FetchSettings();

@@ -1,5 +1,6 @@
 #include "Game/Meta/PackSystem/PackDraw.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Game/Meta/PackSystem/CardIdProvider.h"
 
 namespace Velkor {
@@ -58,7 +59,7 @@ Lines MergeLines(const Lines& slots) {
     Lines lines;
     for (const UnpackedCardData& slot : slots) {
         if (UnpackedCardData* line = FindLine(lines, slot.Id))
-            line->Quantity += slot.Quantity;
+            Increase(line->Quantity, slot.Quantity);
         else
             lines.push_back(slot);
     }

@@ -14,6 +14,7 @@ struct PackConfig {
     float epicChance = 0;
     float legendaryChance = 0;
     FIELDS_SNAKE_CASE(goldCost, unlockStage, commonChance, epicChance, legendaryChance)
+    void Check() const;
 };
 
 /// The remote record "pack_settings". A pack that it leaves out is not made free: it keeps what it had.
@@ -23,6 +24,7 @@ struct PackSettings {
     std::optional<PackConfig> epicPack;
     std::optional<PackConfig> legendaryPack;
     FIELDS_SNAKE_CASE(tubeCardChance, commonPack, epicPack, legendaryPack)
+    void Check() const;
 };
 
 /// The parameter of the pack-opening scene.

@@ -3,6 +3,7 @@
 #include "Game/Core/Database/BonusDataProcessor.h"
 #include "Game/Core/Database/DeckDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
+#include "Game/Meta/Currencies/GoldCurrencyScaling.h"
 #include "Game/Meta/SeasonSystem/SeasonAccess.h"
 #include "Game/Meta/SeasonSystem/SeasonConfigProvider.h"
 #include "Game/Meta/SeasonSystem/SeasonLevelManager.h"
@@ -24,6 +25,14 @@ void AddCards(DeckDataProcessor& deck, const ProductData& contents) {
 }
 
 } // namespace
+
+void GoldInAppProduct::Fetch() {
+    InAppProduct::Fetch();
+    // A copy: the catalogue's record stays as configured, and each visit to the store scales it afresh.
+    auto scaled = std::make_shared<Velkor::ProductData>(*_productData);
+    scaled->Golds = _goldScaling.ScaleGold(scaled->Golds);
+    _productData = std::move(scaled);
+}
 
 void GoldInAppProduct::OnPurchaseSuccess(const StoreProductInfo&) {
     _player.AddGold(ProductData().Golds);

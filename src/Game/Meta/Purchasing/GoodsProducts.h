@@ -6,6 +6,7 @@ namespace Velkor {
 
 class BonusDataProcessor;
 class DeckDataProcessor;
+class GoldCurrencyScaling;
 class ISeasonConfigProvider;
 class ISeasonLevel;
 class ISeasonPass;
@@ -13,10 +14,16 @@ class PlayerDataProcessor;
 
 // The products that are used up: a restore brings none of them back.
 
+/// Its gold grows with the stage, as the prices in gold do.
 class GoldInAppProduct : public InAppProduct {
+public:
+    void Fetch() override;
+
+private:
     void OnPurchaseSuccess(const StoreProductInfo&) override;
 
     PlayerDataProcessor& _player = Inject();
+    GoldCurrencyScaling& _goldScaling = Inject();
 };
 
 class SkipAdsInAppProduct : public InAppProduct {

@@ -20,8 +20,7 @@ public:
     virtual bool IsPurchased() const = 0;
     virtual std::string GetPriceString() const = 0;
 
-    /// Whether it succeeded, ahead of the grant. Subscribe before `Purchase`: it may fail at once, and a failure drops
-    /// every subscriber.
+    /// Whether it succeeded, ahead of the grant. Subscribe before `Purchase`: it may fail at once.
     Event<bool, StoreProductInfo> OnPurchaseProcess;
 };
 

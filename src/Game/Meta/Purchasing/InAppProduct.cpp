@@ -28,7 +28,6 @@ void InAppProduct::OnResult(bool success, const StoreProductInfo& product) {
         _signalBus.Fire(ProductPurchasedSignal{_productId});
     } else {
         OnPurchaseFailed();
-        OnPurchaseProcess.UnsubscribeAll();
     }
 }
 

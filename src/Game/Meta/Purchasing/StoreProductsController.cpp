@@ -53,7 +53,9 @@ void StoreProductsController::ApplyRemoteProducts() {
             for (const auto& [id, product] : *remote)
                 _products[id] = std::make_shared<ProductData>(product);
     } catch (const DataError& error) {
-        Log::Warning("Failed to parse remote product metadata. Using bundled product metadata. {}", error.what());
+        // The store rebuilds the catalogue at every visit; one word about the same fault is enough.
+        if (!std::exchange(_remoteFaultLogged, true))
+            Log::Warning("Failed to parse remote product metadata. Using bundled product metadata. {}", error.what());
     }
 }
 

@@ -3,6 +3,12 @@
 #include "Game/Core/RemoteConfig/IRemoteConfig.h"
 
 namespace Velkor {
+
+void PlayerUpgradesRemoteConfig::Check() const {
+    for (const PlayerUpgradeConfig* upgrade : {&income, &damage, &clickPower, &luck, &toughEnemies, &brickBoost})
+        if (upgrade->goldCosts)
+            RequireAmounts(*upgrade->goldCosts, "gold_costs");
+}
 namespace {
 
 /// An empty list puts the skill on the cost curve.

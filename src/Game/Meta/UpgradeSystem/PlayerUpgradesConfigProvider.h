@@ -17,6 +17,7 @@ struct PlayerUpgradeConfig {
 struct PlayerUpgradesRemoteConfig {
     PlayerUpgradeConfig income, damage, clickPower, luck, toughEnemies, brickBoost;
     FIELDS_SNAKE_CASE(income, damage, clickPower, luck, toughEnemies, brickBoost)
+    void Check() const;
 };
 
 /// The authored skills with the remote prices laid over them, once, when it is made.

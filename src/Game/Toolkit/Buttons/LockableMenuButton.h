@@ -10,7 +10,8 @@ class LockableMenuButton : public CommonButton {
 public:
     struct Settings {
         Ref<Label> levelLabel;
-        std::string levelTextFormat = "<size=24>Reach</size>\nStage {0}";
+        /// {0} is the stage.
+        std::string levelTextFormat;
         Vec2 defaultPosition;
         Vec2 lockedPosition;
         Ref<SceneObject> lockedView;

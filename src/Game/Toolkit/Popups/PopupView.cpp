@@ -1,13 +1,11 @@
 #include "Game/Toolkit/Popups/PopupView.h"
 
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Input.h"
 #include "Game/Core/Signals/AppSignals.h"
 #include "Game/Toolkit/Buttons/CommonButton.h"
 
 namespace Velkor {
-
-constexpr float BelowScreenY = -1920;
-constexpr float FadedY = -100;
 
 namespace {
 
@@ -24,8 +22,24 @@ void SetTakesTouches(const PopupView::Settings& settings, bool value) {
 void PopupView::Show() {
     if (_willDismiss)
         return;
+    if (Input::Current().IsDown())
+        _waitingShow = ShowAfterRelease();
+    else
+        ShowNow();
+}
+
+Task PopupView::ShowAfterRelease() {
+    co_await Until(*this, [] { return !Input::Current().IsDown(); });
+    if (!_willDismiss)
+        ShowNow();
+}
+
+void PopupView::ShowNow() {
+    _waitingShow.Cancel();
     if (_signalBus)
         _signalBus->Fire(PopupShownSignal{this});
+    // Below its own close button, which asks as it is enabled: one without keeps the back key from those beneath.
+    Input::Current().OfferBack(*this, [] { return true; });
     Target().SetActive(true);
     SetTakesTouches(popupSettings, true);
     FadeBackdrop(popupSettings.backdropAlpha);
@@ -38,8 +52,10 @@ void PopupView::Show() {
 }
 
 void PopupView::Hide() {
+    _waitingShow.Cancel();
     if (std::exchange(_willDismiss, true))
         return;
+    Input::Current().WithdrawBack(*this);
     SetTakesTouches(popupSettings, false);
     _motion.Stop();
     _motion = FadeBackdrop(0);
@@ -60,26 +76,31 @@ Tween PopupView::FadeBackdrop(float alpha) const {
 }
 
 void PopupView::FadePanel(float alpha) const {
-    Tween::Alpha(Ref<CanvasGroup>(popupSettings.popupGroup), alpha, 0.2f).Unscaled(popupSettings.useUnscaledTime);
+    Tween::Alpha(Ref<CanvasGroup>(popupSettings.popupGroup), alpha, popupSettings.panelFadeSeconds)
+        .Unscaled(popupSettings.useUnscaledTime);
 }
 
 Tween PopupView::Enter(SceneObject& panel) const {
+    const Motion& enter = popupSettings.enter;
     switch (popupSettings.appearType) {
     case PopupAppearType::FromCenter:
-        panel.SetLocalScale(0);
-        return Tween::Scale(panel, 1.0f, 0.33f, Ease::OutExpo).Delay(popupSettings.popupDelay);
+        panel.SetLocalScale(enter.start);
+        return Tween::Scale(panel, enter.end, enter.seconds, enter.ease).Delay(popupSettings.popupDelay);
     case PopupAppearType::FromBottom:
-        panel.SetAnchoredPosition({0, BelowScreenY});
-        return Tween::AnchoredPositionY(panel, 0, 0.5f, Ease::OutBack).Delay(popupSettings.popupDelay);
-    default: FadePanel(1); return Tween::AnchoredPositionY(panel, 0, 0.33f, Ease::OutExpo).From(FadedY);
+        panel.SetAnchoredPosition({0, enter.start});
+        return Tween::AnchoredPositionY(panel, enter.end, enter.seconds, enter.ease).Delay(popupSettings.popupDelay);
+    default:
+        FadePanel(1);
+        return Tween::AnchoredPositionY(panel, enter.end, enter.seconds, enter.ease).From(enter.start);
     }
 }
 
 Tween PopupView::Exit(SceneObject& panel) const {
+    const Motion& exit = popupSettings.exit;
     switch (popupSettings.appearType) {
-    case PopupAppearType::FromCenter: return Tween::Scale(panel, 0.0f, 0.2f, Ease::OutExpo);
-    case PopupAppearType::FromBottom: return Tween::AnchoredPositionY(panel, BelowScreenY, 0.5f, Ease::OutBack);
-    default: FadePanel(0); return Tween::AnchoredPositionY(panel, FadedY, 0.25f, Ease::InExpo);
+    case PopupAppearType::FromCenter: return Tween::Scale(panel, exit.end, exit.seconds, exit.ease);
+    case PopupAppearType::FromBottom: return Tween::AnchoredPositionY(panel, exit.end, exit.seconds, exit.ease);
+    default: FadePanel(0); return Tween::AnchoredPositionY(panel, exit.end, exit.seconds, exit.ease);
     }
 }
 

@@ -13,7 +13,9 @@ public:
         Ref<SceneObject> viewTransform;
         float anchorHeightDefault = 400;
         float anchorHeightHidden = 500;
-        FIELDS(label, canvasGroup, viewTransform, anchorHeightDefault, anchorHeightHidden)
+        /// It fades and slides in and out over `slideSeconds`, coming up from `entranceRise` below.
+        float slideSeconds = 0, entranceRise = 0;
+        FIELDS(label, canvasGroup, viewTransform, anchorHeightDefault, anchorHeightHidden, slideSeconds, entranceRise)
     };
 
     void ShowMessage(std::string_view message, float duration) override {
@@ -23,17 +25,15 @@ public:
     }
 
 private:
-    static constexpr float SlideSeconds = 0.33f;
-    static constexpr float EntranceRise = 50;
-
     Task RunToast(float duration) {
-        const float shownY = _settings.anchorHeightDefault;
-        CanvasGroupExtensions::ShowAnimated(_settings.canvasGroup, SlideSeconds);
-        Tween::AnchoredPositionY(_settings.viewTransform, shownY, SlideSeconds, Ease::OutBack)
-            .From(shownY - EntranceRise);
+        const float shownY = _settings.anchorHeightDefault, seconds = _settings.slideSeconds;
+        CanvasGroupExtensions::ShowAnimated(_settings.canvasGroup, seconds);
+        Tween::AnchoredPositionY(_settings.viewTransform, shownY, seconds, Ease::OutBack)
+            .From(shownY - _settings.entranceRise);
         co_await Delay(duration);
-        CanvasGroupExtensions::HideAnimated(_settings.canvasGroup, SlideSeconds);
-        Tween::AnchoredPositionY(_settings.viewTransform, _settings.anchorHeightHidden, SlideSeconds, Ease::OutCirc);
+        CanvasGroupExtensions::HideAnimated(_settings.canvasGroup, _settings.slideSeconds);
+        Tween::AnchoredPositionY(_settings.viewTransform, _settings.anchorHeightHidden, _settings.slideSeconds,
+                                 Ease::OutCirc);
     }
 
     const Settings& _settings = Inject();

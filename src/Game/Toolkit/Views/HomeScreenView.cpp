@@ -1,20 +1,20 @@
 #include "Game/Toolkit/Views/HomeScreenView.h"
 
+#include "Engine/UI/Input.h"
 #include "Game/Core/Extensions/CanvasGroupExtensions.h"
 
 namespace Velkor {
 
 REGISTER_COMPONENT(HomeScreenView)
 
-constexpr float FadeInSeconds = 0.33f;
-constexpr float ExitStepSeconds = 0.25f;
-
 Task HomeScreenView::Show(float delay) {
     Object().SetAsLastSibling();
     CanvasGroupExtensions::Hide(canvasGroup);
     co_await Delay(delay);
+    // As a popup does, it waits for a finger that is down to let go.
+    co_await Until(*this, [] { return !Input::Current().IsDown(); });
 
-    CanvasGroupExtensions::ShowAnimated(canvasGroup, FadeInSeconds);
+    CanvasGroupExtensions::ShowAnimated(canvasGroup, fadeInSeconds);
     Object().SetActive(true);
     for (const ScaleTweenSettings& part : tweenTargets) {
         Tween::CompleteAll(part.target);
@@ -36,10 +36,10 @@ Task HomeScreenView::Hide(float delay) {
     Task shrinking;
     for (const ScaleTweenSettings& part : tweenTargets) {
         Tween::StopAll(part.target);
-        shrinking = Tween::Scale(part.target, 0.0f, ExitStepSeconds, Ease::InBack);
+        shrinking = Tween::Scale(part.target, 0.0f, exitStepSeconds, Ease::InBack);
     }
     co_await shrinking;
-    co_await CanvasGroupExtensions::HideAnimated(canvasGroup, ExitStepSeconds);
+    co_await CanvasGroupExtensions::HideAnimated(canvasGroup, exitStepSeconds);
     Object().SetActive(false);
 }
 

@@ -20,8 +20,10 @@ public:
     /// Before the first part pops, and before the parts shrink.
     float showDelay = 0;
     float hideDelay = 0;
+    /// How long it fades in; and how long the parts shrink, and then the page fades out.
+    float fadeInSeconds = 0.33f, exitStepSeconds = 0.25f;
     std::vector<ScaleTweenSettings> tweenTargets;
-    FIELDS(canvasGroup, showDelay, hideDelay, tweenTargets)
+    FIELDS(canvasGroup, showDelay, hideDelay, fadeInSeconds, exitStepSeconds, tweenTargets)
 
     /// Ends when the last part has begun to pop.
     virtual Task Show(float delay = 0);

@@ -3,6 +3,7 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Canvases.h"
+#include "Engine/UI/Inspection.h"
 #include "Game/Core/Audio/IAudioService.h"
 #include "Game/Core/Extensions/SceneObjectExtensions.h"
 #include "Game/Widgets/TutorialSystem/TutorialFlow.h"
@@ -27,6 +28,12 @@ void TutorialOverlay::ReturnToIdle() {
     CancelSpotlight();
     ToggleActionButton(false);
     ToggleTouch(true);
+}
+
+bool TutorialOverlay::IsDeadEnd() const {
+    // The spotlight is left out: its hole lets touches through to the field.
+    return (backdropImage->IsRaycastTarget() || touchBlocker->IsRaycastTarget()) &&
+           std::ranges::none_of(ReachableControls(), &VisibleControl::enabled);
 }
 
 void TutorialOverlay::HighlightItem(TweenObject target) {
@@ -89,11 +96,13 @@ void TutorialOverlay::CancelSpotlight() {
 }
 
 void TutorialOverlay::ToggleBackground(bool value) {
+    ++_changes;
     backdropImage->SetRaycastTarget(value);
     Tween::Alpha(backdropImage, value ? BackdropAlpha : 0, 0.5f);
 }
 
 void TutorialOverlay::ToggleActionButton(bool value) {
+    ++_changes;
     actionButton->Object().SetActive(value);
     if (value)
         ToggleBackground(true);

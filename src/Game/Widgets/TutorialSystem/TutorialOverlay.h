@@ -24,8 +24,10 @@ public:
     Ref<Image> touchBlocker;
     Ref<Button> actionButton;
     Ref<UISpotlight> spotlight;
+    /// How long the screen may be held with nothing to tap before the tutorial lets go; longer than any pause.
+    float deadEndSeconds = 3;
     FIELDS(cursorTransform, infoPlate, infoLabel, actionButtonLabel, backdropImage, touchBlocker, actionButton,
-           spotlight)
+           spotlight, deadEndSeconds)
 
     /// Dims the screen and lifts the target, an object or any component on it, out of the dark. Clears the text.
     void HighlightItem(TweenObject target);
@@ -42,7 +44,10 @@ public:
 
     void ToggleBackground(bool value);
     /// False blocks every touch but those on the action button and on what is lifted.
-    void ToggleTouch(bool value) { touchBlocker->SetRaycastTarget(!value); }
+    void ToggleTouch(bool value) {
+        touchBlocker->SetRaycastTarget(!value);
+        ++_changes;
+    }
     /// Showing it also dims the screen.
     void ToggleActionButton(bool value);
     Task OnActionButtonClickAsync() const { return actionButton->OnClick.Next(); }
@@ -53,16 +58,24 @@ public:
     /// From the middle of the screen, upward.
     void SetInfoLabelPosition(float y) { infoPlate->SetAnchoredPosition({0, y}); }
 
+    /// The dimming or the blocker takes every touch, and nothing lifted or above them takes a tap: a control that is
+    /// hidden, refuses, or lies under something else.
+    bool IsDeadEnd() const;
+    /// Counts what the steps asked of it, so that one can tell that they move on.
+    uint32_t Changes() const { return _changes; }
+    /// Nothing focused, dimmed, blocked or shown.
+    void ReturnToIdle();
+
 private:
     void HandleCreated() override;
     void LateTick() override;
     void PlaceCursor(Vec2 position);
-    void ReturnToIdle();
 
     Injected<IAudioService> _audioService{this};
     Ref<Canvas> _activeFocusedItem;
     /// From the focused item, for as long as the cursor points at it.
     std::optional<Vec2> _cursorOffset;
+    uint32_t _changes = 0;
 };
 
 } // namespace Velkor

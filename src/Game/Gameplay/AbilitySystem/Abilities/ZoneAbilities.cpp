@@ -132,7 +132,6 @@ private:
         co_await Delay(Duration());
         _tween.Stop();
         co_await Tween::Scale(Object(), 0.0f, 0.4f, Ease::InBack);
-        // Physics must see it at size 0: a volume that is merely removed gives nobody their speed back.
         LingerAndLeave();
     }
 

@@ -77,8 +77,7 @@ float EliteEnemy::RemainingHealth() const {
 }
 
 void EliteEnemy::TakeDamage(float value) {
-    if (IsRunning())
-        _healthHandler->TakeDamage(value);
+    _healthHandler->TakeDamage(value);
 }
 
 void EliteEnemy::TurnGold(const EnemyPreset&) {
@@ -87,7 +86,7 @@ void EliteEnemy::TurnGold(const EnemyPreset&) {
 }
 
 void EliteEnemy::Duplicate() {
-    if (IsRunning() && !_isDuped)
+    if (!_isDuped)
         _eliteDuplicator->DuplicateEnemy(Object(), *_preset);
 }
 
@@ -109,14 +108,12 @@ void EliteEnemy::HandleEnabled() {
 
 void EliteEnemy::HandleDisabled() {
     _eliteEnemyRegistry->RemoveEnemy(*this);
+    // It has died or left, and lives once.
+    Object().Destroy();
 }
 
 void EliteEnemy::HandleTriggerEnter(Collider& other) {
     _colliderHandler->HandleCollisionEnter(other);
-}
-
-void EliteEnemy::HandleTriggerExit(Collider& other) {
-    _colliderHandler->HandleCollisionExit(other);
 }
 
 void EliteDuplicator::DuplicateEnemy(const Transform& source, const EliteConfig& config) {

@@ -23,7 +23,8 @@ struct EliteSpawnConfig {
     float OverrideHealth = 0;
 };
 
-/// A level's big, rare enemy. It walks and is hurt as the others are, but pays only at its death and is not pooled.
+/// A level's big, rare enemy. It walks and is hurt as the others are, but pays only at its death and is not pooled:
+/// once it has died or left, it is destroyed.
 class EliteEnemy final : public Component, public IEnemyEntity, public IGoldenTouchTarget, public IDuplicatable {
 public:
     struct Settings {
@@ -64,7 +65,6 @@ private:
     void HandleEnabled() override;
     void HandleDisabled() override;
     void HandleTriggerEnter(Collider& other) override;
-    void HandleTriggerExit(Collider& other) override;
     void Begin(const EliteSpawnConfig& config);
     void SetPreset(const EliteConfig& preset);
     void OnDeath();

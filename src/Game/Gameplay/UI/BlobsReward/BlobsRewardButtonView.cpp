@@ -14,7 +14,7 @@ void BlobsRewardButtonView::ShowAvailable(LargeNumber amount) {
         settings.rewardLabel->SetText(
             FormatText(settings.rewardFormat, LargeNumberExtensions::ToFormattedNumberString(amount)));
     if (!std::exchange(_isVisible, true))
-        Tween::Scale(Object(), 1.0f, 0.33f, Ease::OutBack).From(0.0f).Unscaled();
+        Tween::Scale(Object(), 1.0f, settings.showSeconds, Ease::OutBack).From(0.0f).Unscaled();
 }
 
 void BlobsRewardButtonView::Hide() {
@@ -22,7 +22,7 @@ void BlobsRewardButtonView::Hide() {
         return HideImmediate();
     settings.button->SetClickable(false);
     Tween::CompleteAll(Object());
-    Tween::Scale(Object(), 0.0f, 0.2f, Ease::InBack).Unscaled().OnComplete(*this, [this] {
+    Tween::Scale(Object(), 0.0f, settings.hideSeconds, Ease::InBack).Unscaled().OnComplete(*this, [this] {
         Object().SetActive(false);
     });
 }

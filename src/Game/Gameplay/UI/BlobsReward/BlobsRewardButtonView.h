@@ -12,7 +12,9 @@ public:
         Ref<CommonButton> button;
         OptionalRef<Label> rewardLabel;
         std::string rewardFormat = "{0}";
-        FIELDS(button, rewardLabel, rewardFormat)
+        /// How long it takes to pop up and to shrink away.
+        float showSeconds = 0, hideSeconds = 0;
+        FIELDS(button, rewardLabel, rewardFormat, showSeconds, hideSeconds)
     };
 
     Settings settings;

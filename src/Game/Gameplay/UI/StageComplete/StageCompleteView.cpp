@@ -23,11 +23,11 @@ void StageCompleteView::Show() {
     // First, because it completes a fade-out that is still running, and that switches the screen off.
     CanvasGroupExtensions::Hide(settings.canvasGroup);
     Object().SetActive(true);
-    CanvasGroupExtensions::ShowAnimated(settings.canvasGroup, 0.5f);
+    CanvasGroupExtensions::ShowAnimated(settings.canvasGroup, timing.fadeIn);
 }
 
 void StageCompleteView::Hide() {
-    CanvasGroupExtensions::HideAnimated(settings.canvasGroup, 0.2f).OnComplete(*this, [this] {
+    CanvasGroupExtensions::HideAnimated(settings.canvasGroup, timing.fadeOut).OnComplete(*this, [this] {
         settings.confetti->SetActive(false);
         Object().SetActive(false);
     });
@@ -42,21 +42,21 @@ Task StageCompleteView::StartAnimation() {
     std::ranges::for_each(RewardViews(), HideByScale);
     std::ranges::for_each(buttons, HideByScale);
     settings.infoLabel->SetAlpha(0);
-    co_await Delay(0.1f);
+    co_await Delay(timing.start);
 
     Celebrate(GameAudio::UI::PurchaseSuccess);
-    PopIn(settings.sawbladeTransform).Delay(0.2f);
-    co_await Tween::Size(settings.ribbonTransform, ribbonSize, 0.5f, Ease::OutBack);
+    PopIn(settings.sawbladeTransform, timing.pop).Delay(timing.sawbladeDelay);
+    co_await Tween::Size(settings.ribbonTransform, ribbonSize, timing.ribbon, Ease::OutBack);
     for (const Ref<StageRewardView> view : RewardViews()) {
         if (view->Quantity() > 0) {
             _audioService->Play(GameAudio::UI::Pop);
-            co_await PopIn(view);
+            co_await PopIn(view, timing.pop);
         }
     }
-    co_await PopIn(settings.rewardMeterView, 0.5f);
+    co_await PopIn(settings.rewardMeterView, timing.meterPop);
     for (const Ref<CommonButton> button : buttons)
-        co_await PopIn(button);
-    co_await Tween::Alpha(settings.infoLabel, 1, 0.5f).Delay(0.5f);
+        co_await PopIn(button, timing.pop);
+    co_await Tween::Alpha(settings.infoLabel, 1, timing.infoFade).Delay(timing.infoDelay);
 }
 
 void StageCompleteView::ShowIncreaseAnimation() {

@@ -27,8 +27,20 @@ public:
                legendaryPackRewardView, confetti)
     };
 
+    /// The pace of the entrance, in seconds. Each part pops in after the one before.
+    struct Timing {
+        float fadeIn = 0, fadeOut = 0;
+        /// Before the celebration, and then before the sawblade pops in as the ribbon opens.
+        float start = 0, sawbladeDelay = 0;
+        float ribbon = 0, pop = 0, meterPop = 0;
+        /// The hint under the buttons fades in last.
+        float infoDelay = 0, infoFade = 0;
+        FIELDS(fadeIn, fadeOut, start, sawbladeDelay, ribbon, pop, meterPop, infoDelay, infoFade)
+    };
+
     Settings settings;
-    FIELDS(settings)
+    Timing timing;
+    FIELDS(settings, timing)
 
     const Event<>& OnMultiplyClick() const { return settings.multiplyButton->OnClickEvent; }
     const Event<>& OnNextStageClick() const { return settings.nextStageButton->OnClickEvent; }
@@ -45,7 +57,7 @@ public:
 
 private:
     std::array<Ref<StageRewardView>, 5> RewardViews() const;
-    Tween PopIn(TweenObject part, float seconds = 0.33f) const;
+    Tween PopIn(TweenObject part, float seconds) const;
     void Celebrate(std::string_view sound);
 
     Injected<IAudioService> _audioService{this};

@@ -2,21 +2,25 @@
 
 namespace Velkor {
 
+void StageRewardMeterView::HandleCreated() {
+    if (!settings.rates.empty())
+        _currentMeter = settings.rates.front();
+    RestartMeter();
+}
+
 void StageRewardMeterView::RestartMeter() {
     _isStopped = false;
     Tween::CompleteAll(settings.arrowTransform);
-    Tween::AnchoredPositionX(settings.arrowTransform, settings.rectWidth, 0.66f, settings.arrowEase)
+    Tween::AnchoredPositionX(settings.arrowTransform, settings.rectWidth, settings.swingSeconds, settings.arrowEase)
         .From(-settings.rectWidth)
         .Cycles(Tween::Endless, CycleMode::Yoyo);
 }
 
 float StageRewardMeterView::StopAndReadMeter() {
-    if (const SceneObject* area = ObjectUnderArrow())
-        Log::Info("{}", area->Name());
     Tween::StopAll(settings.arrowTransform);
     ScanMeter();
     _isStopped = true;
-    Tween::Scale(settings.arrowTransform, 1.25f, 0.33f, Ease::OutBack).From(1.0f).Cycles(2, CycleMode::Yoyo);
+    Tween::Scale(settings.arrowTransform, settings.stopTween);
     return _currentMeter;
 }
 
@@ -27,9 +31,9 @@ void StageRewardMeterView::LateTick() {
 
 void StageRewardMeterView::ScanMeter() {
     const SceneObject* hit = ObjectUnderArrow();
-    for (size_t i = 0; i < std::min(settings.hitAreas.size(), Rates.size()); ++i) {
+    for (size_t i = 0; i < std::min(settings.hitAreas.size(), settings.rates.size()); ++i) {
         if (settings.hitAreas[i].Get() == hit) {
-            _currentMeter = Rates[i];
+            _currentMeter = settings.rates[i];
             settings.currentRateLabel->SetText(FormatText("x{0:N2}", _currentMeter));
         }
     }

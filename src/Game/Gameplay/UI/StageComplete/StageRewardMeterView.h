@@ -11,13 +11,20 @@ public:
         /// Half of the arrow's travel.
         float rectWidth = 0;
         Ease arrowEase = Ease::Linear;
+        /// One way across.
+        float swingSeconds = 0.66f;
         Ref<Label> currentRateLabel;
         Ref<SceneObject> arrowTransform;
         /// The arrow's tip.
         Ref<SceneObject> arrowPointer;
         /// From the lowest rate to the highest.
         std::vector<Ref<SceneObject>> hitAreas;
-        FIELDS(rectWidth, arrowEase, currentRateLabel, arrowTransform, arrowPointer, hitAreas)
+        /// The multiplier of each area, in the same order.
+        std::vector<float> rates;
+        /// The arrow's scale when it stops.
+        TweenSettings<float> stopTween;
+        FIELDS(rectWidth, arrowEase, swingSeconds, currentRateLabel, arrowTransform, arrowPointer, hitAreas, rates,
+               stopTween)
     };
 
     Settings settings;
@@ -28,14 +35,12 @@ public:
     float StopAndReadMeter();
 
 private:
-    static constexpr std::array Rates{1.25f, 1.5f, 2.0f};
-
-    void HandleCreated() override { RestartMeter(); }
+    void HandleCreated() override;
     void LateTick() override;
     void ScanMeter();
     SceneObject* ObjectUnderArrow() const;
 
-    float _currentMeter = Rates.front();
+    float _currentMeter = 1;
     bool _isStopped = false;
 };
 

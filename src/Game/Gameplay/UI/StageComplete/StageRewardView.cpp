@@ -12,12 +12,12 @@ void StageRewardView::SetQuantity(int value) {
         quantityLabel->SetText(LargeNumberExtensions::ToFormattedNumberString(shown));
     };
     _counting.Stop();
-    _counting = Tween::Value(*this, 0.0f, 1.0f, 0.5f, show);
+    _counting = Tween::Value(*this, 0.0f, 1.0f, countSeconds, show);
 }
 
 void StageRewardView::ShowIncreaseAnimation() {
-    Tween::Color(quantityLabel, increaseColor, 0.2f);
-    Tween::Scale(quantityLabel, 1.25f, 0.4f, Ease::InOutSine).From(1.0f).Cycles(2, CycleMode::Yoyo);
+    Tween::Color(quantityLabel, increaseColor, colorSeconds);
+    Tween::Scale(quantityLabel, increaseTween);
 }
 
 REGISTER_COMPONENT(StageRewardView)

@@ -9,7 +9,10 @@ class StageRewardView final : public Component {
 public:
     Ref<Label> quantityLabel;
     Color increaseColor;
-    FIELDS(quantityLabel, increaseColor)
+    /// How long the number counts to a new amount; and how the label takes the colour as it grows.
+    float countSeconds = 0, colorSeconds = 0;
+    TweenSettings<float> increaseTween;
+    FIELDS(quantityLabel, increaseColor, countSeconds, colorSeconds, increaseTween)
 
     /// What it shows, or is counting toward.
     int Quantity() const { return _quantity; }

@@ -28,8 +28,8 @@ void LevelUpgradeButton::UpdateView(LargeNumber cost, int level, bool canPurchas
     components.currencyIcon->Object().SetActive(!isMax);
     components.levelLabel->SetText(std::to_string(level));
     components.costLabel->SetStyle(isShort ? shortCostStyle : costStyle);
-    components.costLabel->SetText(isMax       ? "MAX"
-                                  : cost == 0 ? "FREE"
+    components.costLabel->SetText(isMax       ? maxText
+                                  : cost == 0 ? freeText
                                               : LargeNumberExtensions::ToFormattedNumberString(cost));
 }
 

@@ -22,7 +22,9 @@ public:
 
     Components components;
     TextStyle costStyle, shortCostStyle;
-    FIELDS_WITH_BASE(CommonButton, components, costStyle, shortCostStyle)
+    /// In place of the price at the last level, and when it costs nothing.
+    std::string maxText, freeText;
+    FIELDS_WITH_BASE(CommonButton, components, costStyle, shortCostStyle, maxText, freeText)
 
     using CommonButton::UpdateView;
 

@@ -5,6 +5,10 @@
 
 namespace Velkor {
 
+void AudioAdSettings::Check() const {
+    RequireAmounts(std::array{iconFirst, iconInterval}, "icon_first and icon_interval");
+}
+
 void AudioAdController::Initialize() {
     _settings = _remoteConfig.FindClass<AudioAdSettings>(RemoteConfigKeys::AudioAdSettings);
     if (!_settings || !_settings->isActive) {

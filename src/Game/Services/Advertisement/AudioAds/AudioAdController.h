@@ -27,6 +27,7 @@ struct AudioAdSettings {
     float iconFirst = 180;
     float iconInterval = 200;
     FIELDS_SNAKE_CASE(isActive, iconFirst, iconInterval)
+    void Check() const;
 };
 
 /// Starts the audio-ad service, if the remote settings want it.

@@ -1,0 +1,171 @@
+#include "Engine/UI/UI.h"
+#include "Game/Core/Database/LevelDataProcessor.h"
+#include "Game/Core/Database/PlayerDataProcessor.h"
+#include "Game/Core/Database/SeasonDataProcessor.h"
+#include "Game/Core/LevelSystem/ICurrentLevel.h"
+#include "Game/Core/Signals/AppSignals.h"
+#include "Game/Core/Signals/GameplaySignals.h"
+#include "Game/Meta/SeasonSystem/SeasonAccess.h"
+#include "Game/Meta/SeasonSystem/SeasonLevelManager.h"
+#include "Game/Meta/SeasonSystem/SeasonMissionsManager.h"
+#include "Game/Meta/SeasonSystem/SeasonRewardManager.h"
+#include "Game/Meta/SeasonSystem/SeasonTokenCurrency.h"
+#include "Support/KitTest.h"
+
+namespace Velkor {
+
+namespace {
+
+using SeasonRewards = KitTest;
+
+// A table of three levels, with 10 tokens for each endless level and gold for each free one.
+constexpr const char* ShortSeason =
+    R"(config season_config {"end_date": 1893456000, "unlock_stage": 1, "level_token_requirements": [0, 10, 20], )"
+    R"("token_per_infinite_level": 10, "free_pass_rewards": [{"reward_type": 0, "amount": 1}, )"
+    R"({"reward_type": 0, "amount": 2}, {"reward_type": 7, "amount": 3}], )"
+    R"("premium_pass_rewards": [{"reward_type": 0, "amount": 4}], "endless_reward_free": {"reward_type": 0, "amount": 5}})";
+
+TEST_F(SeasonRewards, EndlessLevelsOfAShortTableAreEachClaimedOnce) {
+    Drive(ShortSeason);
+    Drive("wait 1");
+    auto& free = Get<FreeSeasonRewardManager>();
+    Get<SeasonTokenCurrency>().SetValue(40);
+    ASSERT_EQ(Get<ISeasonLevel>().Level().Value(), 5);
+
+    EXPECT_EQ(free.TryClaimReward(5)->amount, 10);
+    EXPECT_EQ(Get<SeasonDataProcessor>().Data().infiniteClaimsFree, 2);
+    EXPECT_FALSE(free.CanClaimReward(5));
+    EXPECT_FALSE(free.TryClaimReward(5));
+
+    Get<SeasonTokenCurrency>().SetValue(50);
+    EXPECT_EQ(free.TryClaimReward(6)->amount, 5);
+    EXPECT_FALSE(free.CanClaimReward(6));
+    // The table's own last level is still a level of the table.
+    EXPECT_TRUE(free.CanClaimReward(3));
+}
+
+TEST_F(SeasonRewards, AKindThatIsNotKnownGrantsNothingButIsClaimed) {
+    Drive(ShortSeason);
+    Drive("wait 1");
+    Get<SeasonTokenCurrency>().SetValue(20);
+    const LargeNumber gold = Get<PlayerDataProcessor>().Data().goldAmount;
+    EXPECT_TRUE(Get<FreeSeasonRewardManager>().TryClaimReward(3));
+    EXPECT_EQ(Get<PlayerDataProcessor>().Data().goldAmount, gold);
+    EXPECT_TRUE(Get<SeasonDataProcessor>().Data().claimedRewardsFree[2]);
+}
+
+TEST_F(SeasonRewards, MoreLevelsThanTheRecordHeldGrowItsFlags) {
+    std::string table = "0";
+    for (int level = 2; level <= 60; ++level)
+        table += fmt::format(", {}", level);
+    Drive(fmt::format(R"(config season_config {{"end_date": 1893456000, "level_token_requirements": [{}]}})", table));
+    Drive("wait 1");
+    Get<SeasonTokenCurrency>().SetValue(60);
+    ASSERT_EQ(Get<ISeasonLevel>().Level().Value(), 60);
+    EXPECT_TRUE(Get<FreeSeasonRewardManager>().TryClaimReward(55));
+    EXPECT_TRUE(Get<SeasonDataProcessor>().Data().claimedRewardsFree.at(54));
+    EXPECT_EQ(Get<SeasonDataProcessor>().Data().infiniteClaimsFree, 0);
+}
+
+TEST_F(SeasonRewards, TheLastLevelOfASeasonWithoutEndlessLevelsShowsNoProgressToMake) {
+    Drive(R"(config season_config {"end_date": 1893456000, "level_token_requirements": [0, 10]})");
+    Open(R"(<Rect><SeasonLevelProgressView><settings progressLabel="progress" levelLabel="level" progressFill="fill"/>
+              </SeasonLevelProgressView><Label name="progress"/><Label name="level"/><Image name="fill"/></Rect>)");
+    Get<SeasonTokenCurrency>().SetValue(4);
+    EXPECT_EQ(Find<Label>("progress").Text(), "4/10");
+    Get<SeasonTokenCurrency>().SetValue(30);
+    EXPECT_EQ(Find<Label>("level").Text(), "2");
+    EXPECT_EQ(Find<Label>("progress").Text(), "");
+    EXPECT_EQ(Find<Image>("fill").FillAmount(), 1);
+}
+
+using SeasonMissions = KitTest;
+
+TEST_F(SeasonMissions, BlobsOfTheNextStageCountFromItsStart) {
+    Drive(R"(save Level.json {"currentLevel": 7, "levelBlobsProgress": 9000}
+             save Season.json {"noticedSeasonId": "season_1", "dailyMissions": {"missions": [{"id": "daily_1", "type": 0, "tokenReward": 2, "largeNumberParam": 5000}], "endTime": 1950000000}}
+             wait 1)");
+    auto& level = Get<LevelDataProcessor>();
+    level.Data().levelBlobsProgress = 1000;
+    Get<SignalBus>().Fire(SceneChangeSignal{});
+    level.Data().levelBlobsProgress = 3000;
+    Get<SignalBus>().Fire(SceneChangeSignal{});
+    EXPECT_EQ(Get<DailyMissionsManager>().Missions().at(0)->GetProgressString(), "2,000");
+}
+
+TEST_F(SeasonMissions, ARerollKeepsTheIdAndPlaceAndGivesAKindThatThePeriodLacks) {
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save Season.json {"noticedSeasonId": "season_1"}
+             wait 1)");
+    auto& weekly = Get<WeeklyMissionsManager>();
+    ASSERT_EQ(weekly.Missions().size(), 4u);
+    std::set<SeasonMissionType> kinds;
+    for (const auto& mission : weekly.Missions())
+        kinds.insert(mission->MissionData->type);
+    EXPECT_EQ(kinds.size(), 4u);
+
+    const SeasonMissionType old = weekly.Missions()[1]->MissionData->type;
+    weekly.RerollMission("weekly_2");
+    const SeasonMissionData& data = *weekly.Missions()[1]->MissionData;
+    EXPECT_EQ(data.id, "weekly_2");
+    EXPECT_FALSE(kinds.contains(data.type)) << static_cast<int>(old);
+    EXPECT_EQ(Get<SeasonDataProcessor>().Data().weeklyMissions->missions[1]->id, "weekly_2");
+}
+
+TEST_F(SeasonMissions, TooFewKindsGiveFewerMissionsAndARerollKeepsItsMission) {
+    // Below the unlock stage no mission is made yet, so the definitions can still be changed.
+    Drive(R"(save Level.json {"currentLevel": 2}
+             wait 1)");
+    // Only the kill and the blob missions may be given.
+    for (int kind = 0; kind < SeasonMissionKindCount; ++kind)
+        if (kind != static_cast<int>(SeasonMissionType::KillEnemies) &&
+            kind != static_cast<int>(SeasonMissionType::EarnBlobs))
+            Runtime::Get<Resources>().AddFile(
+                fmt::format("SeasonMissions/{}.json", SeasonMissionClassName(static_cast<SeasonMissionType>(kind))),
+                fmt::format(R"({{"type": {}, "goal": "{{0}}", "stageRequirement": 99}})", kind));
+    Get<ILevelChanger>().ChangeLevel(7);
+    Get<SignalBus>().Fire(NextStageSignal{7});
+    ASSERT_TRUE(Get<SeasonAccessHandler>().CanAccessSeason().Value());
+
+    auto& daily = Get<DailyMissionsManager>();
+    ASSERT_EQ(daily.Missions().size(), 2u);
+    const SeasonMissionType kept = daily.Missions()[0]->MissionData->type;
+    daily.RerollMission("daily_1");
+    EXPECT_EQ(daily.Missions()[0]->MissionData->type, kept);
+    EXPECT_EQ(Get<SeasonDataProcessor>().Data().dailyMissions->missions.size(), 2u);
+    Drive("expect save Season.json dailyMissions.missions.length = 2");
+}
+
+TEST_F(SeasonMissions, ABlobMissionIsCompletedAtItsCheckAndStopsCountingThere) {
+    Drive(R"(save Level.json {"currentLevel": 7, "levelBlobsProgress": 100}
+             save Season.json {"noticedSeasonId": "season_1", "dailyMissions": {"missions": [{"id": "daily_1", "type": 0, "tokenReward": 2, "largeNumberParam": 5000}], "endTime": 1950000000}}
+             wait 1)");
+    Get<LevelDataProcessor>().Data().levelBlobsProgress = 9100;
+    Drive("wait 6\nexpect save Season.json dailyMissions.missions.0.status = 1");
+    SeasonMission& mission = *Get<DailyMissionsManager>().Missions().at(0);
+    EXPECT_EQ(mission.GetProgressString(), "5,000");
+    Get<LevelDataProcessor>().Data().levelBlobsProgress = 1;
+    Drive("wait 6");
+    EXPECT_EQ(mission.GetProgressString(), "5,000");
+    EXPECT_EQ(mission.Progress.Value(), 1);
+}
+
+TEST_F(SeasonMissions, AFinishedMissionPaysOnceAndAnUnfinishedOneNothing) {
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save Season.json {"ownedTokens": 1, "noticedSeasonId": "season_1", "dailyMissions": {"missions": [{"id": "daily_1", "type": 1, "tokenReward": 3, "numberParam": 1}, {"id": "daily_2", "type": 5, "tokenReward": 4, "numberParam": 2}], "endTime": 1950000000}, "missionProgressIntMap": {"ProgressMap": {"daily_1": 1}}}
+             wait 1)");
+    const auto& missions = Get<DailyMissionsManager>().Missions();
+    ASSERT_EQ(missions.size(), 2u);
+    EXPECT_EQ(missions[0]->MissionData->status, SeasonMissionStatus::Completed);
+    EXPECT_EQ(missions[0]->GetGoalString(), "Open a card pack");
+
+    missions[1]->CollectReward(true);
+    missions[0]->CollectReward(true);
+    missions[0]->CollectReward(true);
+    Drive("expect save Season.json ownedTokens = 7\nexpect save Season.json dailyMissions.missions.0.status = 2");
+    EXPECT_EQ(missions[1]->MissionData->status, SeasonMissionStatus::Ongoing);
+}
+
+} // namespace
+
+} // namespace Velkor

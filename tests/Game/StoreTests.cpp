@@ -1,0 +1,305 @@
+#include "Game/Core/Database/DeckDataProcessor.h"
+#include "Game/Core/Database/PlayerDataProcessor.h"
+#include "Game/Core/Database/StoreDataProcessor.h"
+#include "Game/Core/Purchasing/InAppProducts.h"
+#include "Game/Core/Signals/StoreSignals.h"
+#include "Game/Meta/DailyOffers/DailyOffersController.h"
+#include "Game/Meta/Purchasing/PurchasableController.h"
+#include "Game/Store/Popup/StorePopup.h"
+#include "Game/Store/Products/ProductItemView.h"
+#include "Support/KitTest.h"
+
+namespace Velkor {
+
+namespace {
+
+using namespace InAppProducts;
+
+constexpr const char* Home = R"(save Level.json {"currentLevel": 9}
+    save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+    save Season.json {"noticedSeasonId": "season_1"}
+    until scene Home)";
+/// Only one epic card is owned, and only epic offers are made.
+constexpr const char* OneEpicCard =
+    R"(save Deck.json {"Cards": {"air_strike": {"id": "air_strike"}}, "equippedAbility": "air_strike"}
+    config daily_offer_config {"offers": [{"card_rarity": 1, "qty": 4, "gold_cost": 30, "weight": 1}]})";
+/// The window of the test's start ends at 18:00.
+constexpr uint64_t SixHourMark = 1'750'874'400;
+
+TEST(ProductLines, ABonusReadsInWholeUnits) {
+    const std::pair<float, const char*> cases[] = {{0.5f, "30m"}, {0.99f, "59m"},   {1.75f, "1h"},
+                                                   {48, "48h"},   {-1, "for ever"}, {0, ""}};
+    for (const auto& [hours, text] : cases)
+        EXPECT_EQ(TimedProductItemView::DurationText(hours, "for ever"), text) << hours;
+}
+
+class DailyOffers : public GameTest {
+protected:
+    DailyOffersController& Offers() { return Get<DailyOffersController>(); }
+    StoreData& Store() { return Get<StoreDataProcessor>().Data(); }
+};
+
+TEST_F(DailyOffers, ALoneCardFillsBothPlacesAndARerollEnds) {
+    Drive(OneEpicCard);
+    Drive(Home);
+    const std::vector<DailyOfferRewardData> offers = Offers().GetCurrentOffers();
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_EQ(offers[0].cardId, "air_strike");
+    EXPECT_EQ(offers[1].cardId, "air_strike");
+    EXPECT_EQ(Store().goldRewardsLeft, 5);
+    EXPECT_EQ(Store().offerResetTime, SixHourMark);
+
+    const std::optional<DailyOfferRewardData> rerolled = Offers().RerollOffer(1);
+    ASSERT_TRUE(rerolled);
+    EXPECT_EQ(rerolled->cardId, "air_strike");
+    EXPECT_EQ(Offers().RerollOffer(2), std::nullopt);
+}
+
+TEST_F(DailyOffers, NoOfferToDrawHidesTheTiles) {
+    Drive(R"(config daily_offer_config {"offers": []})");
+    Drive(Home);
+    Drive("tap storeTabButton\n wait 0.5\n tap packsTab\n wait 0.5\n expect log \"No daily offer can be drawn\"");
+    EXPECT_TRUE(Offers().GetCurrentOffers().empty());
+    EXPECT_FALSE(Offers().TryPurchaseOffer(0));
+    EXPECT_FALSE(Offers().IsGoldEnoughForOffer(1));
+    Drive("expect not control dailyOffer1\n expect not control dailyOffer2\n expect control dailyGoldButton");
+}
+
+TEST_F(DailyOffers, APurchaseAtTheMarkBuysTheOfferThatWasShown) {
+    Drive(R"(save Player.json {"goldAmount": 100})");
+    Drive(fmt::format(
+        R"(save Store.json {{"offerResetTime": {}, "goldRewardsLeft": 5, "currentRewards": [{{"cardId": "black_hole", "quantity": 3, "goldCost": 60}}, {{"cardId": "fast_tube", "quantity": 9, "goldCost": 5}}]}})",
+        SixHourMark));
+    Drive(OneEpicCard);
+    Drive(Home);
+    Drive(fmt::format("clock {}", SixHourMark - static_cast<uint64_t>(TestStartTime) + 1));
+
+    EXPECT_TRUE(Offers().TryPurchaseOffer(0));
+    EXPECT_EQ(Get<PlayerDataProcessor>().Data().goldAmount, 40);
+    EXPECT_EQ(Get<DeckDataProcessor>().Data().Cards.at("black_hole").owned, 3);
+    EXPECT_FALSE(Offers().TryPurchaseOffer(0));
+
+    // Asked again, the window turns, and the claim goes with the old offers.
+    EXPECT_FALSE(Offers().GetCurrentOffers()[0].isClaimed);
+    EXPECT_GT(Store().offerResetTime, SixHourMark);
+}
+
+TEST_F(DailyOffers, TheGoldMustCoverTheCost) {
+    Drive(R"(save Player.json {"goldAmount": 29})");
+    Drive(OneEpicCard);
+    Drive(Home);
+    Offers().GetCurrentOffers();
+    EXPECT_FALSE(Offers().IsGoldEnoughForOffer(0));
+    EXPECT_FALSE(Offers().TryPurchaseOffer(0));
+    Get<PlayerDataProcessor>().AddGold(1);
+    EXPECT_TRUE(Offers().TryPurchaseOffer(0));
+    EXPECT_EQ(Get<PlayerDataProcessor>().Data().goldAmount, 0);
+}
+
+class HomeStore : public GameTest {
+protected:
+    void Buy(const char* id) {
+        Get<PurchasableController>().GetPurchasable(id)->Purchase();
+        Drive("wait 0.5");
+    }
+};
+
+TEST_F(HomeStore, ASinglePurchaseGoesAtOnceAndTheRestStay) {
+    Drive("set purchase ok");
+    Drive(Home);
+    Drive("tap storeTabButton\n wait 0.5\n expect control vk_pack_removeads");
+    int purchases = 0;
+    Get<SignalBus>().Subscribe<ProductPurchasedSignal>(owner, [&] { ++purchases; });
+    Buy(RemoveAdsPack);
+    Buy(BasicPack);
+    Drive("until control continueButton\n tap continueButton\n wait 3\n expect not control vk_pack_removeads");
+    Drive("wheel 0.5 0.6 -4\n wait 0.5\n expect control vk_pack_1");
+
+    // Lists refreshed after each purchase still buy once a tap.
+    Drive("tap cardOffersTab\n wait 0.5\n tap vk_commonpack\n wait 0.5");
+    EXPECT_EQ(purchases, 3);
+}
+
+TEST_F(HomeStore, GoldGrowsWithTheStageOnTheTileOnTheScreenAndInTheSave) {
+    Drive(R"(save Level.json {"currentLevel": 16}
+             save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+    save Season.json {"noticedSeasonId": "season_1"}
+             set purchase ok
+             until scene Home
+             tap storeTabButton
+             wait 0.5
+             tap packsTab
+             wait 0.5
+             expect text "400"
+             tap vk_gold_1
+             until control continueButton
+             expect text "400"
+             expect save Player.json goldAmount = 400)");
+}
+
+TEST_F(HomeStore, NewOffersAreMarkedUntilTheirTabIsOpened) {
+    Drive(Home);
+    const auto isMarked = [&] { return Runtime::Get<Scenes>().SceneRoot()->Find("storeAlertIcon")->IsActive(); };
+    EXPECT_TRUE(isMarked());
+    Drive("tap storeTabButton\n wait 0.5");
+    EXPECT_TRUE(isMarked());
+    Drive("tap packsTab\n wait 0.5\n expect save Store.json offersNoticed = true");
+    EXPECT_FALSE(isMarked());
+    Drive("quit\n until scene Home");
+    EXPECT_FALSE(isMarked());
+}
+
+TEST_F(HomeStore, ACardOfferShortOfCardsIsLeftOut) {
+    Drive(
+        R"(config store_products {"vk_cards_blackhole": {"cards": []}, "vk_cards_goldentouch": {"cards": [{"id": "no_such_card", "qty": 2}]}, "vk_cardbundle_goldentouch": {"cards": [{"id": "golden_touch", "qty": 1}]}})");
+    Drive(Home);
+    Drive(R"(tap storeTabButton
+             wait 0.5
+             tap cardOffersTab
+             wait 0.5
+             expect log "The card product 'vk_cards_blackhole' holds no card"
+             expect log "unknown card 'no_such_card'"
+             expect not control vk_cards_blackhole
+             expect not control vk_cards_goldentouch
+             expect control vk_cards_doubletube
+             wheel 0.5 0.6 -10
+             wait 0.5
+             expect log "The card bundle 'vk_cardbundle_goldentouch' holds 1 cards"
+             expect not control vk_cardbundle_goldentouch
+             expect control vk_cardbundle_blackhole)");
+}
+
+TEST_F(HomeStore, AListenerThatThrowsStopsNeitherTheGrantNorTheOthers) {
+    Drive("set purchase ok");
+    Drive(Home);
+    IPurchasable& gold = *Get<PurchasableController>().GetPurchasable(Gold1);
+    Owner first, second;
+    std::vector<std::string> heard;
+    gold.OnPurchaseProcess.Subscribe(first, [&] {
+        heard.push_back("first");
+        throw std::runtime_error("a listener's own fault");
+    });
+    gold.OnPurchaseProcess.Subscribe(second, [&] { heard.push_back("second"); });
+    gold.Purchase();
+    Drive("wait 0.5\n expect error \"a listener's own fault\"\n expect save Player.json goldAmount = 200");
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+
+    // Each listener leaves alone, and a success keeps the rest.
+    first.Retire();
+    Buy(Gold1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "second"}));
+}
+
+TEST_F(HomeStore, EachPackRarityOpensAtItsStage) {
+    Drive(
+        R"(config card_pack_product_settings {"common_pack": {"quantity": 10, "unlock_stage": 1}, "epic_pack": {"quantity": 5, "unlock_stage": 10}, "legendary_pack": {"quantity": 3, "unlock_stage": 30}})");
+    Drive(Home);
+    Drive(R"(tap storeTabButton
+             wait 0.5
+             tap cardOffersTab
+             wait 0.5
+             expect control vk_commonpack
+             expect not control vk_epicpack
+             expect text "Reach Stage 10"
+             expect text "x5 Packs"
+             quit
+             save Level.json {"currentLevel": 10}
+             until scene Home
+             tap storeTabButton
+             wait 0.5
+             tap cardOffersTab
+             wait 0.5
+             expect control vk_epicpack
+             expect text "Reach Stage 30")");
+}
+
+TEST_F(HomeStore, TheSuccessScreenShowsEachCardAndLeavesMembershipsToTheClub) {
+    Drive(
+        R"(config store_products {"vk_cards_blackhole": {"gatex2": -1, "cards": [{"id": "black_hole", "qty": 1}, {"id": "whirlwind", "qty": 2}, {"id": "air_strike", "qty": 3}, {"id": "golden_touch", "qty": 4}, {"id": "enemy_cloner", "qty": 5}]}})");
+    Drive("set purchase ok");
+    Drive(Home);
+    Buy(BlackHoleCards);
+    const Scenes& scenes = Runtime::Get<Scenes>();
+    EXPECT_EQ(scenes.SceneRoot()->Find("cardsRootFirst")->Children().size(), 2u);
+    EXPECT_EQ(scenes.SceneRoot()->Find("cardsRootSecond")->Children().size(), 3u);
+    const auto& gate = scenes.SceneRoot()->Find("gateX2View")->Require<TimedProductItemView>();
+    EXPECT_EQ(gate.qtyLabel->Text(), gate.BonusInfiniteFormat);
+    Drive(R"(until control continueButton
+             expect text "Enemy Cloner"
+             tap continueButton
+             wait 4
+             expect save Deck.json Cards.enemy_cloner.owned = 5
+             expect not control continueButton)");
+
+    Buy(VipLifetime);
+    Drive("wait 1\n expect text \"WELCOME\"\n expect not text \"THANK YOU!\"");
+}
+
+} // namespace
+} // namespace Velkor
+
+namespace Velkor {
+namespace {
+
+class StorePopup : public KitTest {
+protected:
+    void OpenPopup() {
+        Open(
+            R"(<CurrencyParticlesInstaller blobsParticleAttraction="blobs" goldParticleAttraction="gold" skipAdsParticleAttraction="tickets"/>
+                <Rect template="UI/FlyingCurrency" name="blobs" icon="Icons/Blob"/>
+                <Rect template="UI/FlyingCurrency" name="gold" icon="Icons/Gold"/>
+                <Rect template="UI/FlyingCurrency" name="tickets" icon="Icons/Ticket"/>
+                <Rect template="Store/StorePopup"/>)");
+        Drive("tap storeMenuButton\n wait 1");
+    }
+
+    bool IsActive(std::string_view name) { return Find(name).IsActive(); }
+};
+
+TEST_F(StorePopup, ItWaitsUnderProcessingAndThanksForWhatCame) {
+    Drive(R"(config store_products {"vk_pack_2": {"gold": 5, "skipads": 7, "gatex2": -1, "double_earnings": 2}})");
+    OpenPopup();
+    Drive(R"(expect text "2,400"
+             expect text "$4.99"
+             expect not text "DE"
+             set purchase ask
+             tap popupGold3
+             wait 0.5
+             expect text "PROCESSING"
+             tap buyButton
+             until control thanksContinue
+             expect text "2,400"
+             expect not text "PROCESSING"
+             tap thanksContinue
+             wait 3
+             expect save Player.json goldAmount = 2400)");
+    EXPECT_FALSE(IsActive("storeThanks"));
+    // A bonus for ever leaves its line as laid out; one that ends shows its hours.
+    EXPECT_FALSE(IsActive("gateX2ItemView"));
+    EXPECT_TRUE(IsActive("doubleEarningsItemView"));
+    EXPECT_EQ(Find<TimedProductItemView>("doubleEarningsItemView").qtyLabel->Text(), "2h");
+}
+
+TEST_F(StorePopup, ARefusalSaysSoAndWhatIsBoughtElsewhereGoes) {
+    OpenPopup();
+    // The sheet of another purchase is still open, so the store refuses this one at once.
+    Drive("set purchase ask");
+    Get<PurchasableController>().GetPurchasable(Gold1)->Purchase();
+    Drive("wait 0.5");
+    Get<Store::StoreController>().PurchaseProduct(*Get<PurchasableController>().GetPurchasable(SkipAds2));
+    // The service's own reason comes last, over the popup's "Failed to purchase product.".
+    Drive("wait 0.5\n expect text \"ERROR\"\n expect text \"A previous purchase attempt\"\n expect not text "
+          "\"PROCESSING\"");
+    Drive("tap cancelButton\n wait 1\n tap continueButton\n wait 1");
+
+    Drive("set purchase ok");
+    Get<PurchasableController>().GetPurchasable(RemoveAds)->Purchase();
+    Drive("until control thanksContinue\n expect not text \"NO ADS\"\n tap thanksContinue\n wait 1\n expect control "
+          "popupGold1");
+    Get<PurchasableController>().GetPurchasable(VipLifetime)->Purchase();
+    Drive("wait 0.5");
+    EXPECT_FALSE(Find("storeThanks").IsActive());
+}
+
+} // namespace
+} // namespace Velkor

@@ -124,13 +124,17 @@ TEST_F(Stages, TheNextStageNeedsTheTargetAndItsListenersSeeTheNewStage) {
     EXPECT_FALSE(Get<SessionDataProcessor>().SessionData());
 }
 
-TEST_F(Stages, TheLoaderKeepsItsLevelUntilItIsReleased) {
+TEST_F(Stages, TheLoaderKeepsItsLevelWhileItIsTheStagesAndReadsTheNextOnceItIsNot) {
     LaunchWith("{}");
     auto& loader = Get<LevelLoader>();
     loader.LoadLevel();
     RunFor(0.1);
+    const Template held = loader.LoadLevelImmediate();
+    EXPECT_EQ(held.Path(), "Test/Field1");
+    EXPECT_EQ(loader.LoadLevelImmediate().Path(), held.Path());
+    // A stage that moves on under a held level, as when the player starts over, gets its own field.
     CompleteStage();
-    EXPECT_EQ(loader.LoadLevel().Result().Path(), "Test/Field1");
+    EXPECT_EQ(loader.LoadLevelImmediate().Path(), "Test/Field2");
     loader.ReleaseLevel();
     EXPECT_EQ(loader.LoadLevelImmediate().Path(), "Test/Field2");
 }

@@ -7,6 +7,9 @@
 #include "Game/Zombie/Event/ZombieOutbreakEvent.h"
 #include "Platform/Local/LocalEventCalendar.h"
 #include "Support/GameTest.h"
+#include "Support/TemporaryFolder.h"
+
+#include <fstream>
 
 namespace Velkor {
 namespace {
@@ -189,6 +192,25 @@ TEST_F(ZombieEvent, TheLocalCalendarServesARunningOrComingEventAllYear) {
     EXPECT_NEAR(runningDays / 4.0, 365 / 2.0, 8);
     EXPECT_GE(ids.size(), 26u);
     EXPECT_FALSE(calendar.Find("season_config", from));
+}
+
+TEST(ZombieEventCalendar, ServesTheEventWithoutANetworkAndGivesWayToAFetchedConfiguration) {
+    const double dayIntoARun = 1'798'538'400; // 2026-12-29 10:00
+    for (const bool fetched : {false, true}) {
+        SCOPED_TRACE(fetched);
+        TemporaryFolder folder;
+        Playthrough::Options options{.runtime = {.startTime = dayIntoARun, .utcOffset = 0, .echoLogFrom = {}}};
+        if (fetched) {
+            options.launch.remoteConfig = folder.Path() + "/remote.json";
+            std::ofstream(options.launch.remoteConfig) << R"({"skipads_promo_level": 6})";
+        }
+        Driver driver(options);
+        ASSERT_EQ(driver.RunJourney("save Level.json {\"currentLevel\": 14}\nwait 1"), "");
+        const auto& event = Runtime::Get<Scenes>().ProjectRoot()->GetContainer().Resolve<ZombieOutbreakEvent>();
+        EXPECT_EQ(event.CanViewEvent(), !fetched);
+        EXPECT_EQ(event.EventConfig().eventId, fetched ? "none" : "zombie_outbreak_26");
+        EXPECT_EQ(driver.RunJourney(""), "");
+    }
 }
 
 } // namespace

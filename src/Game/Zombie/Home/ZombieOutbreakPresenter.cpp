@@ -213,8 +213,8 @@ Task ZombieOutbreakPresenter::Repair() {
 
 void ZombieOutbreakPresenter::OnRewardClick(int index) {
     if (_rewardHandler.CanClaim(index)) {
-        _settings.zombiesRewardPopupView->Show();
         _settings.zombiesRewardPopupView->SetView(index);
+        _settings.zombiesRewardPopupView->Show();
         HidePage();
         return;
     }

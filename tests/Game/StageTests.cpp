@@ -1,13 +1,18 @@
+#include "Engine/Core/Strings.h"
+#include "Engine/Data/Resources.h"
 #include "Game/Core/Currencies/Currencies.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/SessionDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
+#include "Game/Core/LevelSystem/LevelData.h"
 #include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Meta/Currencies/GoldCurrencyScaling.h"
 #include "Game/Meta/LevelSystem/LevelLoader.h"
 #include "Game/Meta/PlayerSegments/PlayerSegmentsController.h"
 #include "Support/ProjectTest.h"
+
+#include <regex>
 
 namespace Velkor {
 namespace {
@@ -55,6 +60,38 @@ TEST_F(Stages, EveryStageHasALevelWhateverTheOrderAndEndlessOnesShareATarget) {
     Get<ILevelChanger>().ChangeLevel(-3);
     LaunchWith(R"({"level_order": [2]})");
     EXPECT_EQ(Get<ICurrentLevel>().LevelSettings().assetName, "Level_2");
+}
+
+using DefaultStages = ProjectTest;
+
+TEST_F(DefaultStages, EachOfTheFiftySixHasALevelOfItsOwnAndEveryKindOfTrapStandsInOne) {
+    Launch();
+    // The kinds that move by a clip, and those that move by code of their own.
+    const std::vector<std::string_view> names = Split(R"(
+        AncientEgyptSpikeTrap AncientEgyptWallTrap AutumnForestTrap BarGateTrap BladeMachineTrap BoulderTrap
+        BoxingGloveTrap CandyHammerTrap CandySpikeTrap CannonTrap CrabTrap CrystalTrap DesertSawBladeTrap
+        DispenserTrap DrillTrap FireHydrantTrap FlamethrowerTrap FloorSpikeTrap ForkTrap HammerTrap
+        IceSpinnerTrap IceThrowerTrap IcicleTrap JapaneseBellTrap JapaneseMovingSpikeTrap JapaneseSpikeTrap
+        LavaGeyserTrap MagicMushroomTrap MushroomTrap PirateIslandCannonTrap PumpkinTrap RoadBarrierTrap
+        RotatingGrinderTrap ScytheTrap SnakeTrap SpatulaHammerTrap SpikeGateTrap TrainTrap VehicleTrapView
+        WallTrap SawBladeTrap FierySawTrap LaserTrap WoodenSawbladeTrap RotatingSpikeTrap SwingingLogTrap
+        GhostTrap FairyTrap BirdTrap CandyGateTrap PirateIslandAnchorTrap TeslaCoilTrap)");
+    const std::set<std::string, std::less<>> kinds(names.begin(), names.end());
+    ASSERT_EQ(kinds.size(), 52u);
+
+    std::set<std::string, std::less<>> placed;
+    const std::regex kind(R"re(kind="(\w+)")re");
+    for (int index = 0; index < 56; ++index) {
+        const LevelData& level = Get<ILevelRegistry>().GetLevelData(index);
+        EXPECT_EQ(level.assetName, fmt::format("Level_{}", index + 1));
+        const std::string field = Runtime::Get<Resources>().ReadText(level.levelGameplayReference.Path(), ".xml");
+        for (auto match = std::sregex_iterator(field.begin(), field.end(), kind); match != std::sregex_iterator();
+             ++match)
+            placed.insert((*match)[1]);
+    }
+    std::vector<std::string> missing;
+    std::ranges::set_difference(kinds, placed, std::back_inserter(missing));
+    EXPECT_EQ(missing, std::vector<std::string>());
 }
 
 TEST_F(Stages, FetchedSettingsReplaceTheDefaults) {

@@ -19,6 +19,13 @@ protected:
             # A mission that is completed stops listening, which would read as a change.
             config season_config {"end_date": 0}
             set ads watch
+            until scene Home
+            # The rounds may wander into the stronghold: its sounds and templates are cached before the count.
+            until control codexTabButton
+            tap codexTabButton
+            until scene Stronghold
+            wait 2
+            tap homeButton
             until scene Home)");
     }
 

@@ -9,6 +9,7 @@
 #include "Game/Core/Stronghold/BuildingType.h"
 #include "Game/Core/Stronghold/StrongholdSettings.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
+#include "Game/Stronghold/Skills/BuildingSkills.h"
 #include "Game/Stronghold/StrongholdBuildings.h"
 #include "Game/Stronghold/TownHall/TownHall.h"
 #include "Game/Stronghold/UI/BuildingChips.h"
@@ -64,11 +65,14 @@ public:
     BuildingLevelChipPresenter::Settings levelChip;
     BuildingUpgradeChipPresenter::Settings upgradeChip;
     BuildingXpChipPresenter::Settings xpChip;
+    BuildingActionChipPresenter::Settings actionChip;
+    BuildingSkillAvailableChipPresenter::Settings skillChip;
+    BuildingBlobsChipPresenter::Settings blobsChip;
     BuildingFloatingViewPresenter::Settings floating;
     HomeButtonPresenter::Settings homeButton;
     TouchBlocker::Settings touchBlocker;
     FIELDS(buildingTitleView, strongholdCanvas, inputSettings, stageChip, buildChip, levelChip, upgradeChip, xpChip,
-           floating, homeButton, touchBlocker)
+           actionChip, skillChip, blobsChip, floating, homeButton, touchBlocker)
 
     void InstallBindings(Container& container) override {
         container.BindValue(inputSettings).OnlyInto<StrongholdInputManager>();
@@ -80,6 +84,9 @@ public:
         container.BindValue(levelChip).OnlyInto<BuildingLevelChipPresenter>();
         container.BindValue(upgradeChip).OnlyInto<BuildingUpgradeChipPresenter>();
         container.BindValue(xpChip).OnlyInto<BuildingXpChipPresenter>();
+        container.BindValue(actionChip).OnlyInto<BuildingActionChipPresenter>();
+        container.BindValue(skillChip).OnlyInto<BuildingSkillAvailableChipPresenter>();
+        container.BindValue(blobsChip).OnlyInto<BuildingBlobsChipPresenter>();
         container.Bind<BuildingFloatingViewPresenter>().With(floating);
         container.Bind<HomeButtonPresenter>().With(homeButton);
         container.Bind<TouchBlocker>().As<ITouchBlocker>().With(touchBlocker);
@@ -166,6 +173,7 @@ class TownHallInstaller : public BuildingInstaller {
     void BindFacade(Container& container) override {
         container.Bind<TownProperties>().As<ITownProperties>().Order(-40);
         container.Bind<BlobsCollector>();
+        container.Bind<BuildingBlobsChipPresenter>();
         container.Bind<TownHallBuilding>().As<BuildingFacade>().Eager();
     }
     std::string BuildingId() const override { return BuildingIdentifiers::TownHallBuilding; }
@@ -186,12 +194,20 @@ class TownHallInstaller : public BuildingInstaller {
     }
 };
 
-class BankInstaller : public BuildingInstaller {
+/// A building whose level-ups bring skill points.
+class SkilledBuildingInstaller : public BuildingInstaller {
+    void InstallMore(Container& container) override {
+        BuildingSkillsInstaller::Install(container, BuildingId());
+        container.Bind<BuildingSkillAvailableChipPresenter>();
+    }
+};
+
+class BankInstaller : public SkilledBuildingInstaller {
     std::string BuildingId() const override { return BuildingIdentifiers::BankBuilding; }
     BuildingType Type() const override { return BuildingType::CentralBank; }
 };
 
-class AbilityLabInstaller : public BuildingInstaller {
+class AbilityLabInstaller : public SkilledBuildingInstaller {
     std::string BuildingId() const override { return BuildingIdentifiers::AbilityLabBuilding; }
     BuildingType Type() const override { return BuildingType::AbilityLab; }
 };

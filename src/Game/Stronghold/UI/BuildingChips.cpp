@@ -2,8 +2,12 @@
 
 #include "Engine/Engine.h"
 #include "Game/Core/Extensions/CanvasGroupExtensions.h"
+#include "Game/Core/Extensions/NumberExtensions.h"
 #include "Game/Core/Signals/StrongholdSignals.h"
+#include "Game/Stronghold/Actions/BuildingAction.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
+#include "Game/Stronghold/Skills/BuildingSkills.h"
+#include "Game/Stronghold/TownHall/TownHall.h"
 #include "Game/Stronghold/UI/BuildingUpgradeUI.h"
 #include "Game/Stronghold/World/BuildingViews.h"
 #include "Game/Toolkit/Registry/IUiElementRegistry.h"
@@ -16,6 +20,8 @@ REGISTER_COMPONENT(BuildingBuildChipView)
 REGISTER_COMPONENT(BuildingLevelChipView)
 REGISTER_COMPONENT(BuildingUpgradeChipView)
 REGISTER_COMPONENT(BuildingXpChipView)
+REGISTER_COMPONENT(BuildingActionChipView)
+REGISTER_COMPONENT(BuildingTownHallBlobsChipView)
 
 void BuildingFloatingUIPresenter::Initialize() {
     _signalBus.Subscribe<BuildingConstructedSignal>(*this, [this] { CreateChipView(); });
@@ -151,6 +157,63 @@ void BuildingXpChipPresenter::CreateChipView() {
     _events.OnXpGain().Subscribe(*this, [this](int before, int after) {
         CreateChip(_settings).Require<BuildingXpChipView>().ShowAnimation(before, after, _properties.XpForLevelUp());
     });
+}
+
+void BuildingTownHallBlobsChipView::SetView(int blobs) {
+    blobsLabel->SetText(IntegerExtensions::ToFormattedNumberString2(blobs));
+}
+
+void BuildingActionChipPresenter::CreateChipView() {
+    if (!_chip) {
+        _chip = CreateChip(_settings).Require<BuildingActionChipView>();
+        _chip->Object().SetActive(false);
+        _chip->claimButton->OnClickEvent.Subscribe(*this, [this] { _claim.ClaimReward(); });
+        _chip->actionTimerView->OnSkipTimerClick().Subscribe(*this, [this] { _skip.SkipAction(); });
+    }
+    if (_isSubscribed)
+        return Apply();
+    _isSubscribed = true;
+    _action.ActionState().Subscribe(*this, [this] { Apply(); });
+}
+
+void BuildingActionChipPresenter::Apply() {
+    switch (_action.ActionState().Value()) {
+    case BuildingActionState::NotStarted: _chip->Object().SetActive(false); break;
+    case BuildingActionState::Ongoing:
+        _chip->Object().SetActive(true);
+        _chip->claimButton->Object().SetActive(false);
+        _chip->actionTimerView->Object().SetActive(true);
+        _chip->actionTimerView->Bind(_action.ActionTimer());
+        break;
+    case BuildingActionState::Complete:
+        _chip->Object().SetActive(true);
+        _chip->claimButton->Object().SetActive(true);
+        _chip->actionTimerView->Object().SetActive(false);
+        break;
+    }
+}
+
+void BuildingSkillAvailableChipPresenter::CreateChipView() {
+    if (!_chip)
+        _chip = CreateChip(_settings);
+    if (_isSubscribed)
+        return _chip->SetActive(_points.SkillPoints().Value() > 0);
+    _isSubscribed = true;
+    _points.SkillPoints().Subscribe(*this, [this](int points) { _chip->SetActive(points > 0); });
+}
+
+void BuildingBlobsChipPresenter::CreateChipView() {
+    if (!_chip)
+        _chip = CreateChip(_settings).Require<BuildingTownHallBlobsChipView>();
+    if (_isSubscribed)
+        return Show(_collector.BlobsAccumulated().Value());
+    _isSubscribed = true;
+    _collector.BlobsAccumulated().Subscribe(*this, &BuildingBlobsChipPresenter::Show);
+}
+
+void BuildingBlobsChipPresenter::Show(int blobs) {
+    _chip->Object().SetActive(blobs >= _settings.blobsShowLimit);
+    _chip->SetView(blobs);
 }
 
 } // namespace Velkor

@@ -4,7 +4,12 @@
 
 namespace Velkor {
 
+class BlobsCollector;
 class BuildingUpgradePresenter;
+class IActionRewardClaimHandler;
+class IBuildingAction;
+class IBuildingActionSkipHandler;
+class IBuildingSkillPoints;
 class IBuildingAccessHandler;
 class IBuildingConstructionHandler;
 class IBuildingSettings;
@@ -153,6 +158,72 @@ private:
     const Settings& _settings = Inject();
     IBuildingEvents& _events = Inject();
     IBuildingProperties& _properties = Inject();
+    bool _isSubscribed = false;
+};
+
+class BuildingActionChipView : public Component {
+public:
+    Ref<BuildingTimerView> actionTimerView;
+    Ref<CommonButton> claimButton;
+    FIELDS(actionTimerView, claimButton)
+};
+
+class BuildingTownHallBlobsChipView : public Component {
+public:
+    Ref<Label> blobsLabel;
+    FIELDS(blobsLabel)
+
+    void SetView(int blobs);
+};
+
+class BuildingActionChipPresenter : public BuildingFloatingUIPresenter {
+public:
+    struct Settings : BuildingChipSettings {};
+
+private:
+    void CreateChipView() override;
+    void Apply();
+
+    const Settings& _settings = Inject();
+    IBuildingAction& _action = Inject();
+    IBuildingActionSkipHandler& _skip = Inject();
+    IActionRewardClaimHandler& _claim = Inject();
+    Ref<BuildingActionChipView> _chip;
+    bool _isSubscribed = false;
+};
+
+/// A marker while the building has skill points to spend.
+class BuildingSkillAvailableChipPresenter : public BuildingFloatingUIPresenter {
+public:
+    struct Settings : BuildingChipSettings {};
+
+private:
+    void CreateChipView() override;
+
+    const Settings& _settings = Inject();
+    IBuildingSkillPoints& _points = Inject();
+    Ref<SceneObject> _chip;
+    bool _isSubscribed = false;
+};
+
+/// The town hall's loot, once there is enough of it to be worth a tap.
+class BuildingBlobsChipPresenter : public BuildingFloatingUIPresenter {
+public:
+    struct Settings : BuildingChipSettings {
+        int blobsShowLimit = 50;
+        void Describe(auto& fields) {
+            BuildingChipSettings::Describe(fields);
+            fields.Add("blobsShowLimit", blobsShowLimit);
+        }
+    };
+
+private:
+    void CreateChipView() override;
+    void Show(int blobs);
+
+    const Settings& _settings = Inject();
+    BlobsCollector& _collector = Inject();
+    Ref<BuildingTownHallBlobsChipView> _chip;
     bool _isSubscribed = false;
 };
 

@@ -256,7 +256,7 @@ TEST_P(DisplayTest, CoversNoLaneTrapOrTubeOnAnyShapeOfScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DisplayTest, ::testing::Range(1, 33), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels, DisplayTest, ::testing::ValuesIn(AuthoredLevels), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Velkor

@@ -28,6 +28,7 @@
 #include "Game/Toolkit/Registry/UiElementRegistry.h"
 #include "Game/Toolkit/Views/ViewInitializableManager.h"
 #include "Game/Widgets/Settings/PurchaseRestoreFlow.h"
+#include "Game/Zombie/Event/ZombieOutbreakInstallers.h"
 #include "Platform/Local/LocalServicesInstaller.h"
 
 namespace Velkor {
@@ -39,6 +40,7 @@ class AppInstaller : public Installer {
         LocalServicesInstaller::Install(container);
         RemoteConfigInstaller::Install(container);
 
+        LiveOpsInstaller::Install(container);
         RemoveAdsInstaller::Install(container);
         CardSystemInstaller::Install(container);
         UpgradeSystemInstaller::Install(container);
@@ -52,6 +54,7 @@ class AppInstaller : public Installer {
         AbilitySystemInstaller::Install(container);
         PackSystemInstaller::Install(container);
         FreshStartInstaller::Install(container);
+        ZombieOutbreakInstaller::Install(container);
         StrongholdSystemInstaller::Install(container);
         DailyOffersInstaller::Install(container);
         FlashDeals::FlashDealsInstaller::Install(container);

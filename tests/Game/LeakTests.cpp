@@ -20,6 +20,13 @@ protected:
             # A mission that is completed stops listening, which would read as a change.
             config season_config {"end_date": 0}
             set ads watch
+            until scene Home
+            # The rounds may wander into the stronghold: its sounds and templates are cached before the count.
+            until control codexTabButton
+            tap codexTabButton
+            until scene Stronghold
+            wait 2
+            tap homeButton
             until scene Home)");
     }
 
@@ -57,8 +64,8 @@ protected:
     }
 };
 
-/// The first rounds fill the caches and the pools.
-constexpr int WarmUpRounds = 3;
+/// The first rounds fill the caches and the pools; measured, they settle within ten.
+constexpr int WarmUpRounds = 10;
 #ifdef VELKOR_SANITIZED
 constexpr int Rounds = 3;
 #else

@@ -41,7 +41,7 @@ TEST_F(RemoteDefaults, NoneIsEmptyOrRepeatedAndNoneHidesAnAuthoredValue) {
 
 TEST_F(RemoteDefaults, WithEveryKeyMalformedEachIsLoggedOnceByNameAndTheGamePlays) {
     // Nothing reads these yet, and any text is a variant's name.
-    const std::set<std::string> unread{"store_packs", "zombie_event_data", "ab_variant_name", "building_action_config"};
+    const std::set<std::string> unread{"store_packs", "ab_variant_name", "building_action_config"};
     const RemoteValues keys = Get<RemoteConfigDefaultParameters>().builtIn;
 
     for (const char* wrong : {R"("{oops")", R"([["deep"]])"}) {

@@ -16,7 +16,7 @@ using StrongholdGateTest = KitTest;
 
 TEST_F(StrongholdGateTest, TheStrongholdAndItsBuildingsOpenByStage) {
     Drive(R"(config stronghold_settings {"feature_unlock_stage": 2}
-             config building_config {"town_hall": {"unlock_stage": 9}, "central_bank": {"unlock_stage": 2}})");
+             config building_config {"town_hall": {"unlock_stage": 9}, "central_bank": {"unlock_stage": 2, "upgrade_requirements": [{"required_xp": 1}], "skill_points_gained_per_level": [1]}})");
     Open("");
     const auto gates = [this] {
         auto& buildings = Get<BuildingAccessChecker>();

@@ -1,11 +1,14 @@
 #include "Game/Core/Audio/GameAudio.h"
 #include "Game/Core/Audio/IAudioService.h"
+#include "Game/Core/Stronghold/StrongholdAccessHandler.h"
 #include "Game/Home/LevelStarter.h"
 #include "Game/Home/Tabs/TabButtons.h"
 #include "Game/Home/Tabs/TabsController.h"
+#include "Game/Meta/Stronghold/StrongholdLoader.h"
 #include "Game/Services/Analytics/EventLoggers.h"
 #include "Game/Services/Purchasing/IPurchaser.h"
 #include "Game/Toolkit/Popups/IAlertPresenter.h"
+#include "Game/Toolkit/Popups/IToastPresenter.h"
 
 namespace Velkor {
 
@@ -60,8 +63,11 @@ private:
 class TabsPresenter : public Service {
 public:
     struct Settings {
-        Ref<TabButtonBase> storeTabButton, upgradeTabButton, playTabButton, deckTabButton;
-        FIELDS(storeTabButton, upgradeTabButton, playTabButton, deckTabButton)
+        Ref<TabButtonBase> storeTabButton, upgradeTabButton, playTabButton, deckTabButton, codexTabButton;
+        std::string lockedCodexMessage = "Reach Stage {0} to unlock!";
+        float lockedCodexSeconds = 1;
+        FIELDS(storeTabButton, upgradeTabButton, playTabButton, deckTabButton, codexTabButton, lockedCodexMessage,
+               lockedCodexSeconds)
     };
 
 private:
@@ -71,6 +77,9 @@ private:
         _settings.playTabButton->OnClickEvent.Subscribe(*this, &TabsPresenter::OnPlayClick);
         _settings.upgradeTabButton->OnClickEvent.Subscribe(*this, [this] { _tabs.ChangeTab(TabPage::Upgrades); });
         _settings.deckTabButton->OnClickEvent.Subscribe(*this, [this] { _tabs.ChangeTab(TabPage::Equipment); });
+        _settings.codexTabButton->OnClickEvent.Subscribe(*this, &TabsPresenter::OnCodexClick);
+        _strongholdAccess.CanAccess().Subscribe(
+            *this, [this](bool canAccess) { _settings.codexTabButton->ToggleLock(!canAccess); });
         _tabs.CurrentTab.Subscribe(*this, &TabsPresenter::ShowSelection);
     }
 
@@ -79,6 +88,16 @@ private:
         _settings.upgradeTabButton->SetView(tab == TabPage::Upgrades);
         _settings.playTabButton->SetView(tab == TabPage::Play);
         _settings.deckTabButton->SetView(tab == TabPage::Equipment);
+        _settings.codexTabButton->SetView(tab == TabPage::Codex);
+    }
+
+    /// The stronghold is a scene of its own: the tab does not change.
+    void OnCodexClick() {
+        if (_strongholdAccess.CanAccess().Value())
+            _strongholdLoader.EnterStronghold();
+        else
+            _toasts.ShowMessage(FormatText(_settings.lockedCodexMessage, _strongholdAccess.UnlockStage()),
+                                _settings.lockedCodexSeconds);
     }
 
     void OnPlayClick() {
@@ -95,6 +114,9 @@ private:
     LevelStarter& _levelStarter = Inject();
     IGameEventLogger& _eventsLogger = Inject();
     StoreTabOpener& _storeOpener = Inject();
+    StrongholdAccessHandler& _strongholdAccess = Inject();
+    StrongholdLoader& _strongholdLoader = Inject();
+    IToastPresenter& _toasts = Inject();
 };
 
 /// The plus beside a currency, which opens the store to buy more.

@@ -4,6 +4,7 @@
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Core/RemoteConfig/IRemoteConfig.h"
 #include "Game/Core/Signals/AppSignals.h"
+#include "Game/Core/Stronghold/BuildingSettingsSource.h"
 #include "Game/Core/TimeTools/TimeUtils.h"
 
 namespace Velkor {
@@ -29,19 +30,22 @@ void StrongholdSettingsHandler::Fetch() {
 }
 
 bool BuildingAccessChecker::CanAccessBuilding(BuildingType type) {
-    if (!_config)
-        _config = _remoteConfig.GetClass<BuildingConfig>(RemoteConfigKeys::BuildingConfig);
-
-    const auto isOpen = [this](const std::optional<BuildingSettings>& building) {
-        return building && _currentLevel.Stage() >= building->unlockStage;
-    };
+    const char* id = nullptr;
     switch (type) {
     case BuildingType::TownHall: return true;
-    case BuildingType::CentralBank: return isOpen(_config->centralBank);
-    case BuildingType::AbilityLab: return isOpen(_config->abilityLab);
-    case BuildingType::TradeWagon: return isOpen(_config->tradeWagon);
+    case BuildingType::CentralBank: id = BuildingIdentifiers::BankBuilding; break;
+    case BuildingType::AbilityLab: id = BuildingIdentifiers::AbilityLabBuilding; break;
+    case BuildingType::TradeWagon: id = BuildingIdentifiers::TradeWagonBuilding; break;
+    default: return false;
     }
-    return false;
+    auto known = _unlockStages.find(id);
+    if (known == _unlockStages.end()) {
+        const std::optional<BuildingSettings> settings = BuildingConfigSource::Fetch(_remoteConfig, id);
+        if (!settings)
+            return false;
+        known = _unlockStages.emplace(id, settings->unlockStage).first;
+    }
+    return _currentLevel.Stage() >= known->second;
 }
 
 void StrongholdAlertService::Initialize() {

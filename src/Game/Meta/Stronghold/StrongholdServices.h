@@ -36,13 +36,15 @@ private:
 
 class BuildingAccessChecker {
 public:
-    /// By the stage alone, whether it is built or not. A building that the configuration lacks stays closed.
+    /// By the stage alone, whether it is built or not. A building without usable settings, remote or bundled, stays
+    /// closed.
     bool CanAccessBuilding(BuildingType type);
 
 private:
     IRemoteConfig& _remoteConfig = Inject();
     ICurrentLevel& _currentLevel = Inject();
-    std::optional<BuildingConfig> _config;
+    /// Read once for the run.
+    std::map<std::string, int> _unlockStages;
 };
 
 class IStrongholdAlertService {

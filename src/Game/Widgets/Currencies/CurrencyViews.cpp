@@ -21,6 +21,10 @@ void GoldsView::OnCurrencyUpdate(LargeNumber value) {
     UpdateText(ToFormattedNumberString(LargeNumber::Max(0, value)));
 }
 
+void BricksCurrencyView::OnCurrencyUpdate(int value) {
+    UpdateText(IntegerExtensions::ToFormattedNumberString2(value));
+}
+
 void SkipAdsView::OnCurrencyUpdate(int value) {
     if (!alwaysShow && value + _tickets->MinusAmount() <= 0)
         return CanvasGroupExtensions::Hide(canvasGroup);
@@ -31,5 +35,6 @@ void SkipAdsView::OnCurrencyUpdate(int value) {
 REGISTER_COMPONENT(BlobsView)
 REGISTER_COMPONENT(GoldsView)
 REGISTER_COMPONENT(SkipAdsView)
+REGISTER_COMPONENT(BricksCurrencyView)
 
 } // namespace Velkor

@@ -41,4 +41,11 @@ private:
     Injected<SkipAdsCurrencyController> _tickets{this};
 };
 
+class BricksCurrencyView final : public CurrencyView<int> {
+    ICurrency<int>& TargetCurrency() const override { return *_bricks; }
+    void OnCurrencyUpdate(int value) override;
+
+    Injected<BricksCurrency> _bricks{this};
+};
+
 } // namespace Velkor

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Engine/Scene/References.h"
+#include "Game/Core/Stronghold/BuildingType.h"
+#include "Game/Stronghold/Buildings/BuildingModel.h"
+#include "Game/Stronghold/World/BuildingViews.h"
+
+namespace Velkor {
+
+class BlobsCollector;
+class ITownProperties;
+
+/// What the rest of the scene sees of a building.
+class BuildingFacade : public Service {
+public:
+    IBuildingAccessHandler& AccessHandler() const { return _access; }
+    IBuildingProperties& Properties() const { return _properties; }
+    IBuildingEvents& EventsHandler() const { return _events; }
+    IBuildingViewHandler& ViewHandler() const { return _viewHandler; }
+
+private:
+    IBuildingAccessHandler& _access = Inject();
+    IBuildingProperties& _properties = Inject();
+    IBuildingEvents& _events = Inject();
+    IBuildingViewHandler& _viewHandler = Inject();
+};
+
+/// The buildings of the open stronghold, each in a container of its own.
+class StrongholdBuildings : public Service {
+public:
+    struct Settings {
+        Template bank, abilityLab, townHall, tradeWagon;
+        FIELDS(bank, abilityLab, townHall, tradeWagon)
+    };
+
+    BuildingFacade* Find(BuildingType type) const {
+        const auto found = _facades.find(type);
+        return found == _facades.end() ? nullptr : found->second.Get();
+    }
+    void Add(BuildingType type, BuildingFacade& facade) { _facades[type] = facade; }
+
+private:
+    void Initialize() override {
+        for (const Template* building :
+             {&_settings.bank, &_settings.abilityLab, &_settings.townHall, &_settings.tradeWagon})
+            Instantiate(*building);
+    }
+
+    const Settings& _settings = Inject();
+    std::map<BuildingType, Ref<BuildingFacade>> _facades;
+};
+
+/// The town hall also tells of its loot and its defence.
+class TownHallBuilding : public BuildingFacade {
+public:
+    ITownProperties& TownProperties() const { return _town; }
+    BlobsCollector& Collector() const { return _collector; }
+
+private:
+    ITownProperties& _town = Inject();
+    BlobsCollector& _collector = Inject();
+};
+
+} // namespace Velkor

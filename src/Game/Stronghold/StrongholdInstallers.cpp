@@ -1,0 +1,227 @@
+#include "Engine/Engine.h"
+#include "Game/Core/CardSystem/CardConfigRegistry.h"
+#include "Game/Core/CardSystem/TrapConfig.h"
+#include "Game/Core/Database/DeckDataProcessor.h"
+#include "Game/Core/Database/StrongholdDataProcessor.h"
+#include "Game/Core/RemoteConfig/IRemoteConfig.h"
+#include "Game/Core/RemoteConfig/RemoteConfigKeys.h"
+#include "Game/Core/Signals/StrongholdSignals.h"
+#include "Game/Core/Stronghold/BuildingType.h"
+#include "Game/Core/Stronghold/StrongholdSettings.h"
+#include "Game/Stronghold/Buildings/BuildingModel.h"
+#include "Game/Stronghold/Skills/BuildingSkills.h"
+#include "Game/Stronghold/StrongholdBuildings.h"
+#include "Game/Stronghold/TownHall/TownHall.h"
+#include "Game/Stronghold/UI/BuildingChips.h"
+#include "Game/Stronghold/UI/BuildingUpgradeUI.h"
+#include "Game/Stronghold/World/Ambience.h"
+#include "Game/Stronghold/World/BuildingViews.h"
+
+namespace Velkor {
+
+namespace {
+
+/// A building without usable settings stays a site for good.
+BuildingSettings Unusable() {
+    return {
+        .upgradeRequirements = {{}}, .unlockStage = std::numeric_limits<int>::max(), .skillPointsGainedPerLevel = {0}};
+}
+
+} // namespace
+
+/// The stronghold scene's own services.
+class StrongholdInstaller : public Installer {
+public:
+    Ref<StrongholdCamera> strongholdCamera;
+    StrongholdBuildings::Settings buildings;
+    FIELDS(strongholdCamera, buildings, music, weather, attackers)
+
+    StrongholdBackgroundMusicPlayer::Settings music;
+    StrongholdWeatherSpawner::Settings weather;
+    StrongholdEnemySpawner::Settings attackers;
+
+    void InstallBindings(Container& container) override {
+        container.BindInstance(strongholdCamera);
+        container.BindMethod([](Container& scene) {
+            return scene.Resolve<IRemoteConfig>().GetClass<StrongholdSettings>(RemoteConfigKeys::StrongholdSettings);
+        });
+        container.Bind<BaseTrap>();
+        container.Bind<StrongholdBuildings>().With(buildings);
+        container.Bind<StrongholdBackgroundMusicPlayer>().With(music);
+        container.Bind<StrongholdWeatherSpawner>().With(weather);
+        container.Bind<StrongholdEnemySpawner>().As<IStrongholdEnemySpawner>().With(attackers);
+        container.Bind<EnemyDeathSoundPlayer>();
+    }
+};
+
+/// The stronghold's screen: input, chips and the shared panels.
+class StrongholdUIInstaller : public Installer {
+public:
+    Ref<BuildingTitleView> buildingTitleView;
+    Ref<StrongholdCanvas> strongholdCanvas;
+    StrongholdInputManager::Settings inputSettings;
+    BuildingStageRequirementChipPresenter::Settings stageChip;
+    BuildingBuildChipPresenter::Settings buildChip;
+    BuildingLevelChipPresenter::Settings levelChip;
+    BuildingUpgradeChipPresenter::Settings upgradeChip;
+    BuildingXpChipPresenter::Settings xpChip;
+    BuildingActionChipPresenter::Settings actionChip;
+    BuildingSkillAvailableChipPresenter::Settings skillChip;
+    BuildingBlobsChipPresenter::Settings blobsChip;
+    BuildingFloatingViewPresenter::Settings floating;
+    HomeButtonPresenter::Settings homeButton;
+    TouchBlocker::Settings touchBlocker;
+    FIELDS(buildingTitleView, strongholdCanvas, inputSettings, stageChip, buildChip, levelChip, upgradeChip, xpChip,
+           actionChip, skillChip, blobsChip, floating, homeButton, touchBlocker)
+
+    void InstallBindings(Container& container) override {
+        container.BindValue(inputSettings).OnlyInto<StrongholdInputManager>();
+        container.BindInstance(buildingTitleView);
+        container.BindInstance(strongholdCanvas);
+        container.Bind<StrongholdInputManager>().As<ITouchOverUIChecker>();
+        container.BindValue(stageChip).OnlyInto<BuildingStageRequirementChipPresenter>();
+        container.BindValue(buildChip).OnlyInto<BuildingBuildChipPresenter>();
+        container.BindValue(levelChip).OnlyInto<BuildingLevelChipPresenter>();
+        container.BindValue(upgradeChip).OnlyInto<BuildingUpgradeChipPresenter>();
+        container.BindValue(xpChip).OnlyInto<BuildingXpChipPresenter>();
+        container.BindValue(actionChip).OnlyInto<BuildingActionChipPresenter>();
+        container.BindValue(skillChip).OnlyInto<BuildingSkillAvailableChipPresenter>();
+        container.BindValue(blobsChip).OnlyInto<BuildingBlobsChipPresenter>();
+        container.Bind<BuildingFloatingViewPresenter>().With(floating);
+        container.Bind<HomeButtonPresenter>().With(homeButton);
+        container.Bind<TouchBlocker>().As<ITouchBlocker>().With(touchBlocker);
+    }
+};
+
+/// One building's container. Its views are found in its own template.
+class BuildingInstaller : public Installer {
+public:
+    Ref<Canvas> canvas;
+    Ref<BuildingDetailsDrawer> detailsDrawer;
+    Ref<BuildingUpgradeContainer> upgradeContainer;
+    Ref<BuildingUpgradeDrawer> upgradeDrawer;
+    FIELDS(canvas, detailsDrawer, upgradeContainer, upgradeDrawer)
+
+    void InstallBindings(Container& container) override {
+        const std::string id = BuildingId();
+        container.BindMethod([id](Container& building) -> BuildingData& {
+            return building.Resolve<StrongholdDataProcessor>().Data().GetBuildingData(id);
+        });
+        BindSettings(container);
+        container.BindMethod([id](Container&) { return *Asset<BuildingDefinition>("Buildings/" + id); });
+        container.BindInstance(canvas);
+        container.BindInstance(detailsDrawer);
+        container.BindInstance(upgradeContainer);
+        container.BindInstance(upgradeDrawer);
+
+        container.Bind<BuildingCameraFocusHandler>();
+        container.Bind<BuildingProperties>().As<IBuildingProperties>().As<IBuildingEvents>().Order(-50);
+        container.Bind<BuildingAccessHandler>().As<IBuildingAccessHandler>().Order(-49);
+        container.Bind<Building3DPresenter>().As<IBuildingViewHandler>().Eager();
+        container.Bind<BuildingDetailsPresenter>();
+        container.Bind<BuildingTitlePresenter>();
+        container.Bind<BuildingUpgradePresenter>();
+        container.Bind<BuildingUpgradeHandler>()
+            .As<IBuildingUpgradeHandler>()
+            .As<IBuildingUpgradeSkipHandler>()
+            .As<IUpgradeStartPrevention>();
+        container.Bind<BuildingConstructionHandler>().As<IBuildingConstructionHandler>();
+        container.Bind<BuildingLevelChipPresenter>();
+        container.Bind<BuildingXpChipPresenter>();
+        container.Bind<BuildingUpgradeChipPresenter>();
+        container.Bind<BuildingBuildChipPresenter>();
+        container.Bind<BuildingStageRequirementChipPresenter>();
+        container.Bind<BuildingCanvasStateHandler>();
+        BindFacade(container);
+        container.DeclareSignals<BuildingConstructedSignal>();
+        container.Bind<FacadeRegistration>().With(Type());
+        InstallMore(container);
+    }
+
+protected:
+    virtual std::string BuildingId() const = 0;
+    virtual BuildingType Type() const = 0;
+    virtual void BindSettings(Container& container) {
+        const std::string id = BuildingId();
+        container
+            .BindMethod([id](Container& building) {
+                std::optional<BuildingSettings> settings =
+                    BuildingConfigSource::Fetch(building.Resolve<IRemoteConfig>(), id);
+                return BuildingSettingsHolder(settings ? *settings : Unusable());
+            })
+            .As<IBuildingSettings>();
+    }
+    virtual void InstallMore(Container&) {}
+    virtual void BindFacade(Container& container) { container.Bind<BuildingFacade>().Eager(); }
+
+private:
+    /// Tells the scene of the building once its container stands.
+    class FacadeRegistration : public Service {
+    public:
+        explicit FacadeRegistration(BuildingType type) : _type(type) {}
+
+    private:
+        void Initialize() override { _buildings.Add(_type, _facade); }
+
+        BuildingType _type;
+        StrongholdBuildings& _buildings = Inject();
+        BuildingFacade& _facade = Inject();
+    };
+};
+
+class TownHallInstaller : public BuildingInstaller {
+    void BindFacade(Container& container) override {
+        container.Bind<TownProperties>().As<ITownProperties>().Order(-40);
+        container.Bind<BlobsCollector>();
+        container.Bind<BuildingBlobsChipPresenter>();
+        container.Bind<TownHallBuilding>().As<BuildingFacade>().Eager();
+    }
+    std::string BuildingId() const override { return BuildingIdentifiers::TownHallBuilding; }
+    BuildingType Type() const override { return BuildingType::TownHall; }
+    void BindSettings(Container& container) override {
+        container
+            .BindMethod([](Container& building) {
+                std::optional<TownHallBuildingSettings> settings =
+                    BuildingConfigSource::FetchTownHall(building.Resolve<IRemoteConfig>());
+                if (!settings) {
+                    settings.emplace();
+                    static_cast<BuildingSettings&>(*settings) = Unusable();
+                    settings->upgradeBenefits = {{}};
+                }
+                return TownHallSettingsHolder(*settings);
+            })
+            .As<IBuildingSettings>();
+    }
+};
+
+/// A building whose level-ups bring skill points.
+class SkilledBuildingInstaller : public BuildingInstaller {
+    void InstallMore(Container& container) override {
+        BuildingSkillsInstaller::Install(container, BuildingId());
+        container.Bind<BuildingSkillAvailableChipPresenter>();
+    }
+};
+
+class BankInstaller : public SkilledBuildingInstaller {
+    std::string BuildingId() const override { return BuildingIdentifiers::BankBuilding; }
+    BuildingType Type() const override { return BuildingType::CentralBank; }
+};
+
+class AbilityLabInstaller : public SkilledBuildingInstaller {
+    std::string BuildingId() const override { return BuildingIdentifiers::AbilityLabBuilding; }
+    BuildingType Type() const override { return BuildingType::AbilityLab; }
+};
+
+class TradeWagonInstaller : public BuildingInstaller {
+    std::string BuildingId() const override { return BuildingIdentifiers::TradeWagonBuilding; }
+    BuildingType Type() const override { return BuildingType::TradeWagon; }
+};
+
+REGISTER_COMPONENT(StrongholdInstaller)
+REGISTER_COMPONENT(StrongholdUIInstaller)
+REGISTER_COMPONENT(TownHallInstaller)
+REGISTER_COMPONENT(BankInstaller)
+REGISTER_COMPONENT(AbilityLabInstaller)
+REGISTER_COMPONENT(TradeWagonInstaller)
+
+} // namespace Velkor

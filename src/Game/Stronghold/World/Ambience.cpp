@@ -1,0 +1,122 @@
+#include "Game/Stronghold/World/Ambience.h"
+
+#include "Engine/Engine.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/UI/UI.h"
+#include "Game/Core/Audio/IAudioService.h"
+#include "Game/Core/Audio/IMusicPlayer.h"
+#include "Game/Core/Audio/IVibrationManager.h"
+#include "Game/Core/Database/StrongholdDataProcessor.h"
+#include "Game/Core/TimeTools/TimeUtils.h"
+#include "Game/Stronghold/Buildings/BuildingModel.h"
+#include "Game/Stronghold/StrongholdBuildings.h"
+
+namespace Velkor {
+
+namespace {
+
+/// Attackers walk north at this many units a second for each unit of their speed.
+constexpr float StepPerSpeed = 3;
+constexpr float ShakeSeconds = 0.33f;
+
+} // namespace
+
+REGISTER_COMPONENT(BaseAttackerEnemy)
+REGISTER_COMPONENT(WorldMicroInteraction)
+REGISTER_COMPONENT(WaterSplashInteraction)
+
+void EnemyDeathSoundPlayer::Initialize() {
+    _camera.OnFocusChanged.Subscribe(*this, [this](bool isFocused) { _isFocused = isFocused; });
+}
+
+void EnemyDeathSoundPlayer::PlaySound() {
+    if (!_isFocused)
+        _audio.Play(FormatText("Gameplay/Squish/EnemyDeath_{0}", Random::Range(1, 6)));
+}
+
+void BaseAttackerEnemy::Tick() {
+    Object().SetPosition(Object().Position() + Vec3(0, 0, settings.moveSpeed * Time::Delta() * StepPerSpeed));
+}
+
+void BaseAttackerEnemy::HandleTriggerEnter(Collider& other) {
+    if (_isDead || other.Tag() != "Axe")
+        return;
+    _isDead = true;
+    _deathSound->PlaySound();
+    if (settings.deathParticle)
+        Instantiate(settings.deathParticle, {.position = Object().Position(), .rotation = Quat()});
+    Object().Destroy();
+}
+
+void StrongholdEnemySpawner::Tick() {
+    if (!_rate) {
+        // The town hall's level when the scene opens; a level-up during the visit leaves it.
+        const BuildingFacade* townHall = _buildings.Find(BuildingType::TownHall);
+        if (!townHall)
+            return;
+        _rate = _settings.enemySpawnRate +
+                _settings.spawnRatePerTownHallLevel * static_cast<float>(townHall->Properties().Level() - 1);
+    }
+    if (_isStopped || _settings.enemyTemplates.empty())
+        return;
+    _count += *_rate * Time::Delta();
+    if (_count < 1)
+        return;
+    _count -= 1;
+    const Template& attacker = Random::Pick(_settings.enemyTemplates);
+    const float x = Random::Range(_settings.spawnXPosRange.x, _settings.spawnXPosRange.y);
+    Instantiate(attacker, {.position = _settings.enemySpawnPosition + Vec3(x, 0, 0)});
+}
+
+void StrongholdWeatherSpawner::Initialize() {
+    std::vector<const Template*> weathers;
+    for (const Template& weather : _settings.weatherTemplates)
+        if (weather)
+            weathers.push_back(&weather);
+    if (weathers.empty())
+        return;
+
+    uint64_t& start = _stronghold.Data().weatherStartTime;
+    const uint64_t now = TimeUtils::GetCurrentTime();
+    size_t index = 0;
+    if (start == 0) {
+        start = now;
+        _stronghold.Process();
+    } else if (start < now) {
+        index = static_cast<size_t>((now - start) / WeatherRefreshSeconds % weathers.size());
+    }
+    Instantiate(*weathers[index],
+                {.parent = _settings.weatherParent ? Ref<SceneObject>(*_settings.weatherParent) : Ref<SceneObject>()});
+}
+
+void StrongholdBackgroundMusicPlayer::Initialize() {
+    _music.PlayMusic(_settings.backgroundMusic);
+}
+
+void WorldMicroInteraction::HandlePointerUp(bool invokeClick) {
+    if (!invokeClick || _touchOverUI->IsTouchOverUI())
+        return;
+    if (interactionParticle)
+        interactionParticle->Play();
+    Tween::Punch(Object(), Vec3(shakeStrength), ShakeSeconds, 10);
+    if (!interactAudio.empty())
+        _audio->Play(interactAudio);
+    _haptics->Vibrate(VibrationMode::Selection);
+}
+
+void WaterSplashInteraction::HandlePointerUp(bool invokeClick) {
+    auto* box = Object().GetComponent<BoxCollider>();
+    if (!invokeClick || !box || !splashParticle)
+        return;
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast(_camera->GetCamera().ScreenToRay(Input::Current().Position()), Physics::Unlimited, *box);
+    if (!hit)
+        return;
+    splashParticle->Object().SetPosition(hit->point);
+    splashParticle->Play();
+    if (!splashAudio.empty())
+        _audio->Play(splashAudio);
+    _haptics->Vibrate(VibrationMode::Selection);
+}
+
+} // namespace Velkor

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Physics/Collider.h"
+#include "Game/Stronghold/World/StrongholdCamera.h"
+
+namespace Velkor {
+
+class IAudioService;
+class IMusicPlayer;
+class IVibrationManager;
+class StrongholdBuildings;
+class StrongholdDataProcessor;
+
+/// Plays the death squish of attackers, but not while the camera shows one building.
+class EnemyDeathSoundPlayer : public Service {
+public:
+    void PlaySound();
+
+private:
+    void Initialize() override;
+
+    IAudioService& _audio = Inject();
+    StrongholdCamera& _camera = Inject();
+    bool _isFocused = false;
+};
+
+/// A small attacker that walks north until the trap's blades catch it.
+class BaseAttackerEnemy : public Component {
+public:
+    struct Settings {
+        float moveSpeed = 1;
+        Template deathParticle;
+        FIELDS(moveSpeed, deathParticle)
+    };
+
+    Settings settings;
+    FIELDS(settings)
+
+private:
+    void Tick() override;
+    void HandleTriggerEnter(Collider& other) override;
+
+    Injected<EnemyDeathSoundPlayer> _deathSound{this};
+    bool _isDead = false;
+};
+
+class IStrongholdEnemySpawner {
+public:
+    virtual ~IStrongholdEnemySpawner() = default;
+
+    virtual void ToggleSpawningEnemies(bool value) = 0;
+};
+
+/// Sends attackers in from the south edge, more of them as the town hall grows.
+class StrongholdEnemySpawner : public Service, public IStrongholdEnemySpawner {
+public:
+    struct Settings {
+        float enemySpawnRate = 0.3f;
+        float spawnRatePerTownHallLevel = 0.1f;
+        std::vector<Template> enemyTemplates;
+        Vec3 enemySpawnPosition;
+        Vec2 spawnXPosRange{-3, 3};
+        FIELDS(enemySpawnRate, spawnRatePerTownHallLevel, enemyTemplates, enemySpawnPosition, spawnXPosRange)
+    };
+
+    void ToggleSpawningEnemies(bool value) override { _isStopped = !value; }
+
+private:
+    void Tick() override;
+
+    const Settings& _settings = Inject();
+    StrongholdBuildings& _buildings = Inject();
+    float _count = 0;
+    std::optional<float> _rate;
+    bool _isStopped = false;
+};
+
+/// One weather of a list, which moves on every two hours of real time.
+class StrongholdWeatherSpawner : public Service {
+public:
+    struct Settings {
+        OptionalRef<SceneObject> weatherParent;
+        std::vector<Template> weatherTemplates;
+        FIELDS(weatherParent, weatherTemplates)
+    };
+
+    static constexpr uint64_t WeatherRefreshSeconds = 7200;
+
+private:
+    void Initialize() override;
+
+    const Settings& _settings = Inject();
+    StrongholdDataProcessor& _stronghold = Inject();
+};
+
+class StrongholdBackgroundMusicPlayer : public Service {
+public:
+    struct Settings {
+        Asset<AudioClip> backgroundMusic, dangerBackgroundMusic;
+        FIELDS(backgroundMusic, dangerBackgroundMusic)
+    };
+
+private:
+    void Initialize() override;
+
+    const Settings& _settings = Inject();
+    IMusicPlayer& _music = Inject();
+};
+
+/// A bush, rock or tree that shakes when tapped.
+class WorldMicroInteraction : public Component, public IStrongholdPointerTarget {
+public:
+    std::string interactAudio;
+    OptionalRef<ParticleSystem> interactionParticle;
+    float shakeStrength = 0.2f;
+    FIELDS(interactAudio, interactionParticle, shakeStrength)
+
+    void HandlePointerDown() override {}
+    void HandlePointerUp(bool invokeClick) override;
+
+private:
+    Injected<IAudioService> _audio{this};
+    Injected<IVibrationManager> _haptics{this};
+    Injected<ITouchOverUIChecker> _touchOverUI{this};
+};
+
+/// Water that splashes where it is tapped.
+class WaterSplashInteraction : public Component, public IStrongholdPointerTarget {
+public:
+    std::string splashAudio;
+    OptionalRef<ParticleSystem> splashParticle;
+    FIELDS(splashAudio, splashParticle)
+
+    void HandlePointerDown() override {}
+    void HandlePointerUp(bool invokeClick) override;
+
+private:
+    Injected<StrongholdCamera> _camera{this};
+    Injected<IAudioService> _audio{this};
+    Injected<IVibrationManager> _haptics{this};
+};
+
+} // namespace Velkor

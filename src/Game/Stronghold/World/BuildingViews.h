@@ -1,0 +1,100 @@
+#pragma once
+
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Render/Model.h"
+#include "Engine/Scene/References.h"
+#include "Engine/Tween/Tween.h"
+#include "Game/Stronghold/World/StrongholdCamera.h"
+
+namespace Velkor {
+
+struct BuildingData;
+struct BuildingDefinition;
+class IBuildingAccessHandler;
+class IBuildingLoader;
+class IBuildingUpgradeHandler;
+
+/// A glow laid over a building: its models fade in and out, and its particles play meanwhile.
+class BuildingOverlayEffect : public Component {
+public:
+    OptionalRef<ParticleSystem> mainParticle;
+    std::vector<Ref<Model>> overlayModels;
+    float fadeSeconds = 0.5f;
+    float fullAlpha = 1;
+    FIELDS(mainParticle, overlayModels, fadeSeconds, fullAlpha)
+
+    void ToggleEffect(bool on);
+
+private:
+    void Fade(float to);
+
+    float _alpha = 0;
+};
+
+/// One look of a building, which takes its taps.
+class BuildingView : public Component, public IStrongholdPointerTarget {
+public:
+    /// Added to the camera's pose when it flies here.
+    Vec3 cameraPositionOffset, cameraRotationOffset;
+    OptionalRef<BuildingOverlayEffect> fireOverlay;
+    OptionalRef<BuildingOverlayEffect> upgradeOverlayFx;
+    OptionalRef<SceneObject> meshTransform;
+    float pressedScale = 0.95f, pressSeconds = 0.25f;
+    FIELDS(cameraPositionOffset, cameraRotationOffset, fireOverlay, upgradeOverlayFx, meshTransform, pressedScale,
+           pressSeconds)
+
+    Event<> OnClick;
+
+    void PlayUpgradeVfx();
+    void StopUpgradeVfx();
+    void HandlePointerDown() override;
+    void HandlePointerUp(bool invokeClick) override;
+};
+
+/// The site before the building stands.
+class BuildingConstructionView : public BuildingView {
+public:
+    OptionalRef<SceneObject> constructionVfxObject;
+    Template createVfxTemplate;
+    FIELDS_WITH_BASE(BuildingView, constructionVfxObject, createVfxTemplate)
+
+private:
+    void HandleCreated() override;
+};
+
+class IBuildingViewHandler {
+public:
+    virtual ~IBuildingViewHandler() = default;
+
+    virtual const Event<BuildingView&>& OnViewCreated() const = 0;
+    virtual const Event<>& OnBuildingClick() const = 0;
+    virtual BuildingView* ViewInstance() const = 0;
+    virtual void CreateConstructedBuildingView() = 0;
+};
+
+/// Shows the site or the building, and the glow of a running upgrade.
+class Building3DPresenter : public Service, public IBuildingViewHandler {
+public:
+    const Event<BuildingView&>& OnViewCreated() const override { return _onViewCreated; }
+    const Event<>& OnBuildingClick() const override { return _onBuildingClick; }
+    BuildingView* ViewInstance() const override { return _view ? _view.Get() : nullptr; }
+    void CreateConstructedBuildingView() override;
+
+private:
+    void Initialize() override;
+    void CreateRender();
+    Task Construct();
+
+    const BuildingDefinition& _definition = Inject();
+    IBuildingAccessHandler& _access = Inject();
+    IBuildingUpgradeHandler& _upgrade = Inject();
+    IBuildingLoader& _loader = Inject();
+    Event<BuildingView&> _onViewCreated;
+    Event<> _onBuildingClick;
+    Ref<BuildingView> _view;
+    Ref<BuildingConstructionView> _constructionView;
+    /// The construction's wait and growth, which end with the scene.
+    Task _construction;
+};
+
+} // namespace Velkor

@@ -1,0 +1,117 @@
+#include "Game/Core/Database/PlayerDataProcessor.h"
+#include "Game/Core/Database/StrongholdDataProcessor.h"
+#include "Game/Core/RemoteConfig/IRemoteConfig.h"
+#include "Game/Core/Stronghold/BuildingSettingsSource.h"
+#include "Game/Core/Stronghold/BuildingType.h"
+#include "Game/Meta/Stronghold/StrongholdServices.h"
+#include "Game/Stronghold/Buildings/BuildingModel.h"
+#include "Game/Stronghold/UI/BuildingUpgradeUI.h"
+#include "Support/KitTest.h"
+
+namespace Velkor {
+namespace {
+
+using StrongholdConfigTest = KitTest;
+
+// A table that a building indexes must not be empty, and a missing building is not a closed one: both take the
+// bundled settings.
+TEST_F(StrongholdConfigTest, UnusableRemoteSettingsGiveWayToTheBundledOnes) {
+    Drive(
+        R"(config building_config {"town_hall": {"unlock_stage": 0, "upgrade_requirements": [{"required_xp": 5}], "upgrade_benefits": []}, "central_bank": {"unlock_stage": 2, "upgrade_requirements": [{"required_xp": 5}]}, "trade_wagon": {"unlock_stage": 3, "upgrade_requirements": [{"required_xp": 7}]}}
+             save Level.json {"currentLevel": 9})");
+    Open("");
+    const IRemoteConfig& remote = Get<IRemoteConfig>();
+
+    const std::optional<TownHallBuildingSettings> townHall = BuildingConfigSource::FetchTownHall(remote);
+    ASSERT_TRUE(townHall);
+    EXPECT_EQ(TownHallSettingsHolder(*townHall).GetBenefits(3).blobsCap, 11000);
+
+    const std::optional<BuildingSettings> bank = BuildingConfigSource::Fetch(remote, BuildingIdentifiers::BankBuilding);
+    ASSERT_TRUE(bank);
+    EXPECT_EQ(bank->unlockStage, 8);
+    EXPECT_FALSE(bank->skillPointsGainedPerLevel.empty());
+
+    // The wagon has no skills: its remote settings stand.
+    EXPECT_EQ(BuildingConfigSource::Fetch(remote, BuildingIdentifiers::TradeWagonBuilding)->unlockStage, 3);
+    // The lab is missing from the remote record; its bundled stage is 10.
+    EXPECT_FALSE(Get<BuildingAccessChecker>().CanAccessBuilding(BuildingType::AbilityLab));
+    EXPECT_TRUE(Get<BuildingAccessChecker>().CanAccessBuilding(BuildingType::TradeWagon));
+}
+
+TEST_F(StrongholdConfigTest, LookupsByLevelRepeatTheEndsOfATable) {
+    const BuildingSettingsHolder settings(
+        {.upgradeRequirements = {{.requiredXp = 1}, {.requiredXp = 2}, {.requiredXp = 3}},
+         .skillPointsGainedPerLevel = {4, 5}});
+    EXPECT_EQ(settings.MaxLevel(), 3);
+    EXPECT_EQ(settings.GetUpgradeRequirements(0).requiredXp, 1);
+    EXPECT_EQ(settings.GetUpgradeRequirements(5).requiredXp, 3);
+    EXPECT_EQ(settings.GetSkillPointsReward(3), 5);
+}
+
+/// In the stronghold, with the town hall's bar full and gold for one upgrade.
+class StrongholdTest : public GameTest {
+protected:
+    void Enter(std::string_view stronghold) {
+        Drive(fmt::format(R"(save Level.json {{"currentLevel": 9}}
+            save TutorialData.json {{"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2}}
+            save Player.json {{"goldAmount": 500}}
+            save FortuneWheel.json {{"nextSpinTime": 4102444800}}
+            save Stronghold.json {}
+            until scene Home
+            until control codexTabButton 3
+            tap codexTabButton
+            until scene Stronghold 10
+            wait 1)",
+                          stronghold));
+    }
+
+    Container& TownHall() { return Runtime::Get<Scenes>().SceneRoot()->Find("townHall")->GetContainer(); }
+    StrongholdData& Saved() { return Get<StrongholdDataProcessor>().Data(); }
+};
+
+TEST_F(StrongholdTest, ASecondTapOnStartWhileTheDrawerLeavesDoesNotPayAgain) {
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"xp": 40, "isNotBuilt": false}}})");
+    auto& presenter = TownHall().Resolve<BuildingUpgradePresenter>();
+    presenter.ShowUpgradeDrawer();
+    presenter.OnUpgradeClick();
+    presenter.OnUpgradeClick();
+    Drive("wait 0.1");
+    EXPECT_EQ(Get<PlayerDataProcessor>().Data().goldAmount, LargeNumber(300));
+    EXPECT_TRUE(TownHall().Resolve<IBuildingUpgradeHandler>().UpgradeTimer().IsRunning());
+}
+
+// A skip that reaches the end, or comes after it, leaves no upgrade behind in the record.
+TEST_F(StrongholdTest, ASkipPastTheEndLeavesNoEndlessUpgrade) {
+    const auto now = static_cast<uint64_t>(TestStartTime);
+    Enter(fmt::format(
+        R"({{"BuildingDataMap": {{"Building_TownHall": {{"xp": 40, "isNotBuilt": false, "upgradeStartTime": {}, "upgradeDuration": 600}}}}}})",
+        now - 60));
+    Drive("set ads watch");
+    auto& upgrade = TownHall().Resolve<IBuildingUpgradeHandler>();
+    upgrade.SkipUpgrade();
+    upgrade.SkipUpgrade();
+    Drive("wait 0.5");
+    const BuildingData& townHall = Saved().BuildingDataMap.at(BuildingIdentifiers::TownHallBuilding);
+    EXPECT_EQ(townHall.level, 2);
+    EXPECT_EQ(townHall.upgradeStartTime, 0u);
+    EXPECT_EQ(townHall.upgradeDuration, 0u);
+    EXPECT_FALSE(upgrade.UpgradeTimer().IsRunning());
+}
+
+// An upgrade finished while the stronghold was closed adds its points to those saved.
+TEST_F(StrongholdTest, PointsOfAnUpgradeFinishedAwayAddToTheSavedOnes) {
+    Enter(
+        R"({"BuildingDataMap": {"Building_Bank": {"xp": 40, "isNotBuilt": false, "upgradeStartTime": 1000, "upgradeDuration": 300}}, "buildingSkillDataMap": {"Building_Bank": {"skillPoints": 3}}})");
+    EXPECT_EQ(Saved().buildingSkillDataMap.at(BuildingIdentifiers::BankBuilding).skillPoints, 3 + 1);
+    EXPECT_EQ(Saved().BuildingDataMap.at(BuildingIdentifiers::BankBuilding).level, 2);
+}
+
+// Closing a building and opening it again at once keeps its interface.
+TEST_F(StrongholdTest, AReopenWithinTheHideKeepsTheInterface) {
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");
+    Drive("tap 0.5 0.3\nwait 0.6\ntap closeButton\nwait 0.1\ntap 0.5 0.3\nwait 1");
+    EXPECT_TRUE(Runtime::Get<Scenes>().SceneRoot()->Find("townHall")->Find("detailsDrawer")->IsActiveInHierarchy());
+}
+
+} // namespace
+} // namespace Velkor

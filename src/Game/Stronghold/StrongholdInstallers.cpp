@@ -8,6 +8,7 @@
 #include "Game/Core/Signals/StrongholdSignals.h"
 #include "Game/Core/Stronghold/BuildingType.h"
 #include "Game/Core/Stronghold/StrongholdSettings.h"
+#include "Game/Stronghold/Actions/BuildingAction.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 #include "Game/Stronghold/Skills/BuildingSkills.h"
 #include "Game/Stronghold/StrongholdBuildings.h"
@@ -194,8 +195,17 @@ class TownHallInstaller : public BuildingInstaller {
     }
 };
 
+/// The settings of a building's timed action, which its upgrade drawer shows before the action itself is there.
+template <class Settings>
+void BindActionSettings(Container& container, std::optional<Settings> BuildingActionConfig::* member) {
+    container.BindMethod([member](Container& building) {
+        return BuildingActionConfigSource::Fetch(building.Resolve<IRemoteConfig>(), member).value_or(Settings{});
+    });
+}
+
 /// A building whose level-ups bring skill points.
 class SkilledBuildingInstaller : public BuildingInstaller {
+protected:
     void InstallMore(Container& container) override {
         BuildingSkillsInstaller::Install(container, BuildingId());
         container.Bind<BuildingSkillAvailableChipPresenter>();
@@ -205,16 +215,27 @@ class SkilledBuildingInstaller : public BuildingInstaller {
 class BankInstaller : public SkilledBuildingInstaller {
     std::string BuildingId() const override { return BuildingIdentifiers::BankBuilding; }
     BuildingType Type() const override { return BuildingType::CentralBank; }
+    void InstallMore(Container& container) override {
+        SkilledBuildingInstaller::InstallMore(container);
+        BindActionSettings(container, &BuildingActionConfig::centralBankActionSettings);
+    }
 };
 
 class AbilityLabInstaller : public SkilledBuildingInstaller {
     std::string BuildingId() const override { return BuildingIdentifiers::AbilityLabBuilding; }
     BuildingType Type() const override { return BuildingType::AbilityLab; }
+    void InstallMore(Container& container) override {
+        SkilledBuildingInstaller::InstallMore(container);
+        BindActionSettings(container, &BuildingActionConfig::abilityLabActionSettings);
+    }
 };
 
 class TradeWagonInstaller : public BuildingInstaller {
     std::string BuildingId() const override { return BuildingIdentifiers::TradeWagonBuilding; }
     BuildingType Type() const override { return BuildingType::TradeWagon; }
+    void InstallMore(Container& container) override {
+        BindActionSettings(container, &BuildingActionConfig::tradeWagonActionSettings);
+    }
 };
 
 REGISTER_COMPONENT(StrongholdInstaller)

@@ -72,8 +72,9 @@ public:
     BuildingFloatingViewPresenter::Settings floating;
     HomeButtonPresenter::Settings homeButton;
     TouchBlocker::Settings touchBlocker;
+    Ref<ParticleAttraction> xpParticleAttraction;
     FIELDS(buildingTitleView, strongholdCanvas, inputSettings, stageChip, buildChip, levelChip, upgradeChip, xpChip,
-           actionChip, skillChip, blobsChip, floating, homeButton, touchBlocker)
+           actionChip, skillChip, blobsChip, floating, homeButton, touchBlocker, xpParticleAttraction)
 
     void InstallBindings(Container& container) override {
         container.BindValue(inputSettings).OnlyInto<StrongholdInputManager>();
@@ -91,6 +92,7 @@ public:
         container.Bind<BuildingFloatingViewPresenter>().With(floating);
         container.Bind<HomeButtonPresenter>().With(homeButton);
         container.Bind<TouchBlocker>().As<ITouchBlocker>().With(touchBlocker);
+        container.Bind<BuildingXpCurrencyParticle>().With(xpParticleAttraction);
     }
 };
 
@@ -153,7 +155,7 @@ protected:
             .As<IBuildingSettings>();
     }
     virtual void InstallMore(Container&) {}
-    virtual void BindFacade(Container& container) { container.Bind<BuildingFacade>().Eager(); }
+    virtual void BindFacade(Container& container) { container.Bind<BuildingFacade>().As<IBuilding>().Eager(); }
 
 private:
     /// Tells the scene of the building once its container stands.
@@ -175,7 +177,7 @@ class TownHallInstaller : public BuildingInstaller {
         container.Bind<TownProperties>().As<ITownProperties>().Order(-40);
         container.Bind<BlobsCollector>();
         container.Bind<BuildingBlobsChipPresenter>();
-        container.Bind<TownHallBuilding>().As<BuildingFacade>().Eager();
+        container.Bind<TownHallBuilding>().As<BuildingFacade>().As<IBuilding>().Eager();
     }
     std::string BuildingId() const override { return BuildingIdentifiers::TownHallBuilding; }
     BuildingType Type() const override { return BuildingType::TownHall; }

@@ -123,6 +123,19 @@ TEST_F(StrongholdTest, OneSkillUpgradeCostsOnePointAndIsReadInTheLevels) {
     EXPECT_EQ(skill.Level().Value(), 1);
 }
 
+// The starter sawblade makes 600 blobs an hour, into a town hall that holds 3,000.
+TEST_F(StrongholdTest, LootGathersWhileAwayUpToTheCap) {
+    for (const auto& [secondsAway, loot] : {std::pair{1800, 300}, std::pair{7 * 24 * 3600, 3000}}) {
+        SCOPED_TRACE(secondsAway);
+        Drive("quit");
+        Enter(fmt::format(
+            R"({{"BuildingDataMap": {{"Building_TownHall": {{"isNotBuilt": false}}}}, "blobsLootData": {{"lastBlobsCalculationTime": {}}}}})",
+            static_cast<uint64_t>(TestStartTime) - secondsAway));
+        EXPECT_EQ(Saved().blobsLootData.blobsAccumulated, loot);
+        EXPECT_EQ(Saved().blobsLootData.blobsCap, 3000);
+    }
+}
+
 // Closing a building and opening it again at once keeps its interface.
 TEST_F(StrongholdTest, AReopenWithinTheHideKeepsTheInterface) {
     Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");

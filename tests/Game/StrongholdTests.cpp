@@ -5,6 +5,7 @@
 #include "Game/Core/Stronghold/BuildingType.h"
 #include "Game/Meta/Stronghold/StrongholdServices.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
+#include "Game/Stronghold/Skills/BuildingSkills.h"
 #include "Game/Stronghold/UI/BuildingUpgradeUI.h"
 #include "Support/KitTest.h"
 
@@ -104,6 +105,36 @@ TEST_F(StrongholdTest, PointsOfAnUpgradeFinishedAwayAddToTheSavedOnes) {
         R"({"BuildingDataMap": {"Building_Bank": {"xp": 40, "isNotBuilt": false, "upgradeStartTime": 1000, "upgradeDuration": 300}}, "buildingSkillDataMap": {"Building_Bank": {"skillPoints": 3}}})");
     EXPECT_EQ(Saved().buildingSkillDataMap.at(BuildingIdentifiers::BankBuilding).skillPoints, 3 + 1);
     EXPECT_EQ(Saved().BuildingDataMap.at(BuildingIdentifiers::BankBuilding).level, 2);
+}
+
+TEST_F(StrongholdTest, OneSkillUpgradeCostsOnePointAndIsReadInTheLevels) {
+    Enter(
+        R"({"BuildingDataMap": {"Building_AbilityLab": {"isNotBuilt": false}}, "buildingSkillDataMap": {"Building_AbilityLab": {"skillPoints": 2}}})");
+    Container& lab = Runtime::Get<Scenes>().SceneRoot()->Find("abilityLab")->GetContainer();
+    const std::vector<BuildingSkill*> skills = lab.ResolveAll<BuildingSkill>();
+    ASSERT_EQ(skills.size(), 3u);
+    BuildingSkill& skill = *skills[0];
+    EXPECT_EQ(skill.BenefitValue(), 0);
+    skill.UpgradeSkill();
+    lab.Resolve<IBuildingSkillPoints>().ConsumeSkillPoints();
+
+    const BuildingSkillData& saved = Saved().buildingSkillDataMap.at(BuildingIdentifiers::AbilityLabBuilding);
+    EXPECT_EQ(saved.skillPoints, 1);
+    EXPECT_EQ(saved.skillLevels.at(skill.Definition().Id()), 1);
+    EXPECT_EQ(skill.Level().Value(), 1);
+}
+
+// The starter sawblade makes 600 blobs an hour, into a town hall that holds 3,000.
+TEST_F(StrongholdTest, LootGathersWhileAwayUpToTheCap) {
+    for (const auto& [secondsAway, loot] : {std::pair{1800, 300}, std::pair{7 * 24 * 3600, 3000}}) {
+        SCOPED_TRACE(secondsAway);
+        Drive("quit");
+        Enter(fmt::format(
+            R"({{"BuildingDataMap": {{"Building_TownHall": {{"isNotBuilt": false}}}}, "blobsLootData": {{"lastBlobsCalculationTime": {}}}}})",
+            static_cast<uint64_t>(TestStartTime) - secondsAway));
+        EXPECT_EQ(Saved().blobsLootData.blobsAccumulated, loot);
+        EXPECT_EQ(Saved().blobsLootData.blobsCap, 3000);
+    }
 }
 
 // Closing a building and opening it again at once keeps its interface.

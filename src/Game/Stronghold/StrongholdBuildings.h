@@ -10,13 +10,21 @@ namespace Velkor {
 class BlobsCollector;
 class ITownProperties;
 
+class IBuilding {
+public:
+    virtual ~IBuilding() = default;
+
+    virtual IBuildingProperties& Properties() const = 0;
+    virtual IBuildingViewHandler& ViewHandler() const = 0;
+};
+
 /// What the rest of the scene sees of a building.
-class BuildingFacade : public Service {
+class BuildingFacade : public Service, public IBuilding {
 public:
     IBuildingAccessHandler& AccessHandler() const { return _access; }
-    IBuildingProperties& Properties() const { return _properties; }
+    IBuildingProperties& Properties() const override { return _properties; }
     IBuildingEvents& EventsHandler() const { return _events; }
-    IBuildingViewHandler& ViewHandler() const { return _viewHandler; }
+    IBuildingViewHandler& ViewHandler() const override { return _viewHandler; }
 
 private:
     IBuildingAccessHandler& _access = Inject();

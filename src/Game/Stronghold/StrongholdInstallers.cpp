@@ -8,6 +8,7 @@
 #include "Game/Core/Signals/StrongholdSignals.h"
 #include "Game/Core/Stronghold/BuildingType.h"
 #include "Game/Core/Stronghold/StrongholdSettings.h"
+#include "Game/Stronghold/Actions/BuildingAction.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 #include "Game/Stronghold/Skills/BuildingSkills.h"
 #include "Game/Stronghold/StrongholdBuildings.h"
@@ -71,8 +72,9 @@ public:
     BuildingFloatingViewPresenter::Settings floating;
     HomeButtonPresenter::Settings homeButton;
     TouchBlocker::Settings touchBlocker;
+    Ref<ParticleAttraction> xpParticleAttraction;
     FIELDS(buildingTitleView, strongholdCanvas, inputSettings, stageChip, buildChip, levelChip, upgradeChip, xpChip,
-           actionChip, skillChip, blobsChip, floating, homeButton, touchBlocker)
+           actionChip, skillChip, blobsChip, floating, homeButton, touchBlocker, xpParticleAttraction)
 
     void InstallBindings(Container& container) override {
         container.BindValue(inputSettings).OnlyInto<StrongholdInputManager>();
@@ -90,6 +92,7 @@ public:
         container.Bind<BuildingFloatingViewPresenter>().With(floating);
         container.Bind<HomeButtonPresenter>().With(homeButton);
         container.Bind<TouchBlocker>().As<ITouchBlocker>().With(touchBlocker);
+        container.Bind<BuildingXpCurrencyParticle>().With(xpParticleAttraction);
     }
 };
 
@@ -152,7 +155,7 @@ protected:
             .As<IBuildingSettings>();
     }
     virtual void InstallMore(Container&) {}
-    virtual void BindFacade(Container& container) { container.Bind<BuildingFacade>().Eager(); }
+    virtual void BindFacade(Container& container) { container.Bind<BuildingFacade>().As<IBuilding>().Eager(); }
 
 private:
     /// Tells the scene of the building once its container stands.
@@ -174,7 +177,7 @@ class TownHallInstaller : public BuildingInstaller {
         container.Bind<TownProperties>().As<ITownProperties>().Order(-40);
         container.Bind<BlobsCollector>();
         container.Bind<BuildingBlobsChipPresenter>();
-        container.Bind<TownHallBuilding>().As<BuildingFacade>().Eager();
+        container.Bind<TownHallBuilding>().As<BuildingFacade>().As<IBuilding>().Eager();
     }
     std::string BuildingId() const override { return BuildingIdentifiers::TownHallBuilding; }
     BuildingType Type() const override { return BuildingType::TownHall; }
@@ -194,8 +197,17 @@ class TownHallInstaller : public BuildingInstaller {
     }
 };
 
+/// The settings of a building's timed action, which its upgrade drawer shows before the action itself is there.
+template <class Settings>
+void BindActionSettings(Container& container, std::optional<Settings> BuildingActionConfig::* member) {
+    container.BindMethod([member](Container& building) {
+        return BuildingActionConfigSource::Fetch(building.Resolve<IRemoteConfig>(), member).value_or(Settings{});
+    });
+}
+
 /// A building whose level-ups bring skill points.
 class SkilledBuildingInstaller : public BuildingInstaller {
+protected:
     void InstallMore(Container& container) override {
         BuildingSkillsInstaller::Install(container, BuildingId());
         container.Bind<BuildingSkillAvailableChipPresenter>();
@@ -205,16 +217,27 @@ class SkilledBuildingInstaller : public BuildingInstaller {
 class BankInstaller : public SkilledBuildingInstaller {
     std::string BuildingId() const override { return BuildingIdentifiers::BankBuilding; }
     BuildingType Type() const override { return BuildingType::CentralBank; }
+    void InstallMore(Container& container) override {
+        SkilledBuildingInstaller::InstallMore(container);
+        BindActionSettings(container, &BuildingActionConfig::centralBankActionSettings);
+    }
 };
 
 class AbilityLabInstaller : public SkilledBuildingInstaller {
     std::string BuildingId() const override { return BuildingIdentifiers::AbilityLabBuilding; }
     BuildingType Type() const override { return BuildingType::AbilityLab; }
+    void InstallMore(Container& container) override {
+        SkilledBuildingInstaller::InstallMore(container);
+        BindActionSettings(container, &BuildingActionConfig::abilityLabActionSettings);
+    }
 };
 
 class TradeWagonInstaller : public BuildingInstaller {
     std::string BuildingId() const override { return BuildingIdentifiers::TradeWagonBuilding; }
     BuildingType Type() const override { return BuildingType::TradeWagon; }
+    void InstallMore(Container& container) override {
+        BindActionSettings(container, &BuildingActionConfig::tradeWagonActionSettings);
+    }
 };
 
 REGISTER_COMPONENT(StrongholdInstaller)

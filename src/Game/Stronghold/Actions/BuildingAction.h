@@ -135,3 +135,22 @@ std::optional<Settings> Fetch(const IRemoteConfig& remoteConfig,
 } // namespace BuildingActionConfigSource
 
 } // namespace Velkor
+
+namespace Velkor {
+
+/// The action of a building, in its container: its record, the action itself under all its faces, and what shows it.
+/// The building's installer has bound the action's settings already, since its upgrade drawer shows them.
+template <class TAction>
+void InstallBuildingAction(Container& container, const std::string& buildingId) {
+    container.BindMethod([buildingId](Container& building) -> BuildingActionData& {
+        return building.Resolve<StrongholdDataProcessor>().Data().GetActionData(buildingId);
+    });
+    container.Bind<TAction>()
+        .template As<IBuildingAction>()
+        .template As<IBuildingActionSkipHandler>()
+        .template As<IActionStartPrevention>();
+    container.Bind<BuildingActionUpgradePreventionHandler>();
+    container.Bind<BuildingActionVfxPresenter>();
+}
+
+} // namespace Velkor

@@ -3,6 +3,7 @@
 #include "Engine/Engine.h"
 #include "Game/Core/Currencies/Currencies.h"
 #include "Game/Core/Extensions/NumberExtensions.h"
+#include "Game/Core/Stronghold/BuildingActionConfig.h"
 #include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 
@@ -11,6 +12,9 @@ namespace Velkor {
 REGISTER_COMPONENT(BuildingUpgradeContainer)
 REGISTER_COMPONENT(BuildingUpgradeDrawer)
 REGISTER_COMPONENT(TownHallUpgradeBenefitsView)
+REGISTER_COMPONENT(BankUpgradeBenefitsView)
+REGISTER_COMPONENT(AbilityLabUpgradeBenefitsView)
+REGISTER_COMPONENT(TradeWagonUpgradeBenefitsView)
 
 using IntegerExtensions::ToFormattedNumberString2;
 
@@ -91,6 +95,32 @@ void TownHallUpgradeBenefitsView::UpdateView() {
     blobCapNewLabel->SetText(ToFormattedNumberString2(next.blobsCap));
     dpOldLabel->SetText(ToFormattedNumberString2(now.dp));
     dpNewLabel->SetText(ToFormattedNumberString2(next.dp));
+}
+
+void BankUpgradeBenefitsView::UpdateView() {
+    const int level = _properties->Level();
+    if (level == 0)
+        return;
+    taxIncomeOldLabel->SetText(std::to_string(_action->GetActionParams(level).TaxIncome));
+    taxIncomeNewLabel->SetText(std::to_string(_action->GetActionParams(level + 1).TaxIncome));
+    skillPointsLabel->SetText(FormatText("+{0}", _settings->GetSkillPointsReward(level)));
+}
+
+void AbilityLabUpgradeBenefitsView::UpdateView() {
+    const int level = _properties->Level();
+    if (level == 0)
+        return;
+    cardsOldLabel->SetText(std::to_string(_action->GetActionParams(level).CardCount));
+    cardsNewLabel->SetText(std::to_string(_action->GetActionParams(level + 1).CardCount));
+    skillPointsLabel->SetText(FormatText("+{0}", _settings->GetSkillPointsReward(level)));
+}
+
+void TradeWagonUpgradeBenefitsView::UpdateView() {
+    const int level = _properties->Level();
+    if (level == 0)
+        return;
+    cardsOldLabel->SetText(std::to_string(_action->GetActionParams(level).MaxCards));
+    cardsNewLabel->SetText(std::to_string(_action->GetActionParams(level + 1).MaxCards));
 }
 
 } // namespace Velkor

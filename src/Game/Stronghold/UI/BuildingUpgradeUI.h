@@ -79,3 +79,56 @@ private:
 };
 
 } // namespace Velkor
+
+namespace Velkor {
+
+struct AbilityLabActionSettings;
+struct CentralBankActionSettings;
+struct TradeWagonActionSettings;
+
+/// The bank's tax now and at the next level, and the points that the next level brings.
+class BankUpgradeBenefitsView : public Component {
+public:
+    Ref<Label> taxIncomeOldLabel, taxIncomeNewLabel, skillPointsLabel;
+    FIELDS(taxIncomeOldLabel, taxIncomeNewLabel, skillPointsLabel)
+
+    void UpdateView();
+
+private:
+    void HandleEnabled() override { UpdateView(); }
+
+    Injected<IBuildingProperties> _properties{this};
+    Injected<IBuildingSettings> _settings{this};
+    Injected<CentralBankActionSettings> _action{this};
+};
+
+class AbilityLabUpgradeBenefitsView : public Component {
+public:
+    Ref<Label> cardsOldLabel, cardsNewLabel, skillPointsLabel;
+    FIELDS(cardsOldLabel, cardsNewLabel, skillPointsLabel)
+
+    void UpdateView();
+
+private:
+    void HandleEnabled() override { UpdateView(); }
+
+    Injected<IBuildingProperties> _properties{this};
+    Injected<IBuildingSettings> _settings{this};
+    Injected<AbilityLabActionSettings> _action{this};
+};
+
+class TradeWagonUpgradeBenefitsView : public Component {
+public:
+    Ref<Label> cardsOldLabel, cardsNewLabel;
+    FIELDS(cardsOldLabel, cardsNewLabel)
+
+    void UpdateView();
+
+private:
+    void HandleEnabled() override { UpdateView(); }
+
+    Injected<IBuildingProperties> _properties{this};
+    Injected<TradeWagonActionSettings> _action{this};
+};
+
+} // namespace Velkor

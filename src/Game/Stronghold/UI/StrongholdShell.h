@@ -3,6 +3,7 @@
 #include "Engine/UI/UI.h"
 #include "Game/Core/TimeTools/TimerView.h"
 #include "Game/Toolkit/Buttons/CommonButton.h"
+#include "Game/Toolkit/VFX/CurrencyParticle.h"
 
 namespace Velkor {
 
@@ -194,6 +195,16 @@ private:
 
     const Settings& _settings = Inject();
     StrongholdCamera& _camera = Inject();
+};
+
+/// Stars that fly from a claimed reward to the building's XP bar.
+class BuildingXpCurrencyParticle : public FlyingIcons {
+public:
+    void EmitParticles(Vec2 position, int amount) { Fly(position, amount); }
+    Task EmitParticlesAsync(Vec2 position, int amount) { return Fly(position, amount); }
+
+private:
+    std::string_view SfxName() const override { return GameAudio::UI::PopLight; }
 };
 
 } // namespace Velkor

@@ -2,6 +2,7 @@
 
 #include "Engine/Engine.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Render/Model.h"
 #include "Engine/UI/UI.h"
 #include "Game/Core/Audio/IAudioService.h"
 #include "Game/Core/Audio/IMusicPlayer.h"
@@ -24,6 +25,7 @@ constexpr float ShakeSeconds = 0.33f;
 REGISTER_COMPONENT(BaseAttackerEnemy)
 REGISTER_COMPONENT(WorldMicroInteraction)
 REGISTER_COMPONENT(WaterSplashInteraction)
+REGISTER_COMPONENT(EnemyDeathEffect)
 
 void EnemyDeathSoundPlayer::Initialize() {
     _camera.OnFocusChanged.Subscribe(*this, [this](bool isFocused) { _isFocused = isFocused; });
@@ -117,6 +119,31 @@ void WaterSplashInteraction::HandlePointerUp(bool invokeClick) {
     if (!splashAudio.empty())
         _audio->Play(splashAudio);
     _haptics->Vibrate(VibrationMode::Selection);
+}
+
+void EnemyDeathEffect::HandleEnabled() {
+    SceneObject& decal = splatDecal->Object();
+    SetFade(1);
+    decal.SetLocalScale(0.0f);
+    decal.SetLocalEulerAngles({90, 0, static_cast<float>(Random::Range(0, 360))});
+    const float size = Random::Range(0.8f, 1.1f) * decalSizeMultiplier;
+    Tween::Value(
+        *this, 0.0f, size, 0.2f, [this](float shown) { splatDecal->Object().SetLocalScale({shown, shown, 0.6f}); },
+        Ease::OutFlash)
+        .Delay(0.3f);
+    _pendingClear.Reset();
+    After(_pendingClear, 3, [this] { Clear(); });
+}
+
+void EnemyDeathEffect::Clear() {
+    Tween::Value(
+        *this, 1.0f, 0.0f, 0.5f, [this](float fade) { SetFade(fade); }, Ease::InCirc)
+        .Delay(0.2f)
+        .OnComplete(*this, [this] { Object().Destroy(); });
+}
+
+void EnemyDeathEffect::SetFade(float fade) {
+    splatDecal->SetFloat("_Alpha", fade);
 }
 
 } // namespace Velkor

@@ -143,3 +143,26 @@ private:
 };
 
 } // namespace Velkor
+
+namespace Velkor {
+
+class Model;
+
+/// The puff and the stain that an attacker leaves, which fades and goes.
+class EnemyDeathEffect : public Component {
+public:
+    OptionalRef<ParticleSystem> particleSystem;
+    /// A quad, in its xy plane, laid on the ground.
+    Ref<Model> splatDecal;
+    float decalSizeMultiplier = 1;
+    FIELDS(particleSystem, splatDecal, decalSizeMultiplier)
+
+private:
+    void HandleEnabled() override;
+    void Clear();
+    void SetFade(float fade);
+
+    Scope _pendingClear{*this};
+};
+
+} // namespace Velkor

@@ -77,6 +77,13 @@ std::string PacksFlashDealPresenter::PopupResourcePath() const {
     return IsEpic() ? "Store/FlashDeals/PacksDeal_Epic" : "Store/FlashDeals/PacksDeal_Common";
 }
 
+bool CardBoosterFlashDealPresenter::CanShow() const {
+    if (!FlashDealPresenterBase::CanShow())
+        return false;
+    const auto& cards = Contents().Cards;
+    return cards && !cards->empty() && _cards.FindCardConfig(cards->front().Id);
+}
+
 const CardConfig& CardBoosterFlashDealPresenter::Card() const {
     return _cards.GetCardConfig(Contents().Cards->front().Id);
 }
@@ -129,6 +136,11 @@ bool FlashDealsPresenter::TryInitializePresenter() {
     case FlashDealType::CardBooster: _presenter = _container.Create<CardBoosterFlashDealPresenter>(); break;
     }
     _presenter->SetOfferData(offer, deal->Product().GetPriceString());
+    if (!_presenter->CanShow()) {
+        Log::Warning("The flash deal {} holds what the game does not know; it is not shown", offer->productId);
+        _presenter.reset();
+        return false;
+    }
     _presenter->CreateButton(*_settings.buttonRoot);
     _presenter->OnPopupHide = {*this, [this] { OnHomeLaunchComplete.Raise(); }};
     _analyticsLogger.LogEventAll(fmt::format("flashdeal_show_{}", offer->productId));

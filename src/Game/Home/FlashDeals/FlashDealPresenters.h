@@ -28,6 +28,8 @@ class FlashDealPresenterBase : public Service {
 public:
     void SetOfferData(std::shared_ptr<FlashDealOfferData> offer, std::string priceString);
     virtual void CreateButton(SceneObject& parent);
+    /// False when its contents name what the game does not have, as a saved card that has since gone.
+    virtual bool CanShow() const { return _offer && _offer->productData; }
     void PresentPopup();
     void HideOffer();
     const std::shared_ptr<FlashDealOfferData>& Offer() const { return _offer; }
@@ -76,6 +78,7 @@ class PacksFlashDealPresenter : public FlashDealPresenterBase {
 
 class CardBoosterFlashDealPresenter : public FlashDealPresenterBase {
     void CreateButton(SceneObject& parent) override;
+    bool CanShow() const override;
     std::string ButtonResourcePath() const override { return "Store/FlashDeals/CardBoosterButton"; }
     std::string PopupResourcePath() const override;
     void SetPopupView(Views::FlashDealView& view) override;

@@ -12,7 +12,7 @@
 namespace Velkor::Bench {
 namespace {
 
-constexpr int Levels = 12;
+constexpr int Levels = 56;
 
 /// Every save begins by reading its file, to see whether anything has changed.
 struct WatchedDisk final : FileSystem {
@@ -96,20 +96,36 @@ void MeasureAllocations() {
              true);
 }
 
-/// The mean time of a drawn frame, after the renderer has had time to settle its smoothing.
-double TimeFrames(BenchGame& game, Crowd& crowd, int frames, std::function<void(const RenderStats&)> note = {}) {
+double ProcessorMilliseconds() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+/// Of a drawn frame, after the renderer has had time to settle its smoothing.
+struct FrameCost {
+    /// The mean; the processor's is that of all threads, which a busy machine slows less than the clock.
+    double milliseconds = 0, processorMilliseconds = 0;
+
+    std::string Text() const {
+        return fmt::format("{:.0f} ({:.0f} ms of the processor a frame)", 1000 / milliseconds, processorMilliseconds);
+    }
+};
+
+FrameCost TimeFrames(BenchGame& game, Crowd& crowd, int frames, std::function<void(const RenderStats&)> note = {}) {
     constexpr int SettlingFrames = 90;
     const RenderStats& stats = Runtime::Get<Renderer>().stats;
-    double start = 0;
+    double start = 0, processorStart = 0;
     for (int frame = -SettlingFrames; frame < frames; ++frame) {
         if (frame == 0)
-            start = Milliseconds();
+            std::tie(start, processorStart) = std::pair(Milliseconds(), ProcessorMilliseconds());
         crowd.KeepAt(UsualCrowd);
         game.Step();
         if (frame >= 0 && note)
             note(stats);
     }
-    return (Milliseconds() - start) / frames;
+    return {(Milliseconds() - start) / frames, (ProcessorMilliseconds() - processorStart) / frames};
 }
 
 void MeasurePicture() {
@@ -117,14 +133,16 @@ void MeasurePicture() {
 
     BenchGame game(BenchGame::Drawing::EveryFrame);
     Worst drawCalls, triangles, frameTime;
+    FrameCost worst;
     for (int level = 1; level <= Levels; ++level) {
         Crowd crowd = StartFight(game, level, UsualCrowd);
-        frameTime.Note(TimeFrames(game, crowd, Frames,
-                                  [&](const RenderStats& stats) {
-                                      drawCalls.Note(stats.drawCalls, level);
-                                      triangles.Note(stats.triangles, level);
-                                  }),
-                       level);
+        const FrameCost cost = TimeFrames(game, crowd, Frames, [&](const RenderStats& stats) {
+            drawCalls.Note(stats.drawCalls, level);
+            triangles.Note(stats.triangles, level);
+        });
+        frameTime.Note(cost.milliseconds, level);
+        if (frameTime.level == level)
+            worst = cost;
     }
     const auto print = [](std::string_view what, std::string_view target, double value, int level, bool isMet) {
         PrintRow(fmt::format("{} with {} enemies, worst level", what, UsualCrowd), target,
@@ -132,7 +150,8 @@ void MeasurePicture() {
     };
     print("Draw calls", "60", drawCalls.value, drawCalls.level, drawCalls.value <= 60);
     print("Triangles", "100000", triangles.value, triangles.level, triangles.value <= 100'000);
-    print("Frames a second at 540 x 960", "30", 1000 / frameTime.value, frameTime.level, 1000 / frameTime.value >= 30);
+    PrintRow(fmt::format("Frames a second at 540 x 960 with {} enemies, worst level", UsualCrowd), "30",
+             fmt::format("{}, level {}", worst.Text(), frameTime.level), 1000 / frameTime.value >= 30);
     // The renderer steps down by itself; what each choice costs, and what the pixels and the shadows do, on that level.
     const std::pair<Multisampling, const char*> choices[] = {
         {Multisampling::Four, "4 samples"}, {Multisampling::Two, "2 samples"}, {Multisampling::Off, "no samples"}};
@@ -141,7 +160,7 @@ void MeasurePicture() {
         Runtime::Get<Renderer>().SetMultisampling(choice);
         PrintRow(fmt::format("Frames a second at 540 x 960 with {} enemies, level {}, {}", UsualCrowd, frameTime.level,
                              name),
-                 "", fmt::format("{:.0f}", 1000 / TimeFrames(game, crowd, Frames)), true);
+                 "", TimeFrames(game, crowd, Frames).Text(), true);
     }
     Crowd crowd = StartFight(game, frameTime.level, UsualCrowd);
     Runtime::Get<Renderer>().SetMultisampling(Multisampling::Off);
@@ -149,7 +168,7 @@ void MeasurePicture() {
         sun->lighting.shadows = false;
     PrintRow(fmt::format("Frames a second at 540 x 960 with {} enemies, level {}, no samples, no shadow pass",
                          UsualCrowd, frameTime.level),
-             "", fmt::format("{:.0f}", 1000 / TimeFrames(game, crowd, Frames)), true);
+             "", TimeFrames(game, crowd, Frames).Text(), true);
 }
 
 void MeasureMemory(bool draws) {

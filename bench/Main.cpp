@@ -8,7 +8,10 @@ int main(int argc, char** argv) {
     std::string dataFolder;
     CLI::App flags("Measures the real game; scripts/bench runs every measure. See docs/performance.md.");
     flags.require_subcommand(1, 1);
-    flags.add_subcommand("step", "A level's step against bare Bullet")->callback(MeasureStep);
+    std::vector<size_t> crowds{250, 500, 1000, 2000};
+    flags.add_subcommand("step", "A level's step against bare Bullet")
+        ->callback([&] { MeasureStep(crowds); })
+        ->add_option("crowds", crowds, "How many enemies, one row each");
     flags.add_subcommand("allocations", "Heap allocations in a level's frames")->callback(MeasureAllocations);
     flags.add_subcommand("picture", "Draw calls, triangles and frame rate in each level")->callback(MeasurePicture);
     flags.add_subcommand("launch", "From starting the program to taking a tap")->callback(MeasureLaunch);

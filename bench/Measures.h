@@ -11,7 +11,7 @@ namespace Velkor::Bench {
 constexpr int SampleStage = 12;
 constexpr size_t UsualCrowd = 150;
 
-void MeasureStep();
+void MeasureStep(std::span<const size_t> crowds);
 void MeasureAllocations();
 void MeasurePicture();
 void MeasureLaunch();

@@ -14,7 +14,7 @@
 namespace Velkor::Bench {
 namespace {
 
-constexpr int SettlingSteps = 100, TimedSteps = 400;
+constexpr int SettlingSteps = 100, TrialSteps = 100, TimedSteps = 400;
 
 /// Bullet's ways of finding the pairs whose boxes overlap. The bare world is given the fastest of them.
 enum class Broadphase { Tree, SweepAndPrune, WideSweepAndPrune, Simple };
@@ -121,40 +121,52 @@ void MeasureStepWith(size_t enemies) {
     for (const auto& [kind, name] : Broadphases)
         bare.push_back(std::make_unique<BareWorld>(crowd.Field().Object(), kind));
 
-    double ourTime = 0;
+    // First every broadphase is tried on the same crowd; then ours is timed against the fastest alone, so that the
+    // others' memory does not crowd ours out of the caches.
     std::vector<double> bareTimes(bare.size());
-    for (int step = 0; step < SettlingSteps + TimedSteps; ++step) {
-        if (step == SettlingSteps) {
-            ourTime = 0;
+    for (int step = 0; step < SettlingSteps + TrialSteps; ++step) {
+        if (step == SettlingSteps)
             std::ranges::fill(bareTimes, 0);
-        }
-        // They take turns, so that whatever else the machine is doing weighs on all of them.
-        ourTime += ProcessorMilliseconds([&] { crowd.KeepAt(enemies); });
+        crowd.KeepAt(enemies);
         for (size_t i = 0; i < bare.size(); ++i) {
             bare[i]->Mirror(crowd.Enemies());
-            bareTimes[i] += ProcessorMilliseconds([&] { bare[i]->Step(); });
+            bareTimes[i] += ProcessorMilliseconds([&] { bare[i]->Step(); }) / TrialSteps;
         }
-        ourTime += ProcessorMilliseconds([] { Runtime::Current().Step(Time::FixedStep); });
+        Runtime::Current().Step(Time::FixedStep);
     }
     const size_t best = std::ranges::min_element(bareTimes) - bareTimes.begin();
-    const double bareTime = bareTimes[best];
     std::string others;
     for (size_t i = 0; i < bare.size(); ++i)
         if (i != best)
-            others += fmt::format(", {} {:.2f}", Broadphases[i].second, bareTimes[i] / TimedSteps);
-    // What we spend beyond bare Bullet is what should grow no faster than the crowd.
+            others += fmt::format("{}{} {:.2f}", others.empty() ? "" : ", ", Broadphases[i].second, bareTimes[i]);
+    for (size_t i = 0; i < bare.size(); ++i)
+        if (i != best)
+            bare[i].reset();
+
+    double ourTime = 0, bareTime = 0;
+    const double bulletStart = Physics::BulletMilliseconds();
+    for (int step = 0; step < TimedSteps; ++step) {
+        // The two take turns, so that whatever else the machine is doing weighs on both.
+        ourTime += ProcessorMilliseconds([&] { crowd.KeepAt(enemies); });
+        bare[best]->Mirror(crowd.Enemies());
+        bareTime += ProcessorMilliseconds([&] { bare[best]->Step(); });
+        ourTime += ProcessorMilliseconds([] { Runtime::Current().Step(Time::FixedStep); });
+    }
+    const double outside = ourTime - (Physics::BulletMilliseconds() - bulletStart);
+    // What we spend outside Bullet is what should grow no faster than the crowd.
     PrintRow(fmt::format("A level's whole step against bare Bullet, {} enemies", enemies),
              enemies == 250 || enemies == 1000 ? "1.3 x" : "",
-             fmt::format("{:.2f} x ({:.2f} ms against {:.2f} ms, {}; {:.2f} ms beyond it; bare{})", ourTime / bareTime,
-                         ourTime / TimedSteps, bareTime / TimedSteps, Broadphases[best].second,
-                         (ourTime - bareTime) / TimedSteps, others),
+             fmt::format(
+                 "{:.2f} x ({:.2f} ms against {:.2f} ms with {}; {:.2f} ms ours outside Bullet; bare by the others {})",
+                 ourTime / bareTime, ourTime / TimedSteps, bareTime / TimedSteps, Broadphases[best].second,
+                 outside / TimedSteps, others),
              ourTime <= 1.3 * bareTime);
 }
 
 } // namespace
 
-void MeasureStep() {
-    for (const size_t enemies : {250, 500, 1000, 2000})
+void MeasureStep(std::span<const size_t> crowds) {
+    for (const size_t enemies : crowds)
         MeasureStepWith(enemies);
 }
 

@@ -22,9 +22,12 @@
 #include "Game/Services/Analytics/Listeners/AdvancedAnalyticsInstaller.h"
 #include "Game/Services/Haptic/VibrationManager.h"
 #include "Game/Services/Notifications/NotificationScheduler.h"
+#include "Game/Store/FortuneWheel/FortuneWheelManager.h"
+#include "Game/Store/FreshStart/FreshStartHandler.h"
 #include "Game/Toolkit/Registry/UiElementRegistry.h"
 #include "Game/Toolkit/Views/ViewInitializableManager.h"
 #include "Game/Widgets/Settings/PurchaseRestoreFlow.h"
+#include "Game/Zombie/Event/ZombieOutbreakInstallers.h"
 #include "Platform/Local/LocalServicesInstaller.h"
 
 namespace Velkor {
@@ -36,6 +39,7 @@ class AppInstaller : public Installer {
         LocalServicesInstaller::Install(container);
         RemoteConfigInstaller::Install(container);
 
+        LiveOpsInstaller::Install(container);
         RemoveAdsInstaller::Install(container);
         CardSystemInstaller::Install(container);
         UpgradeSystemInstaller::Install(container);
@@ -48,12 +52,15 @@ class AppInstaller : public Installer {
         LevelSystemInstaller::Install(container);
         AbilitySystemInstaller::Install(container);
         PackSystemInstaller::Install(container);
+        FreshStartInstaller::Install(container);
+        ZombieOutbreakInstaller::Install(container);
         StrongholdSystemInstaller::Install(container);
         DailyOffersInstaller::Install(container);
         PlayerSegmentsInstaller::Install(container);
         SeasonSystemInstaller::Install(container);
         AdvancedAnalyticsInstaller::Install(container);
         NotificationInstaller::Install(container);
+        FortuneWheel::FortuneWheelSystemInstaller::Install(container);
 
         AnalyticsServiceInstaller::Install(container);
         ProgressionAnalyticsInstaller::Install(container);

@@ -5,22 +5,31 @@
 namespace Velkor {
 
 class AbilityTemplateLoader;
+class FreshStartHandler;
 class ISceneLoader;
 class LevelDataProcessor;
 class PackAutoOpenHandler;
 class TubeTemplateLoader;
 
-/// Opens the first real scene: the level for a new player, else any packs that are waiting, else home.
+namespace FortuneWheel {
+class FortuneWheelManager;
+}
+
+/// Opens the first real scene: the offer to start over for a player past stage 10 who has not answered it, else the
+/// level for a new player, else any packs that are waiting, else a free spin that is
+/// due, else home.
 class EntrySceneLauncher : public Service {
 public:
     Task Launch();
 
 private:
     ISceneLoader& _sceneLoader = Inject();
+    FreshStartHandler& _freshStartHandler = Inject();
     LevelDataProcessor& _levelDataProcessor = Inject();
     PackAutoOpenHandler& _packAutoOpenHandler = Inject();
     AbilityTemplateLoader& _abilityTemplateLoader = Inject();
     TubeTemplateLoader& _tubeTemplateLoader = Inject();
+    FortuneWheel::FortuneWheelManager& _fortuneWheelManager = Inject();
 };
 
 } // namespace Velkor

@@ -5,6 +5,7 @@
 #include "Game/Gameplay/LevelSystem/Traps/LevelTrapHandler.h"
 #include "Game/Meta/UpgradeSystem/PlayerUpgradesConfigProvider.h"
 #include "Game/Services/Audio/StageBackgroundMusicPlayer.h"
+#include "Game/Store/FortuneWheel/FortuneWheelViews.h"
 #include "Game/Toolkit/Buttons/CommonButton.h"
 #include "Game/Widgets/Cards/CardRewardView.h"
 
@@ -24,6 +25,7 @@ public:
     AdBreakHandler::Settings adBreakSettings;
     CommonButton::Settings buttonSettings;
     CardViewTemplateSettings cardViewTemplateSettings;
+    FortuneWheel::FortuneWheelView::Settings fortuneWheelViewSettings;
 
     void Describe(auto& fields) {
         fields.Add("privacySettings", privacySettings);
@@ -37,6 +39,7 @@ public:
         fields.Add("adBreakSettings", adBreakSettings);
         fields.Add("buttonSettings", buttonSettings);
         fields.Add("cardViewTemplateSettings", cardViewTemplateSettings);
+        fields.Add("fortuneWheelViewSettings", fortuneWheelViewSettings);
     }
 
 private:
@@ -56,6 +59,7 @@ private:
         container.BindInstance(buttonSettings);
         container.BindInstance(cardViewTemplateSettings);
         container.BindInstance(privacySettings);
+        container.BindInstance(fortuneWheelViewSettings);
     }
 };
 

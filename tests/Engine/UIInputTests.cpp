@@ -81,6 +81,34 @@ TEST_F(UIInput, AnAddedCanvasLiftsAControlOverABackdropUntilItIsDestroyed) {
     EXPECT_EQ(Tap(), "");
 }
 
+TEST_F(UIInput, TheBackKeyClicksTheLastCloseThatCanBeReachedUnlessSomeoneHearsItFirst) {
+    const auto back = [this] {
+        input.PressBack();
+        runtime.Step();
+        return std::exchange(clicks, "");
+    };
+    EXPECT_EQ(back(), "");
+    Show(R"(<Button name="lower" size="200" position="-300 0"><BackKeyButton/></Button>)");
+    SceneObject& upper = Show(R"(<Button name="upper" size="200" position="300 0"><BackKeyButton/></Button>)");
+    EXPECT_EQ(back(), "upper");
+    // One under a cover, or refusing, lets the key through to the next.
+    SceneObject& cover = Show(R"(<Image size="300" position="300 0"/>)");
+    EXPECT_EQ(back(), "lower");
+    cover.Destroy();
+    upper.Require<Button>().SetInteractable(false);
+    EXPECT_EQ(back(), "lower");
+    upper.Require<Button>().SetInteractable(true);
+    upper.SetActive(false);
+    upper.SetActive(true);
+    EXPECT_EQ(back(), "upper");
+
+    Scope level(owner);
+    input.OnBack.Subscribe(level, [this] { clicks += "leave"; });
+    EXPECT_EQ(back(), "leave");
+    level.Reset();
+    EXPECT_EQ(back(), "upper");
+}
+
 TEST_F(UIInput, AClickNeedsItsControlAtBothEnds) {
     SceneObject& canvas = Show(R"(<Button name="a" size="200"/>)");
     Drag({300, 0}, 3);

@@ -164,7 +164,7 @@ TEST_F(Abilities, SwiftEnemiesRunForTheDurationAndOnlyThenDoesTheCooldown) {
     Enter("swift_enemies", 2);
     Drive("tap abilityCastButton");
     Wait(duration - 0.2f);
-    Drive("tap 0.89 0.77");
+    Drive("tap 0.937 0.263");
     EXPECT_EQ(Get<EnemyGlobalSpeedController>().GlobalSpeed, 3);
     EXPECT_EQ(Get<IAbilityCaster>().CooldownLeft(), 2);
     Drive("wait 2\nexpect disabled abilityCastButton\nuntil enabled abilityCastButton 0.3");

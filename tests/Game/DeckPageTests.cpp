@@ -32,6 +32,8 @@ protected:
                              save Deck.json {}
                              save TutorialData.json {{"upgradeTutorialComplete": true}}
                              save Season.json {{"noticedSeasonId": "season_1"}}
+                             save FortuneWheel.json {{"nextSpinTime": 4102444800}}
+                             save Misc.json {{"isFreshStartSeen": true}}
                              size 540x3000
                              until scene Home)",
                           stage, gold, ToJson(deck).ToText()));

@@ -1,4 +1,6 @@
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Model.h"
+#include "Engine/UI/RectTransform.h"
 #include "Game/Core/EnemySystem/DeathListeners.h"
 #include "Game/Core/EnemySystem/EnemyConfigProvider.h"
 #include "Game/Core/LevelSystem/LevelData.h"
@@ -188,6 +190,73 @@ TEST_P(FieldTest, ItsPreviewShowsTheSceneryAndPlaysNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FieldTest, ::testing::ValuesIn(AuthoredLevels), ::testing::PrintToStringParamName());
+
+/// The level of that number as a player sees it on its own stage, with the banner below and abilities to cast.
+class DisplayTest : public GameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DisplayTest, CoversNoLaneTrapOrTubeOnAnyShapeOfScreen) {
+    Drive(fmt::format(
+        R"(save TutorialData.json {{"abilityUsageTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2}}
+        save Level.json {{"currentLevel":{},"trapLevel":10}}
+        wait 1
+        scene Scenes/Game
+        wait 3)",
+        GetParam()));
+    // What stays on the screen, or may come and stay; offers that pass by are left out.
+    constexpr std::array Display{"blobsView",
+                                 "goldsView",
+                                 "settingsButton",
+                                 "levelProgress",
+                                 "homeButton",
+                                 "enemyRateButton",
+                                 "goalsButtonPlace",
+                                 "removeAdsButtonPlace",
+                                 "blobsRewardButtonPlace",
+                                 "abilityCastButtonPlace",
+                                 "addTrapButton",
+                                 "addSpeedButton",
+                                 "enemyButton"};
+    struct Spot {
+        Vec3 point;
+        std::string what;
+    };
+    std::vector<Spot> spots;
+    const LevelView& level = Get<LevelView>();
+    const VertexPath& lane = level.Object().Require<Diorama>().Lane();
+    for (float at = 0; at < lane.Length(); at += 0.25f) {
+        const VertexPath::Vertex vertex = lane.At(at);
+        for (const float side : {-0.55f, 0.0f, 0.55f})
+            spots.push_back({vertex.point + vertex.normal * side, fmt::format("the lane at {:.2f}", at)});
+    }
+    for (const Ref<TrapView>& trap : level.TrapViews()) {
+        const SceneObject& object = trap->Object();
+        for (const float side : {-1.0f, 0.0f, 1.0f})
+            spots.push_back({object.Position() + object.Right() * side + Axis::Up * 0.3f, std::string(object.Name())});
+    }
+    const SceneObject& pipe = *level.Object().Find("PipePoint");
+    for (const Vec3& offset : {Vec3(-0.5f, 0.5f, 0), Vec3(0.5f, 0.5f, 0), Vec3(0, 0.5f, -0.5f), Vec3(0, 0.5f, 0.5f)})
+        spots.push_back({pipe.Position() + offset, "the tube"});
+
+    SceneObject& root = *Runtime::Get<Scenes>().SceneRoot();
+    const Camera& camera = root.Find("mainCamera")->Require<Camera>();
+    // Abilities are locked on the first stages, and the banner comes later still.
+    EXPECT_EQ(root.Find("abilityCastButtonPlace") != nullptr, GetParam() >= 4);
+    for (const char* shape : {"540x960", "540x1260", "720x960"}) {
+        Drive(fmt::format("size {}\nwait 0.1", shape));
+        const Rect screen = root.Find("gameCanvas")->Require<RectTransform>().ScreenRect();
+        for (const Spot& spot : spots) {
+            const Vec2 seen = camera.WorldToScreen(spot.point);
+            EXPECT_TRUE(screen.Contains(seen)) << spot.what << " leaves the screen at " << shape;
+            for (const char* name : Display) {
+                const SceneObject* shown = root.Find(name);
+                EXPECT_FALSE(shown && shown->Require<RectTransform>().ScreenRect().Contains(seen))
+                    << name << " covers " << spot.what << " at " << shape;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DisplayTest, ::testing::ValuesIn(AuthoredLevels), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Velkor

@@ -53,6 +53,8 @@ protected:
                              save Upgrades.json {}
                              save TutorialData.json {{"upgradeTutorialComplete": true}}
                              save Season.json {{"noticedSeasonId": "season_1"}}
+                             save FortuneWheel.json {{"nextSpinTime": 4102444800}}
+                             save Misc.json {{"isFreshStartSeen": true}}
                              until scene Home)",
                           stage, player, upgrades));
     }

@@ -63,8 +63,8 @@ protected:
     }
 };
 
-/// The first rounds fill the caches and the pools.
-constexpr int WarmUpRounds = 3;
+/// The first rounds fill the caches and the pools; measured, they settle within ten.
+constexpr int WarmUpRounds = 10;
 #ifdef VELKOR_SANITIZED
 constexpr int Rounds = 3;
 #else

@@ -41,13 +41,16 @@ TEST_F(PurchaseTest, TheSheetCancelsOrGrants) {
     Drive(R"(config store_products {"vk_gold_1": {"gold": 77}})");
     Open("");
     std::vector<std::string> heard;
-    // Once: a failure keeps whoever listens.
-    Product(Gold1).OnPurchaseProcess.Subscribe(owner, [&](bool success, const StoreProductInfo&) {
-        heard.push_back(fmt::format("{}, paid {}", success, Gold() == 77));
-    });
+    // A failure lets go of whoever listened, so each attempt listens anew.
+    const auto listen = [&] {
+        Product(Gold1).OnPurchaseProcess.Subscribe(owner, [&](bool success, const StoreProductInfo&) {
+            heard.push_back(fmt::format("{}, paid {}", success, Gold() == 77));
+        });
+    };
     Get<SignalBus>().Subscribe<ProductPurchasedSignal>(
         owner, [&] { heard.push_back(fmt::format("signal, paid {}", Gold() == 77)); });
 
+    listen();
     Buy(Gold1);
     Drive(R"(expect text "No money is charged"
              expect text "$0.99"
@@ -56,6 +59,7 @@ TEST_F(PurchaseTest, TheSheetCancelsOrGrants) {
              expect text "Purchase Cancelled"
              tap continueButton
              wait 1)");
+    listen();
     Buy(Gold1);
     Drive("tap buyButton\n wait 0.1\n expect save Purchasing.json purchasedProducts.length = 1");
     EXPECT_EQ(heard, (std::vector<std::string>{"false, paid false", "true, paid false", "signal, paid true"}));

@@ -41,8 +41,7 @@ TEST_F(RemoteDefaults, NoneIsEmptyOrRepeatedAndNoneHidesAnAuthoredValue) {
 
 TEST_F(RemoteDefaults, WithEveryKeyMalformedEachIsLoggedOnceByNameAndTheGamePlays) {
     // Nothing reads these yet, and any text is a variant's name.
-    const std::set<std::string> unread{"store_packs", "fortunewheel_settings", "zombie_event_data",
-                                       "flash_deals", "ab_variant_name",       "building_action_config"};
+    const std::set<std::string> unread{"store_packs", "flash_deals", "ab_variant_name", "building_action_config"};
     const RemoteValues keys = Get<RemoteConfigDefaultParameters>().builtIn;
 
     for (const char* wrong : {R"("{oops")", R"([["deep"]])"}) {

@@ -79,6 +79,24 @@ TEST_F(SeasonRewards, TheLastLevelOfASeasonWithoutEndlessLevelsShowsNoProgressTo
     EXPECT_EQ(Find<Image>("fill").FillAmount(), 1);
 }
 
+TEST_F(SeasonRewards, TheTrackLeavesOutMissingPremiumRewardsAndFliesNothingForAnUnknownOne) {
+    Drive(ShortSeason);
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save Season.json {"ownedTokens": 25, "noticedSeasonId": ""}
+             until control seasonButton
+             wait 1
+             tap seasonButton
+             wait 1
+             tap rewardsTabButton
+             wait 2
+             expect control premiumReward1
+             expect not control premiumReward2
+             tap freeReward3
+             wait 1
+             expect save Season.json claimedRewardsFree.2 = true
+             expect disabled freeReward3)");
+}
+
 using SeasonMissions = KitTest;
 
 TEST_F(SeasonMissions, BlobsOfTheNextStageCountFromItsStart) {
@@ -164,6 +182,49 @@ TEST_F(SeasonMissions, AFinishedMissionPaysOnceAndAnUnfinishedOneNothing) {
     missions[0]->CollectReward(true);
     Drive("expect save Season.json ownedTokens = 7\nexpect save Season.json dailyMissions.missions.0.status = 2");
     EXPECT_EQ(missions[1]->MissionData->status, SeasonMissionStatus::Ongoing);
+}
+
+TEST_F(SeasonMissions, EachKindDrawsTheTargetsAndTokensOfItsPeriod) {
+    using Pairs = std::set<std::pair<int, int>>;
+    struct Case {
+        SeasonMissionType kind;
+        std::array<Pairs, 3> byPeriod;
+    };
+    using enum SeasonMissionType;
+    const Case cases[] = {
+        {EarnBlobs,
+         {Pairs{{5000, 2}, {10000, 3}, {25000, 4}}, Pairs{{15000, 6}, {30000, 9}, {75000, 12}},
+          Pairs{{75000, 12}, {150000, 12}, {375000, 12}}}},
+        {OpenPacks, {Pairs{{1, 2}, {2, 3}, {4, 4}}, Pairs{{2, 4}, {4, 6}, {8, 8}}, Pairs{{4, 8}, {8, 12}, {8, 16}}}},
+        {KillEnemies,
+         {Pairs{{2500, 2}, {5000, 4}, {10000, 5}}, Pairs{{5000, 4}, {10000, 8}, {20000, 10}}, Pairs{{100000, 12}}}},
+        {CastAbility, {Pairs{{5, 3}, {10, 3}}, Pairs{{25, 6}, {40, 6}}, Pairs{{100, 15}}}},
+        {OpenMysteryBox,
+         {Pairs{{2, 2}, {3, 3}, {4, 4}}, Pairs{{4, 4}, {6, 6}, {8, 8}}, Pairs{{6, 6}, {9, 9}, {12, 12}}}},
+        {AddTraps, {Pairs{{2, 2}, {3, 3}, {4, 4}}, Pairs{{4, 4}, {6, 6}, {8, 8}}, Pairs{{24, 12}}}},
+        {UpgradeTrapSpeed,
+         {Pairs{{3, 2}, {4, 3}, {6, 4}}, Pairs{{6, 4}, {8, 6}, {12, 8}}, Pairs{{15, 10}, {20, 12}, {30, 12}}}},
+        {CollectTax, {Pairs{{2, 2}, {3, 3}, {5, 4}}, Pairs{{4, 4}, {6, 6}, {10, 8}}, Pairs{{6, 6}, {9, 9}, {15, 12}}}},
+        {TradeCards, {Pairs{{2, 2}, {3, 3}, {5, 4}}, Pairs{{4, 4}, {6, 6}, {10, 8}}, Pairs{{6, 6}, {9, 9}, {15, 12}}}},
+        {TransmuteCards,
+         {Pairs{{2, 2}, {3, 3}, {5, 4}}, Pairs{{4, 4}, {6, 6}, {10, 8}}, Pairs{{6, 6}, {9, 9}, {15, 12}}}},
+        {StrongholdCollectBlobs,
+         {Pairs{{500, 2}, {1000, 3}, {1500, 4}}, Pairs{{1500, 6}, {3000, 9}, {4500, 12}},
+          Pairs{{3000, 12}, {6000, 12}, {9000, 12}}}},
+    };
+    Drive("wait 1");
+    auto& factory = Get<SeasonMissionFactory>();
+    for (const Case& row : cases)
+        for (int period = 0; period < 3; ++period) {
+            Pairs drawn;
+            for (int draw = 0; draw < 120; ++draw) {
+                const auto data = factory.Create(row.kind)->GenerateMissionData(
+                    "drawn", static_cast<SeasonMissionPeriodType>(period));
+                const int target = data->numberParam > 0 ? data->numberParam : data->largeNumberParam.ToInt();
+                drawn.emplace(target, data->tokenReward);
+            }
+            EXPECT_EQ(drawn, row.byPeriod[period]) << SeasonMissionClassName(row.kind) << " in period " << period;
+        }
 }
 
 } // namespace

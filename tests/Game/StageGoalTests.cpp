@@ -102,7 +102,10 @@ TEST_F(StageGoalTest, NothingCountsOrPaysAgainOnceThePlayerHasMovedOn) {
 class AuthoredGoalTest : public GameTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AuthoredGoalTest, CanBeReachedAndPays) {
-    Drive(fmt::format(R"(save Level.json {{"currentLevel":{}}})", GetParam()));
+    Drive(fmt::format(R"(save Level.json {{"currentLevel":{}}}
+                         save FortuneWheel.json {{"nextSpinTime": 4102444800}}
+                         save Misc.json {{"isFreshStartSeen": true}})",
+                      GetParam()));
     EnterLevel();
     const std::vector<StageGoalConfig>& goals = Get<ICurrentLevel>().Goals();
     EXPECT_LE(goals.size(), 5u);

@@ -1,13 +1,18 @@
+#include "Engine/Core/Strings.h"
+#include "Engine/Data/Resources.h"
 #include "Game/Core/Currencies/Currencies.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/SessionDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
+#include "Game/Core/LevelSystem/LevelData.h"
 #include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Meta/Currencies/GoldCurrencyScaling.h"
 #include "Game/Meta/LevelSystem/LevelLoader.h"
 #include "Game/Meta/PlayerSegments/PlayerSegmentsController.h"
 #include "Support/ProjectTest.h"
+
+#include <regex>
 
 namespace Velkor {
 namespace {
@@ -57,6 +62,38 @@ TEST_F(Stages, EveryStageHasALevelWhateverTheOrderAndEndlessOnesShareATarget) {
     EXPECT_EQ(Get<ICurrentLevel>().LevelSettings().assetName, "Level_2");
 }
 
+using DefaultStages = ProjectTest;
+
+TEST_F(DefaultStages, EachOfTheFiftySixHasALevelOfItsOwnAndEveryKindOfTrapStandsInOne) {
+    Launch();
+    // The kinds that move by a clip, and those that move by code of their own.
+    const std::vector<std::string_view> names = Split(R"(
+        AncientEgyptSpikeTrap AncientEgyptWallTrap AutumnForestTrap BarGateTrap BladeMachineTrap BoulderTrap
+        BoxingGloveTrap CandyHammerTrap CandySpikeTrap CannonTrap CrabTrap CrystalTrap DesertSawBladeTrap
+        DispenserTrap DrillTrap FireHydrantTrap FlamethrowerTrap FloorSpikeTrap ForkTrap HammerTrap
+        IceSpinnerTrap IceThrowerTrap IcicleTrap JapaneseBellTrap JapaneseMovingSpikeTrap JapaneseSpikeTrap
+        LavaGeyserTrap MagicMushroomTrap MushroomTrap PirateIslandCannonTrap PumpkinTrap RoadBarrierTrap
+        RotatingGrinderTrap ScytheTrap SnakeTrap SpatulaHammerTrap SpikeGateTrap TrainTrap VehicleTrapView
+        WallTrap SawBladeTrap FierySawTrap LaserTrap WoodenSawbladeTrap RotatingSpikeTrap SwingingLogTrap
+        GhostTrap FairyTrap BirdTrap CandyGateTrap PirateIslandAnchorTrap TeslaCoilTrap)");
+    const std::set<std::string, std::less<>> kinds(names.begin(), names.end());
+    ASSERT_EQ(kinds.size(), 52u);
+
+    std::set<std::string, std::less<>> placed;
+    const std::regex kind(R"re(kind="(\w+)")re");
+    for (int index = 0; index < 56; ++index) {
+        const LevelData& level = Get<ILevelRegistry>().GetLevelData(index);
+        EXPECT_EQ(level.assetName, fmt::format("Level_{}", index + 1));
+        const std::string field = Runtime::Get<Resources>().ReadText(level.levelGameplayReference.Path(), ".xml");
+        for (auto match = std::sregex_iterator(field.begin(), field.end(), kind); match != std::sregex_iterator();
+             ++match)
+            placed.insert((*match)[1]);
+    }
+    std::vector<std::string> missing;
+    std::ranges::set_difference(kinds, placed, std::back_inserter(missing));
+    EXPECT_EQ(missing, std::vector<std::string>());
+}
+
 TEST_F(Stages, FetchedSettingsReplaceTheDefaults) {
     launch.remoteConfig = WriteFile("remote.json", R"({"level_settings": {"levels": {"1": {"target": 7}}}})");
     LaunchWith("{}");
@@ -87,13 +124,17 @@ TEST_F(Stages, TheNextStageNeedsTheTargetAndItsListenersSeeTheNewStage) {
     EXPECT_FALSE(Get<SessionDataProcessor>().SessionData());
 }
 
-TEST_F(Stages, TheLoaderKeepsItsLevelUntilItIsReleased) {
+TEST_F(Stages, TheLoaderKeepsItsLevelWhileItIsTheStagesAndReadsTheNextOnceItIsNot) {
     LaunchWith("{}");
     auto& loader = Get<LevelLoader>();
     loader.LoadLevel();
     RunFor(0.1);
+    const Template held = loader.LoadLevelImmediate();
+    EXPECT_EQ(held.Path(), "Test/Field1");
+    EXPECT_EQ(loader.LoadLevelImmediate().Path(), held.Path());
+    // A stage that moves on under a held level, as when the player starts over, gets its own field.
     CompleteStage();
-    EXPECT_EQ(loader.LoadLevel().Result().Path(), "Test/Field1");
+    EXPECT_EQ(loader.LoadLevelImmediate().Path(), "Test/Field2");
     loader.ReleaseLevel();
     EXPECT_EQ(loader.LoadLevelImmediate().Path(), "Test/Field2");
 }

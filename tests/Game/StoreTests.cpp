@@ -18,6 +18,8 @@ using namespace InAppProducts;
 constexpr const char* Home = R"(save Level.json {"currentLevel": 9}
     save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
     save Season.json {"noticedSeasonId": "season_1"}
+    save FortuneWheel.json {"nextSpinTime": 4102444800}
+    save Misc.json {"isFreshStartSeen": true}
     until scene Home)";
 /// Only one epic card is owned, and only epic offers are made.
 constexpr const char* OneEpicCard =
@@ -124,6 +126,8 @@ TEST_F(HomeStore, GoldGrowsWithTheStageOnTheTileOnTheScreenAndInTheSave) {
     Drive(R"(save Level.json {"currentLevel": 16}
              save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
     save Season.json {"noticedSeasonId": "season_1"}
+    save FortuneWheel.json {"nextSpinTime": 4102444800}
+    save Misc.json {"isFreshStartSeen": true}
              set purchase ok
              until scene Home
              tap storeTabButton

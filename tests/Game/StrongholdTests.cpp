@@ -56,6 +56,7 @@ protected:
         Drive(fmt::format(R"(save Level.json {{"currentLevel": 9}}
             save TutorialData.json {{"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2}}
             save Player.json {{"goldAmount": 500}}
+            save FortuneWheel.json {{"nextSpinTime": 4102444800}}
             save Stronghold.json {}
             until scene Home
             until control codexTabButton 3

@@ -374,15 +374,14 @@ TEST_F(TrapTest, ABoulderRollsFasterForEachLevelAndGoesBackOnceThroughADoubleFin
     const int idle = pool.IdleCount();
     BoulderProjectile& boulder = pool.Spawn({0, 0, 4.1f});
     boulder.SetSpeed(40);
+    // Its trap may give it back later than at once; until then it must not ask again.
     int returns = 0;
-    boulder.OnComplete = {owner, [&] {
-                              ++returns;
-                              pool.Despawn(boulder);
-                          }};
+    boulder.OnComplete = {owner, [&] { ++returns; }};
     // Two finish volumes that a step of 0.8 crosses at once.
     Instantiate(AddTemplate(R"(<BoxCollider tag="Finish" isTrigger="true" size="7 2 0.2" center="0 1 4.6"/>)"));
     Run(0.5f);
     EXPECT_EQ(returns, 1);
+    pool.Despawn(boulder);
     EXPECT_EQ(pool.IdleCount(), idle);
 }
 
@@ -481,6 +480,16 @@ TEST_F(TrapTest, ACrystalStrikesAlongItsBeamOnlyWhileItsPartnerIsOn) {
     second.Toggle(true);
     Run(2 / 0.3f);
     EXPECT_EQ(between.damage, struck);
+
+    // A partner switched off in the middle of a beam leaves no volume behind.
+    first.Toggle(true);
+    second.SyncWithPrevious(first);
+    for (int step = 0; step < 100 && !second.hitCollider->IsEnabled(); ++step)
+        Run(0.05f);
+    ASSERT_TRUE(second.hitCollider->IsEnabled());
+    first.Toggle(false);
+    Run(1);
+    EXPECT_FALSE(second.hitCollider->IsEnabled());
 }
 
 TEST_F(TrapTest, FrostStopsASecondAfterTheLastBurstOnTheRealClockAndWhenSwitchedOff) {
@@ -514,15 +523,15 @@ TEST_F(TrapTest, AnIcicleShattersOnceNearTheMiddleAndReachesAUnitAround) {
     const TrapDummy& far = AddDummy({1.4f, 0, 0});
     auto& pool = PoolOf<IcicleProjectile>();
     const int idle = pool.IdleCount();
+    // A second ground, met in the same step.
+    Instantiate(AddTemplate(R"(<BoxCollider tag="Ground" isTrigger="true" size="7 0.2 12" center="0 -0.1 0"/>)"));
 
     int returns = 0;
     for (int drop = 0; drop < 2; ++drop) {
         IcicleProjectile& icicle = pool.Spawn({0, 1.5f, 0});
-        icicle.OnReturn = {owner, [&] {
-                               ++returns;
-                               pool.Despawn(icicle);
-                           }};
+        icicle.OnReturn = {owner, [&] { ++returns; }};
         Run(1);
+        pool.Despawn(icicle);
     }
     EXPECT_EQ(returns, 2);
     EXPECT_EQ(pool.IdleCount(), idle);

@@ -27,7 +27,9 @@ public:
 
     static std::string ScriptToSave(int stage) {
         return fmt::format(R"(save Level.json {{"currentLevel": {0}, "highestLevel": {0}}})"
-                           "\nsave TutorialData.json {1}\nsave Season.json {{\"noticedSeasonId\": \"season_1\"}}",
+                           "\nsave TutorialData.json {1}\nsave Season.json {{\"noticedSeasonId\": \"season_1\"}}"
+                           "\nsave FortuneWheel.json {{\"nextSpinTime\": 4102444800}}"
+                           "\nsave Misc.json {{\"isFreshStartSeen\": true}}",
                            stage,
                            R"({"trapTutorialComplete": true, "tapBoostTutorialComplete": true,)"
                            R"( "abilityTutorialComplete": true, "abilityUsageTutorialComplete": true,)"

@@ -154,4 +154,8 @@ Vec3 Gravity() {
     return World().Gravity();
 }
 
+double BulletMilliseconds() {
+    return World().BulletMilliseconds();
+}
+
 } // namespace Velkor::Physics

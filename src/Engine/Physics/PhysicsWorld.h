@@ -29,6 +29,7 @@ public:
     /// A mesh collider's triangles as they stand now; null for any other collider.
     const Solid* MeshOf(Collider& collider);
     Vec3 Gravity() const { return _gravity; }
+    double BulletMilliseconds() const { return _solids.BulletMilliseconds(); }
 
 private:
     void Step();

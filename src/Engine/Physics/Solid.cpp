@@ -6,6 +6,18 @@ namespace {
 
 /// Bullet divides by sizes, so a body scaled to nothing is kept as a grain.
 constexpr float Grain = 0.005f;
+/// Far beyond any field. Bullet's broadphase turns places into integers, which is undefined for NaN.
+constexpr float Reach = 1e6f;
+
+Vec3 WithinReach(Vec3 point) {
+    for (int axis = 0; axis < 3; ++axis)
+        point[axis] = std::isnan(point[axis]) ? 0 : std::clamp(point[axis], -Reach, Reach);
+    return point;
+}
+
+Quat Upright(const Quat& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) ? q : Quat(1, 0, 0, 0);
+}
 
 } // namespace
 
@@ -19,8 +31,8 @@ void Solid::Fit(const Volume& volume) {
     if (std::holds_alternative<btEmptyShape>(_shape) || volume.halfSize != _volume.halfSize ||
         volume.radius != _volume.radius)
         Reshape(volume);
-    const Quat& q = volume.rotation;
-    _body.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(volume.center)));
+    const Quat q = Upright(volume.rotation);
+    _body.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(WithinReach(volume.center))));
     _volume = volume;
     _hasMoved = true;
 }

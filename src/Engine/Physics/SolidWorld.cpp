@@ -1,5 +1,7 @@
 #include "Engine/Physics/SolidWorld.h"
 
+#include <ctime>
+
 namespace Velkor {
 
 namespace {
@@ -68,6 +70,13 @@ void CollideIfClose(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, c
     }
 }
 
+/// Of this thread alone, so that neither the mixer nor other programs count.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 bool SolidWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -126,7 +135,9 @@ void SolidWorld::Remove(Solid& solid) {
 
 void SolidWorld::Step(float seconds) {
     Prepare();
+    const double start = ThreadMilliseconds();
     _world.stepSimulation(seconds, 0);
+    _bulletMilliseconds += ThreadMilliseconds() - start;
     for (Solid* solid : _solids)
         if (solid->_role == Solid::Role::Dynamic)
             KeepOutOfMeshes(*solid);

@@ -26,6 +26,8 @@ public:
     void Remove(Solid& solid);
 
     void Step(float seconds);
+    /// Processor time in Bullet's stepping so far.
+    double BulletMilliseconds() const { return _bulletMilliseconds; }
     /// Those that began in the last step, ordered by id.
     std::span<const Contact> NewContacts() const { return _newContacts; }
 
@@ -51,12 +53,15 @@ private:
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};
     CapsuleMeshContacts _capsuleMeshContacts{_dispatcher};
-    btDbvtBroadphase _broadphase;
+    /// Sweep and prune beats Bullet's tree by a fifth for a crowd on a field. What lies beyond the bounds is put on
+    /// them, which costs time but misses nothing.
+    btAxisSweep3 _broadphase{btVector3(-100, -100, -100), btVector3(100, 100, 100), 32766};
     btSequentialImpulseConstraintSolver _solver;
     World _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
 
     std::vector<Solid*> _solids, _meshes;
     bool _anyReports = false;
+    double _bulletMilliseconds = 0;
     std::vector<Contact> _contacts, _earlierContacts, _newContacts;
 };
 

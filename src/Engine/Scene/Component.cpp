@@ -65,7 +65,8 @@ void Component::InjectFrom(Container& container) {
 
 void Component::CreateIfDue() {
     if (_object->IsActiveInHierarchy() && !std::exchange(_isCreated, true)) {
-        const Life::Making making(PartOf());
+        // One added to a pooled object during a life, as a particle system adds its renderer, is made for all of them.
+        const Life::Making making(PartOf() ? PartOf() : _object->PartOf());
         Guarded([this] { HandleCreated(); });
     }
 }

@@ -32,7 +32,7 @@ SceneObject& SceneGraph::DefaultParent() const {
 
 void SceneGraph::UpdateTicking(Component& component) {
     if (component._isRunning && !component._isStarted) {
-        _starting.emplace_back(component);
+        _starting.push_back(Ref<Component>::Lasting(component));
         return;
     }
     for (size_t hook = 0; hook < _ticking.size(); ++hook) {

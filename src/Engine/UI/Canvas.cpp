@@ -15,7 +15,7 @@ REGISTER_COMPONENT(Mask)
 constexpr int WorldOrder = -1'000'000;
 
 void Canvas::HandleEnabled() {
-    Canvases::Current()._canvases.emplace_back(this);
+    Canvases::Current()._canvases.push_back(Ref<Canvas>::Lasting(*this));
     Rectangle().Refresh();
 }
 

@@ -43,7 +43,8 @@ Canvases::Canvases() {
 Canvases::~Canvases() = default;
 
 void Canvases::Queue(Layout& layout) {
-    _due.emplace_back(layout);
+    // A pooled layout that goes back before this settles still clears its mark when it does.
+    _due.push_back(Ref<Layout>::Lasting(layout));
 }
 
 void Canvases::FollowScreen() {

@@ -2,6 +2,7 @@
 
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Http.h"
+#include "Engine/Data/Resources.h"
 
 namespace Velkor {
 namespace {
@@ -17,8 +18,18 @@ bool IsUrl(std::string_view source) {
 } // namespace
 
 LocalRemoteStore::LocalRemoteStore() {
-    if (_options.remoteConfig.empty())
+    if (_options.remoteConfig.empty()) {
+        _calendar = *Asset<LocalEventCalendar>(LocalEventCalendar::Path);
+        // A value laid over the defaults by hand is the one to see.
+        if (!_options.configDefaults.empty())
+            try {
+                const RemoteValues laid = ReadRemoteValues(_options.configDefaults, MostBytes);
+                std::erase_if(_calendar->values, [&](const auto& value) { return laid.contains(value.key); });
+            } catch (const std::runtime_error&) {
+                // The remote configuration reports it when it reads the same file.
+            }
         return;
+    }
     try {
         if (const auto cached = Runtime::Get<Files>().Read(CacheFile))
             // Kept as the game writes it, with its records as strings, which can make it a little longer.
@@ -63,6 +74,8 @@ void LocalRemoteStore::Activate(RemoteValues values) {
 }
 
 std::optional<std::string> LocalRemoteStore::GetValue(std::string_view key) const {
+    if (_calendar)
+        return _calendar->Find(key, static_cast<uint64_t>(std::max(Time::UnixNow(), 0.0)));
     const auto found = _active.find(key);
     return found == _active.end() ? std::nullopt : std::optional(found->second);
 }

@@ -2,12 +2,14 @@
 
 #include "Engine/Inject/Inject.h"
 #include "Platform/LaunchOptions.h"
+#include "Platform/Local/LocalEventCalendar.h"
 #include "Platform/RemoteStore.h"
 #include "Platform/RemoteValues.h"
 
 namespace Velkor {
 
-/// Fetches the file or address that the game was launched with. Without one it has no values, cached or new.
+/// Fetches the file or address that the game was launched with. Without one it has no values, cached or new, but
+/// those that the calendar of live events schedules.
 class LocalRemoteStore : public Service, public IRemoteStore {
 public:
     LocalRemoteStore();
@@ -22,6 +24,8 @@ private:
     const LaunchOptions& _options = Inject();
     const StandInSwitches& _switches = Inject();
     RemoteValues _active;
+    /// Only without a file or address.
+    std::optional<LocalEventCalendar> _calendar;
     std::optional<double> _lastFetchTime;
 };
 

@@ -10,7 +10,8 @@ public:
     FIELDS(groundLayer)
 
 private:
-    void HandleStarted() override { _system = Object().Require<ParticleSystem>(); }
+    // Made once for all of a pooled splat's lives.
+    void HandleCreated() override { _system = Object().Require<ParticleSystem>(); }
 
     void LateTick() override {
         const Mat4 toWorld = _system->ToWorld();

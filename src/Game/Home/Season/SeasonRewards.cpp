@@ -34,6 +34,8 @@ void SeasonPremiumRewardView::ToggleLock(bool isLocked) {
         return;
     settings.readyToClaimView->SetActive(false);
     settings.claimedView->SetActive(false);
+    // A tap on a locked reward offers the pass.
+    settings.button->SetInteractable(true);
 }
 
 void SeasonRewardLevelView::SetLevelStatus(bool isReached) {

@@ -148,7 +148,7 @@ public:
     Ref<SceneObject> lockedView;
     FIELDS_WITH_BASE(SeasonRewardView, lockedView)
 
-    /// A locked reward shows neither mark.
+    /// A locked reward shows neither mark, and can be tapped for the pass.
     void ToggleLock(bool isLocked);
 };
 

@@ -13,14 +13,17 @@ public:
     /// Empty until loaded, and after release.
     const Template& ActiveLevel() const { return _activeLevel; }
 
-    /// Both give the active level, loading the current stage's if there is none.
+    /// Both give the active level, loading the current stage's if there is none or the one held is another's.
     TaskOf<Template> LoadLevel();
     Template LoadLevelImmediate();
     void ReleaseLevel();
 
 private:
+    bool HoldsCurrentLevel();
+
     ICurrentLevel& _currentLevel = Inject();
     Template _activeLevel;
+    Template _loadedReference;
 };
 
 } // namespace Velkor

@@ -28,6 +28,8 @@ void InAppProduct::OnResult(bool success, const StoreProductInfo& product) {
         _signalBus.Fire(ProductPurchasedSignal{_productId});
     } else {
         OnPurchaseFailed();
+        // A failed purchase lets go of whoever waited on it: the next attempt attaches its own.
+        OnPurchaseProcess.UnsubscribeAll();
     }
 }
 

@@ -15,6 +15,30 @@ class IStrongholdSettings;
 class SeasonDataProcessor;
 class SeasonTokenCurrency;
 
+/// How a kind draws its target and its tokens for a period. Lists by period go daily, weekly, seasonal.
+struct SeasonMissionTuning {
+    /// One of them is drawn for each mission, and its tokens go with it.
+    std::vector<int> targets;
+    /// By the same draw; none: as many as the target.
+    std::vector<int> tokens;
+    /// By period.
+    std::vector<int> targetFactors{1, 1, 1};
+    /// By period; none: the target's.
+    std::vector<int> tokenFactors;
+    /// 0 for none.
+    int targetCap = 0;
+    int tokenCap = 0;
+    /// By period, in place of the draw; 0 draws.
+    std::vector<int> fixedTargets;
+    std::vector<int> fixedTokens;
+    /// By period, targets of which one is drawn, in place of `targets`.
+    std::vector<std::vector<int>> periodTargets;
+    /// Of a card mission: below the first a legendary card, below the second an epic one.
+    std::vector<float> rarityChances;
+    FIELDS(targets, tokens, targetFactors, tokenFactors, targetCap, tokenCap, fixedTargets, fixedTokens, periodTargets,
+           rarityChances)
+};
+
 /// How a kind of mission looks, and when it may be given.
 struct SeasonMissionDefinition {
     static constexpr const char* Folder = "SeasonMissions/";
@@ -29,8 +53,9 @@ struct SeasonMissionDefinition {
     bool needsAbility = false;
     bool needsStrongholdBuildingAccess = false;
     BuildingType requiredBuilding{};
+    SeasonMissionTuning tuning;
     FIELDS(type, icon, goal, goalSingle, stageRequirement, needsAbility, needsStrongholdBuildingAccess,
-           requiredBuilding)
+           requiredBuilding, tuning)
 };
 
 /// The kinds that have a class, 0 to 11.

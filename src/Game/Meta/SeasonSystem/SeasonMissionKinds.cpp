@@ -16,8 +16,8 @@
 #include "Game/Core/Signals/StrongholdSignals.h"
 #include "Game/Meta/PackSystem/CardIdProvider.h"
 
-// Each kind counts one sort of event. Its targets and tokens are drawn when a period's missions are made: one roll
-// of three, scaled by the period.
+// Each kind counts one sort of event. Its targets and tokens are drawn by its definition's tuning when a period's
+// missions are made.
 
 namespace Velkor {
 
@@ -25,16 +25,39 @@ namespace {
 
 using Period = SeasonMissionPeriodType;
 
-/// Daily, weekly, seasonal.
-using PeriodFactors = std::array<int, 3>;
-using Rolls = std::array<int, 3>;
-
-int Index(Period period) {
-    return std::clamp(static_cast<int>(period), 0, 2);
+int At(const std::vector<int>& list, int index, int otherwise) {
+    return index >= 0 && index < std::ssize(list) ? list[index] : otherwise;
 }
 
-int Roll() {
-    return Random::Range(0, 3);
+int Capped(int value, int cap) {
+    return cap > 0 ? std::min(value, cap) : value;
+}
+
+struct Draw {
+    int target = 1;
+    int tokens = 0;
+};
+
+Draw DrawFor(const SeasonMissionTuning& tuning, Period period) {
+    const auto index = static_cast<int>(period);
+    Draw draw;
+    int roll = -1;
+    if (const int fixed = At(tuning.fixedTargets, index, 0); fixed > 0)
+        draw.target = fixed;
+    else if (index < std::ssize(tuning.periodTargets) && !tuning.periodTargets[index].empty())
+        draw.target = Random::Pick(tuning.periodTargets[index]);
+    else if (!tuning.targets.empty()) {
+        roll = Random::Range(0, static_cast<int>(tuning.targets.size()));
+        draw.target = Capped(tuning.targets[roll] * At(tuning.targetFactors, index, 1), tuning.targetCap);
+    }
+
+    if (const int fixed = At(tuning.fixedTokens, index, 0); fixed > 0)
+        draw.tokens = fixed;
+    else if (roll >= 0) {
+        const int factor = At(tuning.tokenFactors.empty() ? tuning.targetFactors : tuning.tokenFactors, index, 1);
+        draw.tokens = Capped(At(tuning.tokens, roll, tuning.targets[roll]) * factor, tuning.tokenCap);
+    }
+    return draw;
 }
 
 /// A mission whose count is a whole number, kept in the season record's int map.
@@ -62,7 +85,11 @@ protected:
     virtual SeasonMissionType Kind() const = 0;
     virtual void Listen() = 0;
     /// Fills the target and the tokens.
-    virtual void Roll(SeasonMissionData& data) = 0;
+    virtual void Roll(SeasonMissionData& data) {
+        const Draw draw = DrawFor(Definition->tuning, data.period);
+        data.numberParam = draw.target;
+        data.tokenReward = draw.tokens;
+    }
 
     int Target() const { return MissionData->numberParam; }
 
@@ -106,16 +133,6 @@ private:
     }
 };
 
-/// Target (a, b, c)[i] x m, and tokens min((d, e, f)[i] x m, cap).
-void RollScaled(SeasonMissionData& data, Rolls targets, Rolls tokens, PeriodFactors factors, int tokenCap) {
-    const int roll = Roll();
-    const int factor = factors[Index(data.period)];
-    data.numberParam = targets[roll] * factor;
-    data.tokenReward = std::min(tokens[roll] * factor, tokenCap);
-}
-
-constexpr int NoCap = std::numeric_limits<int>::max();
-
 class EarnBlobsMission : public SeasonMission {
 public:
     std::string GetGoalString() const override {
@@ -132,16 +149,13 @@ public:
     }
 
     std::shared_ptr<SeasonMissionData> GenerateMissionData(std::string id, Period period) override {
-        static constexpr Rolls targets{5000, 10000, 25000}, tokens{2, 3, 4};
-        static constexpr PeriodFactors factors{1, 3, 15};
+        const Draw draw = DrawFor(Definition->tuning, period);
         MissionData = std::make_shared<SeasonMissionData>();
         MissionData->id = std::move(id);
         MissionData->type = SeasonMissionType::EarnBlobs;
         MissionData->period = period;
-        const int roll = Roll();
-        const int factor = factors[Index(period)];
-        MissionData->largeNumberParam = LargeNumber(targets[roll]) * LargeNumber(factor);
-        MissionData->tokenReward = std::min(tokens[roll] * factor, 12);
+        MissionData->largeNumberParam = draw.target;
+        MissionData->tokenReward = draw.tokens;
         return MissionData;
     }
 
@@ -181,12 +195,6 @@ class OpenPacksMission : public SignalCountMission<PackOpenSignal, SeasonMission
         return Target() == 1 && !Definition->goalSingle.empty() ? Definition->goalSingle
                                                                 : FormatText(Definition->goal, Target());
     }
-    void Roll(SeasonMissionData& data) override {
-        static constexpr Rolls targets{1, 2, 4}, tokens{2, 3, 4};
-        static constexpr PeriodFactors factors{1, 2, 4};
-        RollScaled(data, targets, tokens, factors, NoCap);
-        data.numberParam = std::min(data.numberParam, 8);
-    }
 };
 
 /// Kills are many: the count is saved every few seconds and when the scene changes.
@@ -214,17 +222,6 @@ class KillEnemyMission : public CountMission {
     void Save() {
         if (std::exchange(_isUnsaved, false))
             _season.Process();
-    }
-
-    void Roll(SeasonMissionData& data) override {
-        if (data.period == Period::Seasonal) {
-            data.numberParam = 100000;
-            data.tokenReward = 12;
-            return;
-        }
-        static constexpr Rolls targets{2500, 5000, 10000}, tokens{2, 4, 5};
-        static constexpr PeriodFactors factors{1, 2, 2};
-        RollScaled(data, targets, tokens, factors, 12);
     }
 
     EnemyDeathListener& _deaths = Inject();
@@ -259,12 +256,7 @@ class CastAbilityMission : public CountMission {
                 abilities.push_back(id);
         if (!abilities.empty())
             data.stringParam = Random::Pick(abilities);
-        const bool lower = Random::Value() < 0.5f;
-        switch (data.period) {
-        case Period::Daily: data.numberParam = lower ? 5 : 10, data.tokenReward = 3; break;
-        case Period::Weekly: data.numberParam = lower ? 25 : 40, data.tokenReward = 6; break;
-        case Period::Seasonal: data.numberParam = 100, data.tokenReward = 15; break;
-        }
+        CountMission::Roll(data);
     }
 
     std::string CardId() const { return MissionData->stringParam.value_or(""); }
@@ -288,18 +280,23 @@ class CollectCardsMission : public CountMission {
         });
     }
 
+    /// The tokens go by the rarity drawn, the copies by that of the card that was found for it.
     void Roll(SeasonMissionData& data) override {
-        static constexpr PeriodFactors targetFactors{1, 2, 8}, tokenFactors{1, 2, 3};
-        static constexpr Rolls copies{8, 8, 4}, tokens{2, 3, 4};
+        const SeasonMissionTuning& tuning = Definition->tuning;
         const float roll = Random::Value();
-        const CardRarity rarity = roll < 0.05f   ? CardRarity::Legendary
-                                  : roll < 0.25f ? CardRarity::Epic
-                                                 : CardRarity::Common;
+        const auto chance = [&](int index) {
+            return index < std::ssize(tuning.rarityChances) ? tuning.rarityChances[index] : 0;
+        };
+        const CardRarity rarity = roll < chance(0)   ? CardRarity::Legendary
+                                  : roll < chance(1) ? CardRarity::Epic
+                                                     : CardRarity::Common;
         data.stringParam = _cardIds.GetRandomCard(rarity);
         const CardConfig* card = _cards.FindCardConfig(*data.stringParam);
-        const auto cardRarity = static_cast<size_t>(card ? card->rarity : rarity);
-        data.numberParam = copies.at(std::min<size_t>(cardRarity, 2)) * targetFactors[Index(data.period)];
-        data.tokenReward = tokens[static_cast<size_t>(rarity)] * tokenFactors[Index(data.period)];
+        const auto period = static_cast<int>(data.period);
+        const auto cardRarity = static_cast<int>(card ? card->rarity : rarity);
+        data.numberParam = At(tuning.targets, cardRarity, 1) * At(tuning.targetFactors, period, 1);
+        data.tokenReward = At(tuning.tokens, static_cast<int>(rarity), 0) *
+                           At(tuning.tokenFactors.empty() ? tuning.targetFactors : tuning.tokenFactors, period, 1);
     }
 
     std::string CardId() const { return MissionData->stringParam.value_or(""); }
@@ -309,43 +306,16 @@ class CollectCardsMission : public CountMission {
 };
 
 class OpenMysteryBoxMission : public SignalCountMission<MysteryRewardClaimedSignal, SeasonMissionType::OpenMysteryBox> {
-    void Roll(SeasonMissionData& data) override {
-        static constexpr Rolls targets{2, 3, 4};
-        static constexpr PeriodFactors factors{1, 2, 3};
-        RollScaled(data, targets, targets, factors, NoCap);
-    }
 };
 
-class AddTrapMission : public SignalCountMission<UpgradeTrapSignal, SeasonMissionType::AddTraps> {
-    void Roll(SeasonMissionData& data) override {
-        if (data.period == Period::Seasonal) {
-            data.numberParam = 24;
-            data.tokenReward = 12;
-            return;
-        }
-        static constexpr Rolls targets{2, 3, 4};
-        static constexpr PeriodFactors factors{1, 2, 2};
-        RollScaled(data, targets, targets, factors, NoCap);
-    }
-};
+class AddTrapMission : public SignalCountMission<UpgradeTrapSignal, SeasonMissionType::AddTraps> {};
 
-class UpgradeTrapSpeedMission : public SignalCountMission<UpgradeSpeedSignal, SeasonMissionType::UpgradeTrapSpeed> {
-    void Roll(SeasonMissionData& data) override {
-        static constexpr Rolls targets{3, 4, 6}, tokens{2, 3, 4};
-        static constexpr PeriodFactors factors{1, 2, 5};
-        RollScaled(data, targets, tokens, factors, 12);
-    }
-};
+class UpgradeTrapSpeedMission : public SignalCountMission<UpgradeSpeedSignal, SeasonMissionType::UpgradeTrapSpeed> {};
 
 /// The actions of one stronghold building.
 template <SeasonMissionType Type, BuildingType Building>
 class BuildingActionMission : public SignalCountMission<BuildingActionCompleteSignal, Type> {
     bool Accepts(const BuildingActionCompleteSignal& action) const override { return action.BuildingType == Building; }
-    void Roll(SeasonMissionData& data) override {
-        static constexpr Rolls targets{2, 3, 5}, tokens{2, 3, 4};
-        static constexpr PeriodFactors factors{1, 2, 3};
-        RollScaled(data, targets, tokens, factors, 18);
-    }
 };
 
 using CollectTaxMission = BuildingActionMission<SeasonMissionType::CollectTax, BuildingType::CentralBank>;
@@ -355,11 +325,6 @@ using TransmuteCardsMission = BuildingActionMission<SeasonMissionType::Transmute
 class StrongholdCollectBlobsMission
     : public SignalCountMission<StrongholdBlobsCollectSignal, SeasonMissionType::StrongholdCollectBlobs> {
     int AmountOf(const StrongholdBlobsCollectSignal& collect) const override { return collect.Amount; }
-    void Roll(SeasonMissionData& data) override {
-        static constexpr Rolls targets{500, 1000, 1500}, tokens{2, 3, 4};
-        static constexpr PeriodFactors factors{1, 3, 6};
-        RollScaled(data, targets, tokens, factors, 12);
-    }
 };
 
 template <class T>

@@ -16,7 +16,11 @@ namespace Velkor {
 REGISTER_COMPONENT(StrongholdTrapView)
 
 void BaseTrap::Initialize() {
-    const TrapConfig& config = _traps.GetCardConfig(_deck.Data().equippedTrap);
+    const std::string& equipped = _deck.Data().equippedTrap;
+    const TrapConfig* found = _traps.FindCardConfig(equipped);
+    if (!found)
+        Log::Warning("The equipped trap {} is unknown; the town hall shows the first one", equipped);
+    const TrapConfig& config = found ? *found : _traps.GetCardConfig(DeckData{}.equippedTrap);
     if (config.viewTemplate)
         Instantiate(config.viewTemplate);
     const auto& cards = _deck.Data().Cards;

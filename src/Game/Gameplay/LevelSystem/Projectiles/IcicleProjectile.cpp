@@ -34,7 +34,7 @@ void IcicleProjectile::HandleCreated() {
 }
 
 void IcicleProjectile::HandleEnabled() {
-    _shadowResolved = _hasShadowGround = false;
+    _shadowResolved = _hasShadowGround = _shattered = false;
     _shadowWorldSize = 16;
     shadowRenderer->SetEnabled(false);
     // From 16 units and clear to 2 units and dark, as the icicle nears the ground.
@@ -70,7 +70,8 @@ void IcicleProjectile::LateTick() {
 }
 
 void IcicleProjectile::HandleTriggerEnter(Collider& other) {
-    if (other.Tag() == "Ground")
+    // The ground may be two volumes deep where it is met in one step: the icicle bursts once for each fall.
+    if (other.Tag() == "Ground" && !std::exchange(_shattered, true))
         Shatter();
 }
 
@@ -82,7 +83,6 @@ void IcicleProjectile::Shatter() {
          Physics::OverlapSphereAll(Object().Position(), BlastRadius, LayerMask::Of("Enemy"), _caught))
         if (auto* enemy = caught->GetComponent<IEnemyEntity>())
             enemy->TakeDamage(damage);
-    // The ground may be two volumes deep where it is met in one step: the icicle goes back once.
     OnReturn.CallOnce();
 }
 

@@ -46,7 +46,7 @@ private:
     std::vector<Collider*> _caught;
     Tween _shadowTween;
     float _shadowWorldY = 0, _shadowWorldSize = 0;
-    bool _shadowResolved = false, _hasShadowGround = false;
+    bool _shadowResolved = false, _hasShadowGround = false, _shattered = false;
 };
 
 } // namespace Velkor

@@ -1,0 +1,144 @@
+#include "Game/Core/Database/FortuneWheelDataProcessor.h"
+#include "Game/Core/LevelSystem/ICurrentLevel.h"
+#include "Game/Meta/LevelSystem/LevelLoader.h"
+#include "Game/Store/FortuneWheel/FortuneWheelController.h"
+#include "Support/GameTest.h"
+
+namespace Velkor {
+namespace {
+
+using namespace FortuneWheel;
+
+constexpr const char* Player =
+    R"(save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+    save Season.json {"noticedSeasonId": "season_1"}
+    save Misc.json {"isFreshStartSeen": true})";
+
+/// "gold 100" and the like, slot by slot.
+std::string Slots(const std::vector<FortuneWheelReward>& rewards) {
+    std::string text;
+    for (const FortuneWheelReward& reward : rewards)
+        text += fmt::format("{}{} {}", text.empty() ? "" : ", ", RewardTypeTexts[static_cast<size_t>(reward.Type)],
+                            reward.Amount);
+    return text;
+}
+
+class FortuneWheelTest : public GameTest {
+protected:
+    FortuneWheelController& Controller() { return Get<FortuneWheelController>(); }
+};
+
+TEST_F(FortuneWheelTest, TheGoldenWheelKeepsThreeOfThePoolAndDoublesThem) {
+    Drive(fmt::format(R"({}
+        save Level.json {{"currentLevel": 9}}
+        save FortuneWheel.json {{"totalSpins": 3, "nextSpinTime": 4102444800}}
+        until scene Home)",
+                      Player));
+    Get<ISceneLoader>().LoadScene(GameScene::FortuneWheel);
+    Drive("until scene FortuneWheel");
+    EXPECT_EQ(Slots(Controller().Rewards().Value()),
+              "gold 30, gateX2 10, gold 100, skipads 1, doubleblobs 10, pack_common 1");
+
+    // The fourth spin's claim prepares the golden wheel; a fifth made without claiming would have used the plain one.
+    Drive("set ads watch\ntap spinButton\nwait 7");
+    EXPECT_FALSE(Controller().IsGolden());
+    Drive("tap claimButton\nwait 1");
+    EXPECT_TRUE(Controller().IsGolden());
+    EXPECT_EQ(Slots(Controller().Rewards().Value()),
+              "gold 100, pack_common 1, gold 200, skipads 1, pack_common 2, skipads 2");
+}
+
+TEST_F(FortuneWheelTest, EveryPrizeLandsUnderThePointerWhetherItTurnsOrIsSkipped) {
+    Drive(fmt::format("{}\nsave Level.json {{\"currentLevel\": 20}}\nuntil scene FortuneWheel\nset ads watch", Player));
+    for (int spin = 0; spin < 5; ++spin) {
+        Drive(spin % 2 ? "tap spinButton\nwait 7" : "tap spinButton\nwait 1\ntap skipButton\nwait 0.5");
+        const int slot = Controller().ActiveIndex();
+        // Slot i sits at 30 - 60 i degrees from the top, so the wheel must rest at 330 + 60 i, give or take 20.
+        const SceneObject& wheel = *Runtime::Get<Scenes>().SceneRoot()->Find("spinGroup");
+        const float resting = std::fmod(wheel.LocalEulerAngles().z + 360, 360);
+        const float wanted = std::fmod(330.0f + 60.0f * static_cast<float>(slot), 360);
+        const float off = std::fmod(resting - wanted + 540, 360) - 180;
+        EXPECT_LE(std::abs(off), 20.01f) << "spin " << spin << " on slot " << slot;
+        Drive("tap claimButton\nwait 1");
+    }
+    EXPECT_EQ(Get<FortuneWheelDataProcessor>().Data().totalSpins, 5);
+}
+
+TEST_F(FortuneWheelTest, AShortPoolLeavesItsSlotsEmptyAndAStageWithoutOneHasNoWheel) {
+    Drive(fmt::format(R"({}
+        save Level.json {{"currentLevel": 9}}
+        config fortunewheel_settings {{"min_stage": 8, "reward_pool": [{{"stage_requirement": 5, "rewards": [{{"Type": "gold", "Weight": 1, "Amount": 40}}, {{"Type": "bricks", "Weight": 1, "Amount": 7}}]}}, {{"stage_requirement": 30, "rewards": []}}]}}
+        until scene FortuneWheel
+        expect log "has 2 of its 6 rewards"
+        expect not text "10m"
+        tap spinButton
+        wait 1
+        tap skipButton
+        wait 0.5
+        tap claimButton
+        wait 1)",
+                      Player));
+    EXPECT_EQ(Slots(Controller().Rewards().Value()), "gold 40, bricks 7");
+
+    // Before every pool's stage: no wheel at start, and no button.
+    Drive(R"(quit
+        save Level.json {"currentLevel": 4}
+        save FortuneWheel.json {}
+        config fortunewheel_settings {"min_stage": 1, "reward_pool": [{"stage_requirement": 5, "rewards": []}]}
+        until scene Home
+        expect not control fortuneWheelButton)");
+}
+
+class FortuneWheelZones : public ::testing::TestWithParam<int> {
+protected:
+    void TearDown() override { EXPECT_EQ(driver.RunJourney(""), ""); }
+
+    Driver driver{{.runtime = {.startTime = TestStartTime, .utcOffset = GetParam() * 3600, .echoLogFrom = {}}}};
+};
+
+TEST_P(FortuneWheelZones, TheNextFreeSpinIsTheNextMorningOfThePlayersZone) {
+    ASSERT_EQ(driver.RunJourney(fmt::format("{}\nsave Level.json {{\"currentLevel\": 9}}\nuntil scene FortuneWheel\n"
+                                            "tap spinButton\nwait 7\ntap claimButton\nwait 1",
+                                            Player)),
+              "");
+    driver.Game().Game();
+    const FortuneWheelData& saved =
+        Runtime::Get<Scenes>().ProjectRoot()->GetContainer().Resolve<FortuneWheelDataProcessor>().Data();
+    EXPECT_EQ(saved.totalSpins, 1);
+
+    // 06:00 on the wall clock of the player's zone, later today or tomorrow.
+    const auto now = static_cast<int64_t>(TestStartTime);
+    const auto next = static_cast<int64_t>(saved.nextSpinTime);
+    EXPECT_GT(next, now);
+    EXPECT_LE(next - now, 2 * 86400);
+    EXPECT_EQ(((next + GetParam() * 3600) % 86400 + 86400) % 86400, 6 * 3600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, FortuneWheelZones, ::testing::Values(0, -8, 9));
+
+TEST_F(FortuneWheelTest, AFreshStartPlaysStageTenOnItsOwnField) {
+    Drive(R"(save Level.json {"currentLevel": 20, "highestLevel": 20}
+        save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2}
+        save Season.json {"noticedSeasonId": "season_1"}
+        save FortuneWheel.json {"nextSpinTime": 4102444800}
+        until scene FreshStart)");
+    // What start-up read ahead is the old stage's.
+    Get<LevelLoader>().LoadLevelImmediate();
+    Drive(R"(wait 1
+        tap introContinueButton
+        wait 1
+        tap featsContinueButton
+        wait 2
+        tap acceptButton
+        wait 1.1
+        tap acceptButton
+        until scene Home
+        tap playTabButton
+        until scene Game)");
+    EXPECT_EQ(Get<ICurrentLevel>().LevelIndex() + 1, 10);
+    EXPECT_EQ(Get<LevelLoader>().ActiveLevel().Path(),
+              Get<ICurrentLevel>().LevelSettings().levelGameplayReference.Path());
+}
+
+} // namespace
+} // namespace Velkor

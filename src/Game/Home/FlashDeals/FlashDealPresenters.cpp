@@ -77,6 +77,14 @@ std::string PacksFlashDealPresenter::PopupResourcePath() const {
     return IsEpic() ? "Store/FlashDeals/PacksDeal_Epic" : "Store/FlashDeals/PacksDeal_Common";
 }
 
+bool CardBoosterFlashDealPresenter::CanShow() const {
+    const auto& cards = Contents().Cards;
+    if (cards && !cards->empty() && _cards.FindCardConfig(cards->front().Id))
+        return true;
+    Log::Warning("The card booster {} offers no card that the game knows.", Offer()->productId);
+    return false;
+}
+
 const CardConfig& CardBoosterFlashDealPresenter::Card() const {
     return _cards.GetCardConfig(Contents().Cards->front().Id);
 }
@@ -129,6 +137,10 @@ bool FlashDealsPresenter::TryInitializePresenter() {
     case FlashDealType::CardBooster: _presenter = _container.Create<CardBoosterFlashDealPresenter>(); break;
     }
     _presenter->SetOfferData(offer, deal->Product().GetPriceString());
+    if (!_presenter->CanShow()) {
+        _presenter.reset();
+        return false;
+    }
     _presenter->CreateButton(*_settings.buttonRoot);
     _presenter->OnPopupHide = {*this, [this] { OnHomeLaunchComplete.Raise(); }};
     _analyticsLogger.LogEventAll(fmt::format("flashdeal_show_{}", offer->productId));

@@ -27,6 +27,8 @@ using namespace Velkor::FlashDeals;
 class FlashDealPresenterBase : public Service {
 public:
     void SetOfferData(std::shared_ptr<FlashDealOfferData> offer, std::string priceString);
+    /// Whether the saved deal holds what its views need.
+    virtual bool CanShow() const { return true; }
     virtual void CreateButton(SceneObject& parent);
     void PresentPopup();
     void HideOffer();
@@ -75,6 +77,7 @@ class PacksFlashDealPresenter : public FlashDealPresenterBase {
 };
 
 class CardBoosterFlashDealPresenter : public FlashDealPresenterBase {
+    bool CanShow() const override;
     void CreateButton(SceneObject& parent) override;
     std::string ButtonResourcePath() const override { return "Store/FlashDeals/CardBoosterButton"; }
     std::string PopupResourcePath() const override;

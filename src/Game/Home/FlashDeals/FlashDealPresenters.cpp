@@ -78,10 +78,11 @@ std::string PacksFlashDealPresenter::PopupResourcePath() const {
 }
 
 bool CardBoosterFlashDealPresenter::CanShow() const {
-    if (!FlashDealPresenterBase::CanShow())
-        return false;
     const auto& cards = Contents().Cards;
-    return cards && !cards->empty() && _cards.FindCardConfig(cards->front().Id);
+    if (cards && !cards->empty() && _cards.FindCardConfig(cards->front().Id))
+        return true;
+    Log::Warning("The card booster {} offers no card that the game knows.", Offer()->productId);
+    return false;
 }
 
 const CardConfig& CardBoosterFlashDealPresenter::Card() const {
@@ -137,7 +138,6 @@ bool FlashDealsPresenter::TryInitializePresenter() {
     }
     _presenter->SetOfferData(offer, deal->Product().GetPriceString());
     if (!_presenter->CanShow()) {
-        Log::Warning("The flash deal {} holds what the game does not know; it is not shown", offer->productId);
         _presenter.reset();
         return false;
     }

@@ -27,6 +27,8 @@ using namespace Velkor::FlashDeals;
 class FlashDealPresenterBase : public Service {
 public:
     void SetOfferData(std::shared_ptr<FlashDealOfferData> offer, std::string priceString);
+    /// Whether the saved deal holds what its views need.
+    virtual bool CanShow() const { return true; }
     virtual void CreateButton(SceneObject& parent);
     /// False when its contents name what the game does not have, as a saved card that has since gone.
     virtual bool CanShow() const { return _offer && _offer->productData; }
@@ -77,6 +79,7 @@ class PacksFlashDealPresenter : public FlashDealPresenterBase {
 };
 
 class CardBoosterFlashDealPresenter : public FlashDealPresenterBase {
+    bool CanShow() const override;
     void CreateButton(SceneObject& parent) override;
     bool CanShow() const override;
     std::string ButtonResourcePath() const override { return "Store/FlashDeals/CardBoosterButton"; }

@@ -30,8 +30,6 @@ public:
     /// Whether the saved deal holds what its views need.
     virtual bool CanShow() const { return true; }
     virtual void CreateButton(SceneObject& parent);
-    /// False when its contents name what the game does not have, as a saved card that has since gone.
-    virtual bool CanShow() const { return _offer && _offer->productData; }
     void PresentPopup();
     void HideOffer();
     const std::shared_ptr<FlashDealOfferData>& Offer() const { return _offer; }
@@ -81,7 +79,6 @@ class PacksFlashDealPresenter : public FlashDealPresenterBase {
 class CardBoosterFlashDealPresenter : public FlashDealPresenterBase {
     bool CanShow() const override;
     void CreateButton(SceneObject& parent) override;
-    bool CanShow() const override;
     std::string ButtonResourcePath() const override { return "Store/FlashDeals/CardBoosterButton"; }
     std::string PopupResourcePath() const override;
     void SetPopupView(Views::FlashDealView& view) override;

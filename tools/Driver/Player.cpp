@@ -12,9 +12,11 @@ constexpr double ReactionSeconds = 0.25;
 /// With neither a purchase in a level nor a stage begun or completed.
 constexpr double StuckSeconds = 300;
 
-/// The ways out of a page that cost nothing, the better first. The rating popup and the offers fall under them too.
-constexpr std::string_view Answers[] = {"dismissButton",   "claimButton", "openButton",           "continueButton",
-                                        "nextStageButton", "closeButton", "stageGoalsCloseButton"};
+/// The ways out of a page that cost nothing, the better first. The rating popup and the offers fall under them too, and
+/// so does the offer to start over, which the player reads through and declines, keeping its stage.
+constexpr std::string_view Answers[] = {
+    "dismissButton", "claimButton",           "openButton",          "continueButton",      "nextStageButton",
+    "closeButton",   "stageGoalsCloseButton", "introContinueButton", "featsContinueButton", "declineButton"};
 
 } // namespace
 

@@ -13,6 +13,7 @@ protected:
             save Player.json {"goldAmount": 1e9}
             save Level.json {"currentLevel": 23, "trapLevel": 3, "enemiesLevel": 8}
             save FlashDeals.json {"activeOffer": {"productId": "vk_flashdeals_gold_1", "endTime": 4102444800, "isPurchased": true}}
+            config product_popups_enabled false
             config level_settings {"levels": {"23": {"target": 1e30}}}
             config pack_settings {"common_pack": {"gold_cost": 1, "common_chance": 1}}
             config int_first 1e9

@@ -214,7 +214,8 @@ TEST_F(Abilities, ATutorialThatInterruptsAnAimCanStillBeAnswered) {
 }
 
 TEST_F(Abilities, ATutorialThatLetsGoOfTheScreenLetsTheAdTimersRunAgain) {
-    Drive(R"(save Level.json {"currentLevel": 4}
+    Drive(R"(quiet
+        save Level.json {"currentLevel": 4}
         save TutorialData.json {"stageChallengeTutorialStep": 2}
         save Deck.json {"Cards": {"acid_bath": {"id": "acid_bath"}}, "equippedAbility": "acid_bath"}
         config ability_cards_config {"acid_bath": {"cooldown": 600}}

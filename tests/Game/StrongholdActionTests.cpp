@@ -3,6 +3,7 @@
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/StrongholdDataProcessor.h"
 #include "Game/Core/Stronghold/BuildingType.h"
+#include "Game/Meta/SeasonSystem/SeasonMission.h"
 #include "Game/Stronghold/Actions/BuildingActions.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 #include "Game/Stronghold/UI/BuildingSkillsUI.h"
@@ -151,6 +152,25 @@ TEST_F(StrongholdActionTest, TheSharedSkillDrawerUpgradesTheLastTappedBuilding) 
     EXPECT_EQ(saved.GetSkillData(BuildingIdentifiers::AbilityLabBuilding).skillPoints, 0);
     EXPECT_EQ(saved.GetSkillData(BuildingIdentifiers::BankBuilding).skillPoints, 1);
     EXPECT_EQ(bankSkill->Level().Value(), 0);
+}
+
+// The season's stronghold missions come once their buildings can be reached: the town hall and the bank at stage 8,
+// the lab at 10 and the wagon at 12.
+TEST_F(StrongholdActionTest, StrongholdMissionsComeWithTheirBuildings) {
+    using enum SeasonMissionType;
+    for (const auto& [stage, eligible] :
+         {std::pair{7, std::array{false, false, false, false}}, std::pair{10, std::array{true, false, true, true}},
+          std::pair{12, std::array{true, true, true, true}}}) {
+        SCOPED_TRACE(stage);
+        Drive(fmt::format("quit\nsave Level.json {{\"currentLevel\": {}}}\n"
+                          "save FortuneWheel.json {{\"nextSpinTime\": 4102444800}}\nuntil scene Home",
+                          stage));
+        auto& checker = Get<SeasonMissionEligibilityChecker>();
+        EXPECT_EQ(checker.IsEligibleForMission(CollectTax), eligible[0]);
+        EXPECT_EQ(checker.IsEligibleForMission(TradeCards), eligible[1]);
+        EXPECT_EQ(checker.IsEligibleForMission(TransmuteCards), eligible[2]);
+        EXPECT_EQ(checker.IsEligibleForMission(StrongholdCollectBlobs), eligible[3]);
+    }
 }
 
 } // namespace

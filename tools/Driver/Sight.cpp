@@ -49,6 +49,16 @@ bool HasAlert(const VisibleControl& control) {
                                [&](const SceneObject* object) { return !FindActive(isAlert, *object).empty(); });
 }
 
+bool Wears(const VisibleControl& control, std::string_view part) {
+    const auto isPart = [&](const SceneObject& object) { return object.Name() == part; };
+    return std::ranges::any_of(FindActive([&](const SceneObject& object) { return object.Name() == control.name; }),
+                               [&](const SceneObject* object) { return !FindActive(isPart, *object).empty(); });
+}
+
+bool AsksForAd(const VisibleControl& control) {
+    return Wears(control, "adIcon") || Wears(control, "videoIcon") || Wears(control, "skipAdsIcon");
+}
+
 int LastNumber(std::string_view text) {
     int number = 0;
     bool isInNumber = false;

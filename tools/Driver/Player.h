@@ -69,7 +69,7 @@ private:
     bool BuySkill();
     bool TendSeason();
     bool JoinEvent();
-    bool TakeFreeGold();
+    bool Shop();
     bool VisitStronghold();
     /// In the stronghold: builds and upgrades what it can pay for, then goes home.
     bool TendStronghold();

@@ -26,6 +26,10 @@ constexpr int MostTapsOnAPage = 12;
 
 constexpr int StrongholdStages = 2;
 
+constexpr std::string_view DailyOffers[] = {"dailyOffer1", "dailyOffer2"};
+/// A deal is bought when it costs at most this share of the gold: a quarter.
+constexpr int CheapShare = 4;
+
 constexpr std::string_view MissionClaims[] = {"dailyClaimButton", "weeklyClaimButton", "seasonalClaimButton"};
 
 } // namespace
@@ -55,7 +59,7 @@ void Player::RunErrands() {
         if (!BuySkill())
             then(Errand::Season);
     } else if (_visit.errand == Errand::Store) {
-        if (!TakeFreeGold())
+        if (!Shop())
             then(Errand::Stronghold);
     } else if (_visit.errand == Errand::Stronghold) {
         if (!VisitStronghold())
@@ -164,19 +168,34 @@ bool Player::JoinEvent() {
     return false;
 }
 
-bool Player::TakeFreeGold() {
+bool Player::Shop() {
     if (!_visit.isTabOpen) {
         const VisibleControl* store = Find("storeTabButton");
         if (!store || !Sight::HasAlert(*store) || !OpenTab("storeTabButton"))
             return false;
-        return Tap("packsTab");
+        // Its deals are on the gold tab, which also takes the badge away.
+        Glance();
+        Tap("packsTab");
+        _game.RunFor(SlideSeconds);
+        return true;
     }
-    if (_visit.taps++ < MostTapsOnAPage)
-        if (const VisibleControl* gold = Find("dailyGoldButton"); gold && !Sight::AsksForAd(*gold)) {
-            Tap(*gold);
+    if (_visit.taps++ >= MostTapsOnAPage)
+        return false;
+    if (const VisibleControl* gold = Find("dailyGoldButton"); gold && !Sight::AsksForAd(*gold)) {
+        Tap(*gold);
+        Boast("store");
+        return true;
+    }
+    // The day's cards, when they cost little beside what it has saved.
+    const int savings = Sight::NumberOn("goldCounter");
+    for (const std::string_view offer : DailyOffers) {
+        if (const VisibleControl* deal = Find(offer);
+            deal && deal->text != "BOUGHT" && Sight::LastNumber(deal->text) * CheapShare <= savings) {
+            Tap(*deal);
             Boast("store");
             return true;
         }
+    }
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/SceneGraph.h"
+#include "Engine/UI/Label.h"
 #include "Game/Widgets/TutorialSystem/TutorialOverlay.h"
 
 namespace Velkor::Sight {
@@ -57,6 +58,15 @@ bool Wears(const VisibleControl& control, std::string_view part) {
 
 bool AsksForAd(const VisibleControl& control) {
     return Wears(control, "adIcon") || Wears(control, "videoIcon") || Wears(control, "skipAdsIcon");
+}
+
+int NumberOn(std::string_view name) {
+    int number = 0;
+    for (const SceneObject* object : FindActive([&](const SceneObject& each) { return each.Name() == name; }))
+        for (const Label* label : object->GetComponentsInChildren<Label>())
+            if (label->Object().IsActiveInHierarchy())
+                number = std::max(number, LastNumber(label->Text()));
+    return number;
 }
 
 int LastNumber(std::string_view text) {

@@ -20,6 +20,9 @@ bool HasAlert(const VisibleControl& control);
 /// Whether the control shows the video of a rewarded ad, or the tickets that stand in for it.
 bool AsksForAd(const VisibleControl& control);
 
+/// The last number that the active object of that name shows, as a counter does; 0 when there is none.
+int NumberOn(std::string_view name);
+
 /// The last number in a text, as in "UPGRADE 1,250"; 0 when there is none.
 int LastNumber(std::string_view text);
 

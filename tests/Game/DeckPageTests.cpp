@@ -30,7 +30,7 @@ protected:
         Drive(fmt::format(R"(save Level.json {{"currentLevel": {}}}
                              save Player.json {{"goldAmount": {}}}
                              save Deck.json {}
-                             save TutorialData.json {{"upgradeTutorialComplete": true}}
+                             save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true}}
                              save Season.json {{"noticedSeasonId": "season_1"}}
                              save FortuneWheel.json {{"nextSpinTime": 4102444800}}
                              save Misc.json {{"isFreshStartSeen": true}}

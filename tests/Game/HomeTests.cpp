@@ -51,7 +51,7 @@ protected:
         Drive(fmt::format(R"(save Level.json {{"currentLevel": {}, "trapLevel": 1, "enemiesLevel": 1}}
                              save Player.json {}
                              save Upgrades.json {}
-                             save TutorialData.json {{"upgradeTutorialComplete": true}}
+                             save TutorialData.json {{"upgradeTutorialComplete": true, "strongholdTownHallTutorialComplete": true}}
                              save Season.json {{"noticedSeasonId": "season_1"}}
                              save FortuneWheel.json {{"nextSpinTime": 4102444800}}
                              save Misc.json {{"isFreshStartSeen": true}}

@@ -16,7 +16,7 @@ namespace {
 using namespace InAppProducts;
 
 constexpr const char* Home = R"(save Level.json {"currentLevel": 9}
-    save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+    save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "strongholdTownHallTutorialComplete": true}
     save Season.json {"noticedSeasonId": "season_1"}
     save FortuneWheel.json {"nextSpinTime": 4102444800}
     save Misc.json {"isFreshStartSeen": true}
@@ -125,7 +125,7 @@ TEST_F(HomeStore, ASinglePurchaseGoesAtOnceAndTheRestStay) {
 
 TEST_F(HomeStore, GoldGrowsWithTheStageOnTheTileOnTheScreenAndInTheSave) {
     Drive(R"(save Level.json {"currentLevel": 16}
-             save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+             save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "strongholdTownHallTutorialComplete": true}
     save Season.json {"noticedSeasonId": "season_1"}
     save FortuneWheel.json {"nextSpinTime": 4102444800}
     save Misc.json {"isFreshStartSeen": true}

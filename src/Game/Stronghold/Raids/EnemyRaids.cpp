@@ -94,6 +94,15 @@ Task EnemyRaidsController::TakeLosses(EnemyRaidParameters raid) {
         static_cast<const TownHallBuilding&>(*townHall).Collector().RemoveBlobs(raid.BlobsLost);
 }
 
+void EnemyRaid3DView::HandleCreated() {
+    for (size_t index = 0; index < allMeshes.size(); ++index) {
+        SceneObject& mesh = *allMeshes[index];
+        const Vec3 scale = mesh.LocalScale();
+        mesh.SetLocalScale(0.0f);
+        Tween::Scale(mesh, scale, arriveSeconds, Ease::OutBack).Delay(static_cast<float>(index) * shrinkStagger);
+    }
+}
+
 void EnemyRaid3DView::CleanView() {
     for (size_t index = 0; index < allMeshes.size(); ++index)
         Tween::Scale(allMeshes[index], 0, shrinkSeconds, Ease::OutBack)

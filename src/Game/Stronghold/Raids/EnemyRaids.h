@@ -61,10 +61,14 @@ class EnemyRaid3DView : public Component {
 public:
     std::vector<Ref<SceneObject>> allMeshes;
     std::vector<Ref<ParticleSystem>> allParticles;
-    float shrinkSeconds = 0.4f, shrinkStagger = 0.05f;
-    FIELDS(allMeshes, allParticles, shrinkSeconds, shrinkStagger)
+    float arriveSeconds = 0.4f, shrinkSeconds = 0.4f, shrinkStagger = 0.05f;
+    FIELDS(allMeshes, allParticles, arriveSeconds, shrinkSeconds, shrinkStagger)
 
     void CleanView();
+
+private:
+    /// The raiders spring up one after another.
+    void HandleCreated() override;
 };
 
 /// Sets the town alight while a raid is shown.

@@ -9,7 +9,6 @@
 #include "Game/Stronghold/TownHall/TownHall.h"
 #include "Game/Stronghold/UI/StrongholdShell.h"
 #include "Game/Stronghold/World/Ambience.h"
-#include "Game/Toolkit/Buttons/StyledButton.h"
 #include "Game/Toolkit/Registry/IUiElementRegistry.h"
 #include "Game/Toolkit/Registry/UiElementIds.h"
 
@@ -22,6 +21,10 @@ constexpr int LeastLoot = 10;
 /// The construction's own focus and touch block run meanwhile.
 constexpr float ConstructionPause = 4.5f;
 constexpr float BuildChipTimeout = 5;
+/// The drawers fill the lower half, so the overlay's button goes above its text.
+constexpr float ActionButtonAboveLabel = 290;
+/// The first tax takes this long, in seconds.
+constexpr int ShortTaxSeconds = 3;
 
 } // namespace
 
@@ -97,7 +100,13 @@ void StrongholdTutorial::CompleteTutorial() {
     _tutorialData.Process();
 }
 
+void StrongholdTutorial::PlaceInfoLabel(float y) {
+    _overlay.SetInfoLabelPosition(y);
+    _overlay.SetActionButtonPosition(y + ActionButtonAboveLabel);
+}
+
 void StrongholdTutorial::Release() {
+    _overlay.SetActionButtonPosition({});
     _overlay.ToggleTouch(true);
     _overlay.ToggleActionButton(false);
     _overlay.CancelFocus();
@@ -121,7 +130,8 @@ TaskOf<T*> StrongholdTutorial::WaitForUiElement(std::string id, float timeoutSec
 
 Task StrongholdTutorial::Walk() {
     auto& townHall = static_cast<TownHallBuilding&>(*_buildings.Find(BuildingType::TownHall));
-    BuildingFacade& bank = *_buildings.Find(BuildingType::CentralBank);
+    auto& bank = static_cast<BankBuilding&>(*_buildings.Find(BuildingType::CentralBank));
+    BankAction& tax = bank.Action();
 
     // 0: the screen comes back.
     _enemySpawner.ToggleSpawningEnemies(true);
@@ -139,7 +149,7 @@ Task StrongholdTutorial::Walk() {
     _overlay.FocusOnPoint(townHallPoint);
     _overlay.SetSpotlightSettings(0.015f, 0.15f);
     _overlay.SpotlightPoint(townHallPoint);
-    _overlay.SetInfoLabelPosition(200);
+    PlaceInfoLabel(200);
     _overlay.SetInfoLabel("Tap to view Town Hall");
     co_await townHall.EventsHandler().OnBuildingFocus().Next();
 
@@ -150,7 +160,7 @@ Task StrongholdTutorial::Walk() {
     _overlay.ToggleTouch(false);
     co_await Delay(1);
 
-    // 3 to 6 teach the loot screen, where the town hall shows one.
+    // 3 to 6 teach the loot, unless the back key has closed the details meanwhile.
     if (_registry.TryGetImage(UiElementIds::Stronghold::TownHallBlobsContainer))
         co_await TeachLoot();
 
@@ -165,9 +175,11 @@ Task StrongholdTutorial::Walk() {
         co_await close->WaitForClickAsync();
     }
 
-    // 8
+    // 8: the first tax comes quickly.
     _overlay.CancelFocus();
     _overlay.ToggleTouch(false);
+    _bankActionDuration = tax.Duration();
+    tax.ChangeDuration(ShortTaxSeconds);
     co_await Delay(1.5f);
 
     // 9: the bank's construction, after which the tutorial is done for good.
@@ -184,7 +196,7 @@ Task StrongholdTutorial::Walk() {
         }
         _overlay.ToggleTouch(true);
         _overlay.FocusOnItem(*buildChip, {80, 0});
-        _overlay.SetInfoLabelPosition(300);
+        PlaceInfoLabel(300);
         _overlay.SetInfoLabel("Tap to construct a building!");
         co_await bank.EventsHandler().OnBuildingConstructed().Next();
         CompleteTutorial();
@@ -198,7 +210,9 @@ Task StrongholdTutorial::Walk() {
         }
     }
 
-    // 10: the construction's focus runs meanwhile.
+    // 10: bricks for the first tax; the construction's focus runs meanwhile.
+    if (_bricks.Value() < tax.BrickCost())
+        _bricks.Add(tax.BrickCost() - _bricks.Value());
     _overlay.CancelFocus();
     _overlay.ToggleTouch(false);
     co_await Delay(ConstructionPause);
@@ -218,10 +232,57 @@ Task StrongholdTutorial::Walk() {
     _overlay.ToggleTouch(false);
     co_await Delay(1.5f);
 
+    // 13: what the bank does.
+    _registry.Get<RectTransform>(UiElementIds::Stronghold::BankActionContentContainer);
+    _overlay.CancelFocus();
+    _overlay.ToggleActionButton(true);
+    _overlay.SetActionButtonLabel("Continue");
+    _overlay.SetInfoLabel("In the Bank, you can use bricks to collect Gold tax!");
+    co_await _overlay.OnActionButtonClickAsync();
+
+    // 14: starting the tax.
+    _overlay.CancelSpotlight();
+    _overlay.CancelFocus();
+    CommonButton& start = _registry.Get<CommonButton>(UiElementIds::Stronghold::BankActionButton);
+    _overlay.ToggleActionButton(false);
+    _overlay.FocusOnItem(start);
+    _overlay.SetInfoLabel("Tap to start action!");
+    _overlay.ToggleTouch(true);
+    co_await start.WaitForClickAsync();
+
+    // 15: the short tax runs.
+    _overlay.CancelFocus();
+    _overlay.ToggleTouch(false);
+    co_await TakeFirst(
+        *this, tax.ActionState(), [](BuildingActionState state) { return state == BuildingActionState::Complete; },
+        [](BuildingActionState) {});
+    co_await Delay(0.5f);
+    tax.ChangeDuration(_bankActionDuration);
+
+    // 16: claiming it.
+    CommonButton& claim = _registry.Get<CommonButton>(UiElementIds::Stronghold::BankClaimButton);
+    _overlay.FocusOnItem(claim);
+    _overlay.ToggleTouch(true);
+    _overlay.SetInfoLabel("Tap to claim taxes!");
+    co_await claim.WaitForClickAsync();
+
+    // 17
+    _overlay.ToggleTouch(false);
+    _overlay.CancelFocus();
+    co_await Delay(2);
+
+    // 18: the skills.
+    _overlay.HighlightItem(_registry.Get<RectTransform>(UiElementIds::Stronghold::BankSkillsContainer));
+    _overlay.ToggleActionButton(true);
+    _overlay.SetInfoLabel(
+        "Upgrade skills to earn various benefits! Skill points can be gained by leveling up buildings.");
+    co_await _overlay.OnActionButtonClickAsync();
+
     // 19
     _overlay.ToggleTouch(true);
     _overlay.ToggleActionButton(false);
     _overlay.CancelFocus();
+    _overlay.SetActionButtonPosition({});
 }
 
 Task StrongholdTutorial::TeachLoot() {
@@ -235,13 +296,13 @@ Task StrongholdTutorial::TeachLoot() {
     co_await _overlay.OnActionButtonClickAsync();
 
     // 4: collecting it.
-    StyledButton& claimBlobs = _registry.Get<StyledButton>(UiElementIds::Stronghold::TownHallClaimBlobs);
+    CommonButton& claimBlobs = _registry.Get<CommonButton>(UiElementIds::Stronghold::TownHallClaimBlobs);
     _overlay.ToggleActionButton(false);
     _overlay.CancelSpotlight();
     _overlay.FocusOnItem(claimBlobs);
     _overlay.SetInfoLabel("Click to collect blobs!");
     _overlay.ToggleTouch(true);
-    co_await claimBlobs.OnClicked.Next();
+    co_await claimBlobs.WaitForClickAsync();
 
     // 5
     _overlay.ToggleTouch(false);

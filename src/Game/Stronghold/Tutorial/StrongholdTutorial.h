@@ -60,6 +60,7 @@ private:
     Task Walk();
     Task TeachLoot();
     void CompleteTutorial();
+    void PlaceInfoLabel(float y);
     /// Lets go of the screen before the walk's end.
     void Release();
     Vec2 ScreenPositionOf(const class BuildingFacade& building) const;
@@ -75,6 +76,8 @@ private:
     Ref<StrongholdCanvas> _canvas = Inject();
     IStrongholdEnemySpawner& _enemySpawner = Inject();
     IBricksBonus& _bricksBonus = Inject();
+    /// The tax's duration before the walk shortened it.
+    int _bankActionDuration = 0;
     std::string _buildChipId;
 };
 

@@ -57,6 +57,8 @@ public:
     void SetInfoLabel(std::string_view text);
     /// From the middle of the screen, upward.
     void SetInfoLabelPosition(float y) { infoPlate->SetAnchoredPosition({0, y}); }
+    /// From the middle of the screen, upward; where the overlay puts it unless it is asked.
+    void SetActionButtonPosition(std::optional<float> y);
 
     /// The dimming or the blocker takes every touch, and nothing lifted or above them takes a tap: a control that is
     /// hidden, refuses, or lies under something else.
@@ -75,6 +77,7 @@ private:
     Ref<Canvas> _activeFocusedItem;
     /// From the focused item, for as long as the cursor points at it.
     std::optional<Vec2> _cursorOffset;
+    Vec2 _actionButtonPosition;
     uint32_t _changes = 0;
 };
 

@@ -116,10 +116,12 @@ void EnemyRaid3DPresenter::Initialize() {
     _raids.OnRaidEnded().Subscribe(*this, &EnemyRaid3DPresenter::DestroyView);
     for (const BuildingType type : AllBuildingTypes)
         if (const BuildingFacade* building = _buildings.Find(type))
-            building->ViewHandler().OnViewCreated().Subscribe(*this, [this](BuildingView& view) {
-                if (_isRaidViewActive && view.fireOverlay)
-                    view.fireOverlay->ToggleEffect(true);
-            });
+            building->ViewHandler().OnViewCreated().Subscribe(*this, &EnemyRaid3DPresenter::OnBuildingViewCreated);
+}
+
+void EnemyRaid3DPresenter::OnBuildingViewCreated(BuildingView& view) {
+    if (_isRaidViewActive && view.fireOverlay)
+        view.fireOverlay->ToggleEffect(true);
 }
 
 void EnemyRaid3DPresenter::CreateView() {

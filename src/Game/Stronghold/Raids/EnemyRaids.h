@@ -10,6 +10,7 @@
 namespace Velkor {
 
 class BricksCurrency;
+class BuildingView;
 class StrongholdBuildings;
 class StrongholdDataProcessor;
 struct StrongholdSettings;
@@ -76,6 +77,8 @@ class EnemyRaid3DPresenter : public Service {
 private:
     void Initialize() override;
     void CreateView();
+    /// A building rebuilt during a raid burns too.
+    void OnBuildingViewCreated(BuildingView& view);
     void DestroyView();
     void ToggleFire(bool on);
 

@@ -1,4 +1,6 @@
+#include "Game/Core/CardSystem/AbilityConfig.h"
 #include "Game/Core/CardSystem/CardConfig.h"
+#include "Game/Core/CardSystem/CardConfigRegistry.h"
 #include "Game/Core/Database/DeckDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/StrongholdDataProcessor.h"
@@ -7,6 +9,7 @@
 #include "Game/Stronghold/Actions/BuildingActions.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 #include "Game/Stronghold/UI/BuildingSkillsUI.h"
+#include "Game/Stronghold/UI/CardActionReward.h"
 #include "Game/Stronghold/UI/CardTradeSelect.h"
 #include "Game/Stronghold/UI/TownHallUI.h"
 #include "Support/GameTest.h"
@@ -152,6 +155,37 @@ TEST_F(StrongholdActionTest, TheSharedSkillDrawerUpgradesTheLastTappedBuilding) 
     EXPECT_EQ(saved.GetSkillData(BuildingIdentifiers::AbilityLabBuilding).skillPoints, 0);
     EXPECT_EQ(saved.GetSkillData(BuildingIdentifiers::BankBuilding).skillPoints, 1);
     EXPECT_EQ(bankSkill->Level().Value(), 0);
+}
+
+// Transmuted cards come in half a second apart; the next presentation clears them at once.
+TEST_F(StrongholdActionTest, RewardCardsComeInTurnAndGoWithTheNextReward) {
+    Enter("{}");
+    auto& abilities = Get<CardConfigRegistry<AbilityConfig>>();
+    const std::vector<CardRewardData> cards{{&abilities.GetCardConfig("arrow_rain"), 2},
+                                            {&abilities.GetCardConfig("acid_bath"), 3},
+                                            {&abilities.GetCardConfig("air_strike"), 1}};
+    auto& presenter = Get<CardActionRewardPresenter>();
+    presenter.Present("Cards Transmuted", cards);
+    Drive("wait 0.7");
+    const std::vector<CardRewardAnimatedView*> shown =
+        Runtime::Get<Scenes>().SceneRoot()->Find("rewardCards")->GetComponentsInChildren<CardRewardAnimatedView>();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_FLOAT_EQ(shown[0]->canvasGroup->Alpha(), 1);
+    EXPECT_GT(shown[1]->canvasGroup->Alpha(), 0);
+    EXPECT_LT(shown[1]->canvasGroup->Alpha(), 1);
+    EXPECT_FLOAT_EQ(shown[2]->canvasGroup->Alpha(), 0);
+
+    presenter.Present("Trade Complete", *cards[0].Config, 4);
+    Drive("wait 0.05");
+    EXPECT_EQ(Runtime::Get<Scenes>()
+                  .SceneRoot()
+                  ->Find("rewardCards")
+                  ->GetComponentsInChildren<CardRewardAnimatedView>()
+                  .size(),
+              1u);
+    Drive("wait 3.5");
+    EXPECT_FLOAT_EQ(Runtime::Get<Scenes>().SceneRoot()->Find("cardActionRewardView")->Require<CanvasGroup>().Alpha(),
+                    0);
 }
 
 // The season's stronghold missions come once their buildings can be reached: the town hall and the bank at stage 8,

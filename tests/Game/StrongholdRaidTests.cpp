@@ -33,12 +33,11 @@ protected:
     void Enter(int64_t awaySeconds, int bricks) {
         const auto now = static_cast<int64_t>(TestStartTime);
         Drive(fmt::format(
-            R"(config stronghold_settings {{"feature_unlock_stage": 8, "raid_check_interval_hours": 1, "raid_occur_chance": 1, "raid_blobs_steal_rate_per_hour": 2, "raid_bricks_steal_rate_per_hour": 1, "raid_steal_max_fluctuation": 0, "raid_damage_max_hours": 24, "raid_steal_max_blobs": 1, "raid_steal_max_bricks": 1, "defense_protection_ceiling": 1, "defense_max_protection_rate": 1}}
+            R"(quiet
+               config stronghold_settings {{"feature_unlock_stage": 8, "raid_check_interval_hours": 1, "raid_occur_chance": 1, "raid_blobs_steal_rate_per_hour": 2, "raid_bricks_steal_rate_per_hour": 1, "raid_steal_max_fluctuation": 0, "raid_damage_max_hours": 24, "raid_steal_max_blobs": 1, "raid_steal_max_bricks": 1, "defense_protection_ceiling": 1, "defense_max_protection_rate": 1}}
                save Level.json {{"currentLevel": 9}}
                save TutorialData.json {{"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2, "strongholdTownHallTutorialComplete": true}}
                save Player.json {{"bricksAmount": {}}}
-               save FortuneWheel.json {{"nextSpinTime": 4102444800}}
-               save FlashDeals.json {{"activeOffer": {{"productId": "vk_flashdeals_gold_1", "endTime": 4102444800, "isPurchased": true}}}}
                save Stronghold.json {{"lastRaidCheckTime": {}, "blobsLootData": {{"blobsAccumulated": 5}}, "BuildingDataMap": {{"Building_TownHall": {{"isNotBuilt": false}}}}}}
                until scene Home
                until control codexTabButton 3

@@ -222,7 +222,8 @@ private:
 template <class Settings>
 void BindActionSettings(Container& container, std::optional<Settings> BuildingActionConfig::* member) {
     container.BindMethod([member](Container& building) {
-        return BuildingActionConfigSource::Fetch(building.Resolve<IRemoteConfig>(), member).value_or(Settings{});
+        return BuildingActionConfigSource::FetchActionConfig(building.Resolve<IRemoteConfig>(), member)
+            .value_or(Settings{});
     });
 }
 

@@ -87,6 +87,11 @@ void BuildingSkillsPresenter::Initialize() {
     _container->OnSkillClick.Subscribe(*this, &BuildingSkillsPresenter::OnSkillClick);
     _selected = _skills.empty() ? nullptr : _skills.front();
     _points.SkillPoints().Subscribe(*this, [this] { UpdateView(); });
+    // A tap on the building brings its details back, in place of its skill.
+    _detailsDrawer->OnShown.Subscribe(*this, [this] {
+        if (_skillDrawer->owner == this && _skillDrawer->IsShown())
+            _skillDrawer->HideDrawer();
+    });
 }
 
 void BuildingSkillsPresenter::UpdateView() {

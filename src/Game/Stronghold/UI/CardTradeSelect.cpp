@@ -97,6 +97,11 @@ void CardTradeSelectPresenter::Initialize() {
     _drawer->OnCardSelect.Subscribe(*this, &CardTradeSelectPresenter::OnCardSelected);
     _drawer->OnSubmitClick().Subscribe(*this, &CardTradeSelectPresenter::OnSubmitClick);
     _drawer->OnCloseClick().Subscribe(*this, &CardTradeSelectPresenter::Hide);
+    // A tap on the wagon brings its details back, in place of the choice.
+    _detailsDrawer->OnShown.Subscribe(*this, [this] {
+        if (_drawer->IsShown())
+            _drawer->HideDrawer();
+    });
 }
 
 int CardTradeSelectPresenter::Owned(const std::string& cardId) {

@@ -27,6 +27,7 @@ Rect Upright(Rect rect) {
 }
 
 void TutorialOverlay::HandleCreated() {
+    _actionButtonPosition = actionButton->Object().AnchoredPosition();
     Tween::Scale(cursorTransform, 0.9f, 0.3f, Ease::InOutSine).Cycles(Tween::Endless, CycleMode::Yoyo);
     actionButton->OnClick.Subscribe(*this, [this] { _audioService->Play(GameAudio::UI::Pop); });
     // A tutorial that is cut off with its scene cannot tidy up.
@@ -34,6 +35,7 @@ void TutorialOverlay::HandleCreated() {
 }
 
 void TutorialOverlay::ReturnToIdle() {
+    SetActionButtonPosition({});
     CancelFocus();
     CancelSpotlight();
     ToggleActionButton(false);
@@ -133,6 +135,16 @@ void TutorialOverlay::PlaceCursor(Vec2 position) {
     // The hand lies to the right of its fingertip, so at the right edge it comes from the other side.
     const bool isAtRightEdge = position.x + cursorTransform->Require<RectTransform>().Size().x > Screen::Size().x;
     cursorTransform->SetPositionAndRotation({position, 0}, Euler({0, 0, isAtRightEdge ? 80 : 0}));
+}
+
+void TutorialOverlay::SetActionButtonPosition(std::optional<float> y) {
+    SceneObject& button = actionButton->Object();
+    if (!y) {
+        button.SetAnchoredPosition(_actionButtonPosition);
+        return;
+    }
+    // The button hangs from the bottom edge.
+    button.SetAnchoredPosition({0, button.Parent()->Require<RectTransform>().Size().y / 2 + *y});
 }
 
 void TutorialOverlay::SetInfoLabel(std::string_view text) {

@@ -85,6 +85,7 @@ public:
     Reactive<int>& TrapLevel() { return _trapLevel; }
     Reactive<int>& SpeedLevel() { return _speedLevel; }
     const Reactive<int>& DamageLevel() const override { return _damageLevel; }
+    Reactive<int>& DamageLevel() { return _damageLevel; }
     /// What an "Axe" volume takes from a zombie: the damage level.
     const Reactive<int>& Damage() override { return _damageLevel; }
 

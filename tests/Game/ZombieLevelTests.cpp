@@ -219,38 +219,45 @@ TEST_F(ZombieLevelTest, StrikesTakeWholePointsAndTheBaseFailsTheStageOnce) {
     Base().TakeDamage(3);
     EXPECT_EQ(Base().Health().Value(), 3) << "the shield holds";
     RunFor(6);
+    StartWaves();
     Base().TakeDamage(3.5f);
     EXPECT_EQ(Base().Health().Value(), 0);
     Base().TakeDamage(2);
     ASSERT_EQ(failed->size(), 1u);
     EXPECT_EQ(failed->front().Stage, 2);
     EXPECT_EQ(destroyed, 1);
+    const size_t count = Zombies().size();
+    RunFor(3);
+    EXPECT_EQ(Zombies().size(), count) << "the waves end with the base";
 }
 
-TEST_F(ZombieLevelTest, ZombiesWalkToTheBaseStrikeItAndStopOnceItFalls) {
+TEST_F(ZombieLevelTest, AZombieWalksToTheBaseStrikesItOnceABlowAndStopsOnceItFalls) {
+    // Without threat only the first zombie comes.
+    SetArea(1, R"("targetMoney": 1000, "baseThreatLevel": 0, "highestThreatLevel": 0.8, "threatIncreaseRate": 0)");
     SetTurrets({});
     Enter(1, 0);
     StartWaves();
     RunFor(0.2);
     ASSERT_EQ(Zombies().size(), 1u);
-    auto& first = dynamic_cast<ZombieEnemy&>(*Zombies()[0]->Object().GetComponent<EnemyBase>());
-    // From z = 8 at 2 a second, it stands at the stockade within five seconds and strikes from there.
-    RunFor(6);
-    EXPECT_LT(Base().Health().Value(), 5);
-    const Vec3 standing = first.Object().Position();
-    EXPECT_LT(standing.z, 1.2f);
-    EXPECT_GT(standing.z, 0);
-    RunFor(10);
+    SceneObject& zombie = Zombies()[0]->Object();
+    // From z = 8 at 2 a second it reaches the stockade in about four seconds.
+    while (Base().Health().Value() == 5 && Time::Now() < 8)
+        Runtime::Current().Step();
+    ASSERT_EQ(Base().Health().Value(), 4);
+    EXPECT_GT(zombie.Position().z, 0);
+    EXPECT_LT(zombie.Position().z, 1.2f);
+    // Each lunge of its clip, 0.9 s long, is one blow, however long it stands against the base.
+    RunFor(2.65);
+    EXPECT_EQ(Base().Health().Value(), 2);
+    RunFor(0.5);
+    EXPECT_EQ(Base().Health().Value(), 1);
+    RunFor(1);
     EXPECT_EQ(Base().Health().Value(), 0);
-    const size_t count = Zombies().size();
     RunFor(2.1);
-    EXPECT_EQ(Zombies().size(), count) << "the spawner stopped";
-    std::vector<Vec3> stopped;
-    for (const EnemyView* zombie : Zombies())
-        stopped.push_back(zombie->Object().Position());
+    const Vec3 stopped = zombie.Position();
     RunFor(2);
-    for (size_t i = 0; i < stopped.size(); ++i)
-        EXPECT_LT(glm::distance(Zombies()[i]->Object().Position(), stopped[i]), 0.01f) << i;
+    EXPECT_LT(glm::distance(zombie.Position(), stopped), 0.01f);
+    EXPECT_EQ(Zombies().size(), 1u);
 }
 
 TEST_F(ZombieLevelTest, AGunAimsAtTheNearestInReachAndItsShotFallsOffAlongTheLine) {

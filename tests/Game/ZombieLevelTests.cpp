@@ -1,3 +1,4 @@
+#include "Engine/Animation/Animator.h"
 #include "Game/Core/Database/ZombieDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Core/Signals/GameplaySignals.h"
@@ -258,6 +259,22 @@ TEST_F(ZombieLevelTest, AZombieWalksToTheBaseStrikesItOnceABlowAndStopsOnceItFal
     RunFor(2);
     EXPECT_LT(glm::distance(zombie.Position(), stopped), 0.01f);
     EXPECT_EQ(Zombies().size(), 1u);
+}
+
+TEST_F(ZombieLevelTest, UnderFastForwardZombiesWalkAndAnimateTwiceAsFast) {
+    SetArea(1, R"("targetMoney": 1000, "baseThreatLevel": 0, "highestThreatLevel": 0.8, "threatIncreaseRate": 0)");
+    SetTurrets({});
+    Enter();
+    InLevel<FastForwardController>().SetTimeScale(2);
+    StartWaves();
+    RunFor(0.5);
+    ASSERT_EQ(Zombies().size(), 1u);
+    const EnemyView& zombie = *Zombies()[0];
+    const float from = zombie.Object().Position().z;
+    RunFor(0.5);
+    EXPECT_NEAR(from - zombie.Object().Position().z, 2 * 2 * 0.5f, 0.1f);
+    EXPECT_EQ(zombie.animator->Speed(), 2);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(ZombieLevelTest, AGunAimsAtTheNearestInReachAndItsShotFallsOffAlongTheLine) {

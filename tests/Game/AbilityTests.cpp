@@ -221,6 +221,7 @@ TEST_F(Abilities, ATutorialThatLetsGoOfTheScreenLetsTheAdTimersRunAgain) {
         config ability_cards_config {"acid_bath": {"cooldown": 600}}
         config grace_settings {"grace_stage": 0, "grace_score": 0}
         config int_first 10
+        config product_popups_enabled false
         until scene Home
         tap playTabButton
         until text "YOU HAVE UNLOCKED AN ABILITY!")");

@@ -91,8 +91,9 @@ void StrongholdTutorial::OnStrongholdInfoTutorialComplete() {
 }
 
 Task StrongholdTutorial::StartTutorialFlow() {
-    if (!co_await RunSteps(Walk(), ConstructionPause))
-        Release();
+    co_await RunSteps(Walk(), ConstructionPause);
+    // However the walk ended, also by a control that had gone, the screen is the player's again.
+    Release();
 }
 
 void StrongholdTutorial::CompleteTutorial() {

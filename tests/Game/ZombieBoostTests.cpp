@@ -73,5 +73,41 @@ TEST_F(KitTest, TheZombieTutorialStartsTheWavesAsItEndsAndOnlyOnce) {
     EXPECT_EQ(Get<WaveStarts>().count, 1);
 }
 
+TEST_F(KitTest, TheOffersPutTheBonusNotRunningAndStopWithTheStage) {
+    // Past the stages on which no rewarded offer is put.
+    Drive(R"(config grace_settings {"grace_stage": 6, "grace_score": 0}
+             save Level.json {"currentLevel": 12})");
+    Open(R"(<Rect name="offerIcons" anchor="top-right" size="190 220"/>
+            <Canvas name="offerPopups" order="110"/>
+            <ZombieOutbreak.RewardOffersInstaller>
+              <settings iconRvRoot="offerIcons" popupRvRoot="offerPopups"
+                        popups="Zombie/Level/Offers/ShieldPopup Zombie/Level/Offers/SupplyPopup"
+                        icons="Zombie/Level/Offers/ShieldIcon Zombie/Level/Offers/SupplyIcon"/>
+            </ZombieOutbreak.RewardOffersInstaller>)",
+         [](Container& scene) { BonusInstaller::Install(scene); });
+    RewardOffersBase& offers = Get<RewardOffersBase>();
+    BaseShieldBonus& shield = Get<BaseShieldBonus>();
+    SupplyBoostBonus& supply = Get<SupplyBoostBonus>();
+
+    shield.ActivateForSession(60);
+    supply.ActivateForSession(60);
+    offers.StartTimer(0);
+    Drive("wait 0.1\nexpect error \"none of them are claimable\"\nexpect not text \"BASE SHIELD\"");
+
+    shield.ActivateForSession(0);
+    offers.StartTimer(0);
+    Drive("set ads watch\nuntil text \"BASE SHIELD\" 3\nwait 1\ntap claimButton\nwait 1");
+    EXPECT_TRUE(shield.IsActive().Value());
+    // A minute of play, whatever the pace of the level.
+    Drive("wait 2\nexpect not text \"BASE SHIELD\"\nwait 56");
+    EXPECT_TRUE(shield.IsActive().Value());
+    Drive("wait 3");
+    EXPECT_FALSE(shield.IsActive().Value());
+
+    offers.StartTimer(0.5f);
+    Get<SignalBus>().Fire(ZombieStageFailedSignal{1});
+    Drive("wait 1\nexpect not text \"BASE SHIELD\"\nexpect not text \"SUPPLY BOOST\"");
+}
+
 } // namespace
 } // namespace Velkor

@@ -1,8 +1,10 @@
 #include "Game/Core/Currencies/Currencies.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/ZombieDataProcessor.h"
+#include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Core/Signals/LiveOpsSignals.h"
 #include "Game/Gameplay/SessionDatabase.h"
+#include "Game/Toolkit/Popups/PopupView.h"
 #include "Game/Zombie/StageEnd/GameRewardController.h"
 #include "Support/KitTest.h"
 
@@ -90,6 +92,103 @@ TEST_F(ZombieStageEnd, OnlyTheFirstEndPaysAndWhatItPaidIsWhatIsShown) {
         EXPECT_EQ(Event().totalGoldCollected, 50);
         EXPECT_EQ(Reward().GetGoldReward(), 50);
     }
+}
+
+/// The event's stage, as the level reads it.
+class EventStage final : public Service, public ILevelController {
+    int LevelIndex() const override { return _zombieDataProcessor.Data().currentStage - 1; }
+    void NextStage() override {}
+
+    ZombieDataProcessor& _zombieDataProcessor = Inject();
+};
+
+class ZombieEndPopups : public ZombieStageEnd {
+protected:
+    void OpenPopups(int stage) {
+        Drive("wait 3");
+        Get<ZombieDataProcessor>().Data() = {.currentStage = stage, .eventId = "run_1"};
+        Open(R"(<Image template="UI/Counters/Gold" name="goldsView" alwaysShow="true" anchor="top-left"/>
+                <Object template="Zombie/Level/StageEnd"/>)",
+             [](Container& scene) {
+                 scene.DeclareSignals<ZombieStageCompleteSignal>();
+                 scene.Bind<StageValues>().As<StageValues, ISessionDatabase>();
+                 scene.Bind<EventStage>().As<ILevelController>();
+                 scene.Bind<GameRewardController>();
+             });
+    }
+
+    void Win() {
+        ASSERT_TRUE(Reward().TryEnd(StageOutcome::Completed));
+        Get<SignalBus>().Fire(ZombieStageCompleteSignal{});
+    }
+
+    float Fill() { return Find<Image>("progressFill").FillAmount(); }
+    bool Ticked(int stage) { return Find("progressCheckmarks").Children()[stage]->IsActive(); }
+    float PointScale(int stage) { return Find("progressPoints").Children()[stage]->LocalScale().x; }
+};
+
+TEST_F(ZombieEndPopups, AWonStageTicksItselfOnTheTrackAndPopsTheNext) {
+    OpenPopups(1);
+    Values().progress.Set(150);
+    Win();
+    Drive("wait 2.2\nexpect text \"STAGE CLEARED!\"\nexpect not control nextButton");
+    EXPECT_TRUE(Ticked(0));
+    EXPECT_FALSE(Ticked(1));
+    EXPECT_EQ(Fill(), 0);
+    EXPECT_EQ(PointScale(1), 0);
+    Drive("wait 3.5");
+    EXPECT_FLOAT_EQ(Fill(), 0.5f);
+    EXPECT_FLOAT_EQ(PointScale(1), 1);
+    Drive("until control nextButton 2\nwait 0.5\ntap nextButton\nwait 2.5\nexpect text \"15\"");
+}
+
+TEST_F(ZombieEndPopups, TheLastStageAndTheOnePlayedAgainShowTheFinalText) {
+    for (const int stage : {3, 4}) {
+        SCOPED_TRACE(stage);
+        OpenPopups(stage);
+        Win();
+        Drive("wait 5.2\nexpect text \"Every stage cleared!\"\nexpect control nextButton");
+        EXPECT_TRUE(Ticked(2));
+        EXPECT_FLOAT_EQ(Fill(), 1);
+    }
+}
+
+TEST_F(ZombieEndPopups, ABaseThatFallsAfterTheWinShowsNothingMore) {
+    OpenPopups(2);
+    Values().progress.Set(400);
+    Win();
+    Values().progress.Set(700);
+    Get<SignalBus>().Fire(ZombieStageFailedSignal{2});
+    Drive("wait 5.5\nexpect not text \"BASE DESTROYED\"\ntap nextButton\nwait 2.5\nexpect text \"40\"");
+}
+
+TEST_F(ZombieEndPopups, ALostStageShowsItsGoldAndGoesHomeToTheEventPage) {
+    OpenPopups(2);
+    Values().progress.Set(260);
+    Get<SignalBus>().Fire(ZombieStageFailedSignal{2});
+    Drive(R"(wait 2.5
+             expect text "BASE DESTROYED"
+             tap nextButton
+             wait 2.5
+             expect text "26"
+             tap continueButton
+             wait 1
+             expect disabled continueButton
+             until scene Home 5)");
+    EXPECT_EQ(GoldGained(), 26);
+}
+
+TEST_F(ZombieEndPopups, LeavingPaysAndSavesNothing) {
+    OpenPopups(2);
+    Values().progress.Set(260);
+    Values().meat.Set(30);
+    Find("leaveGamePopup").Require<PopupView>().Show();
+    Drive("wait 0.5\ntap cancelButton\nwait 0.5\nexpect not control leaveButton");
+    Find("leaveGamePopup").Require<PopupView>().Show();
+    Drive("wait 0.5\ntap leaveButton\nuntil scene Home 5");
+    EXPECT_EQ(GoldGained(), 0);
+    EXPECT_EQ(Event().totalMeatCollected, 0);
+    EXPECT_EQ(Event().currentStage, 2);
 }
 
 } // namespace

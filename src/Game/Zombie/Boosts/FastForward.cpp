@@ -4,7 +4,7 @@
 #include "Game/Services/Advertisement/RewardedAdsController.h"
 #include "Game/Toolkit/Buttons/CommonButton.h"
 
-namespace Velkor::ZombieOutbreak {
+namespace Velkor {
 
 void FastForwardController::ToggleFastForward() {
     if (!_isClaimed)
@@ -67,4 +67,4 @@ private:
 REGISTER_COMPONENT(FastForwardInstaller)
 REGISTER_COMPONENT(FastForwardButton)
 
-} // namespace Velkor::ZombieOutbreak
+} // namespace Velkor

@@ -6,8 +6,6 @@ namespace Velkor {
 
 class RewardedAdsController;
 
-namespace ZombieOutbreak {
-
 /// The pace of the level's action, 1 or 2. The engine's own time stays at 1, so waits, bonus countdowns and popups
 /// keep their seconds; whatever should hurry multiplies this into its rate.
 class ITimeScale {
@@ -34,5 +32,4 @@ private:
     bool _isClaimed = false;
 };
 
-} // namespace ZombieOutbreak
 } // namespace Velkor

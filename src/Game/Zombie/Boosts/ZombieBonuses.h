@@ -2,7 +2,7 @@
 
 #include "Game/Gameplay/BonusSystem/GameBonus.h"
 
-namespace Velkor::ZombieOutbreak {
+namespace Velkor {
 
 // Both start inactive in every level and are never saved: an offer runs one for a minute of play.
 
@@ -12,8 +12,11 @@ class BaseShieldBonus final : public GameBonus {};
 /// The turrets hit harder.
 class SupplyBoostBonus final : public GameBonus {};
 
+namespace ZombieOutbreak {
+
 struct BonusInstaller {
     static void Install(Container& container);
 };
 
-} // namespace Velkor::ZombieOutbreak
+} // namespace ZombieOutbreak
+} // namespace Velkor

@@ -100,7 +100,7 @@ public:
         std::vector<Ref<RectTransform>> progressPoints;
         std::vector<Ref<SceneObject>> progressCheckmarks;
         Ref<Image> giftImage;
-        std::vector<Asset<Sprite>> giftSprites;
+        std::vector<Sprite> giftSprites;
         Ref<SceneObject> nextButton;
         Ref<Label> winLabel;
         std::string winFinalText;
@@ -140,7 +140,7 @@ private:
         for (int mark = 0; mark < std::ssize(settings.progressCheckmarks); ++mark)
             settings.progressCheckmarks[mark]->SetActive(mark < stage);
         if (stage - 1 < std::ssize(settings.giftSprites))
-            settings.giftImage->SetSprite(*settings.giftSprites[stage - 1]);
+            settings.giftImage->SetSprite(settings.giftSprites[stage - 1]);
 
         co_await Delay(3);
         if (stage > 2) {
@@ -233,3 +233,24 @@ private:
 REGISTER_COMPONENT(OpensLeavePopup)
 
 } // namespace Velkor::ZombieOutbreak
+
+namespace Velkor {
+
+namespace ZombieOutbreak {
+
+class StageEndInstaller final : public Installer {
+public:
+    Ref<ParticleAttraction> goldParticleAttraction;
+    FIELDS(goldParticleAttraction)
+
+private:
+    void InstallBindings(Container& container) override {
+        container.Bind<GoldCurrencyParticle>().With(goldParticleAttraction);
+    }
+};
+
+} // namespace ZombieOutbreak
+
+REGISTER_COMPONENT(ZombieOutbreak::StageEndInstaller)
+
+} // namespace Velkor

@@ -12,21 +12,17 @@ using LargeNumberExtensions::ToFormattedNumberString;
 
 void LevelProgressController::Initialize() {
     _target = _levelSettings.targetMoney;
-    _sessionDatabase.LevelProgress().Subscribe(*this, [this](LargeNumber progress) {
-        if (progress >= _target && std::exchange(_isWatching, false))
-            CompleteStage();
-    });
+    _sessionDatabase.LevelProgress().Subscribe(*this, &LevelProgressController::OnProgress);
     _signalBus.Fire(ZombieStageStartSignal{_zombieDataProcessor.Data().currentStage});
 }
 
-void LevelProgressController::Tick() {
-    const LargeNumber progress = _sessionDatabase.LevelProgress().Value();
-    if (std::exchange(_shownProgress, progress) == progress)
-        return;
+void LevelProgressController::OnProgress(LargeNumber progress) {
     _progressValue = _target > 0 ? (progress / _target).ToFloat() : 1;
     _progressString = ToFormattedNumberString(progress);
     _progressString += '/';
     _progressString += ToFormattedNumberString(_target);
+    if (progress >= _target && std::exchange(_isWatching, false))
+        CompleteStage();
 }
 
 void LevelProgressController::CompleteStage() {

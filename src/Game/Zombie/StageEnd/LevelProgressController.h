@@ -21,7 +21,7 @@ public:
 
 private:
     void Initialize() override;
-    void Tick() override;
+    void OnProgress(LargeNumber progress);
     void CompleteStage();
 
     const ZombieLevelSettings& _levelSettings = Inject();
@@ -31,7 +31,6 @@ private:
     SignalBus& _signalBus = Inject();
     LargeNumber _target;
     bool _isWatching = true;
-    std::optional<LargeNumber> _shownProgress;
     float _progressValue = 0;
     std::string _progressString;
 };

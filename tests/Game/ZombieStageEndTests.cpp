@@ -2,9 +2,12 @@
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/ZombieDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
+#include "Game/Core/Scenes/ISceneLoader.h"
 #include "Game/Core/Signals/LiveOpsSignals.h"
 #include "Game/Gameplay/SessionDatabase.h"
 #include "Game/Toolkit/Popups/PopupView.h"
+#include "Game/Zombie/Level/ZombieBase.h"
+#include "Game/Zombie/Level/ZombieLevelServices.h"
 #include "Game/Zombie/StageEnd/GameRewardController.h"
 #include "Support/KitTest.h"
 
@@ -189,6 +192,52 @@ TEST_F(ZombieEndPopups, LeavingPaysAndSavesNothing) {
     EXPECT_EQ(GoldGained(), 0);
     EXPECT_EQ(Event().totalMeatCollected, 0);
     EXPECT_EQ(Event().currentStage, 2);
+}
+
+/// The real level, with its tutorial seen.
+class ZombieStageInLevel : public GameTest {
+protected:
+    void Enter(int stage) {
+        Drive(R"(save TutorialData.json {"zombieTutorialComplete": true}
+                 wait 3)");
+        Get<ZombieDataProcessor>().Data() = {.currentStage = stage, .eventId = "run_1"};
+        _startGold = Get<PlayerDataProcessor>().Data().goldAmount;
+        Get<ISceneLoader>().LoadScene(GameScene::ZombieGameplay);
+        Drive("until scene ZombieGameplay 5\nwait 0.1");
+    }
+
+    void Win() { Get<ZombieOutbreak::SessionDatabase>().AddProgress(Get<ZombieLevelSettings>().targetMoney.ToInt()); }
+    void Lose() { Get<ZombieBaseController>().TakeDamage(1000); }
+    ZombieOutbreakData& Event() { return Get<ZombieDataProcessor>().Data(); }
+    LargeNumber GoldGained() { return Get<PlayerDataProcessor>().Data().goldAmount - _startGold; }
+
+private:
+    LargeNumber _startGold;
+};
+
+TEST_F(ZombieStageInLevel, ABaseThatFallsAfterTheWinNeitherPaysNorPutsItUnderRepair) {
+    Enter(1);
+    const auto failed = std::make_shared<int>(0);
+    Get<SignalBus>().Subscribe<ZombieStageFailedSignal>(owner, [failed] { ++*failed; });
+    Win();
+    Lose();
+    Drive("wait 0.1");
+    EXPECT_EQ(Event().currentStage, 2);
+    EXPECT_EQ(Event().baseRepairDate, 0u);
+    EXPECT_EQ(*failed, 0);
+    EXPECT_EQ(GoldGained(), Event().totalGoldCollected);
+    Drive("wait 6\nexpect text \"STAGE CLEARED!\"\nexpect not text \"BASE DESTROYED\"");
+}
+
+TEST_F(ZombieStageInLevel, KillsAfterTheBaseFellDoNotWinTheStage) {
+    Enter(3);
+    Lose();
+    Win();
+    Drive("wait 0.1");
+    EXPECT_EQ(Event().currentStage, 3);
+    EXPECT_GT(Event().baseRepairDate, 0u);
+    EXPECT_EQ(GoldGained(), 10);
+    Drive("wait 3\nexpect text \"BASE DESTROYED\"\nexpect not text \"STAGE CLEARED!\"");
 }
 
 } // namespace

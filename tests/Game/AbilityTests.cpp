@@ -213,6 +213,24 @@ TEST_F(Abilities, ATutorialThatInterruptsAnAimCanStillBeAnswered) {
     Drive("wait 0.1\nexpect control addTrapButton");
 }
 
+TEST_F(Abilities, ATutorialThatLetsGoOfTheScreenLetsTheAdTimersRunAgain) {
+    Drive(R"(quiet
+        save Level.json {"currentLevel": 4}
+        save TutorialData.json {"stageChallengeTutorialStep": 2}
+        save Deck.json {"Cards": {"acid_bath": {"id": "acid_bath"}}, "equippedAbility": "acid_bath"}
+        config ability_cards_config {"acid_bath": {"cooldown": 600}}
+        config grace_settings {"grace_stage": 0, "grace_score": 0}
+        config int_first 10
+        until scene Home
+        tap playTabButton
+        until text "YOU HAVE UNLOCKED AN ABILITY!")");
+    // Nothing is left to tap while the ability charges.
+    Runtime::Get<Scenes>().ProjectRoot()->Require<TutorialOverlay>().actionButton->Object().SetActive(false);
+    Drive(R"(until log "let go of the screen" 5
+        expect control addTrapButton
+        until log "Interstitial ad is ready" 15)");
+}
+
 TEST_F(Abilities, TheStageThatUnlocksThemBringsAPackThatIsSureToHoldOne) {
     Enter("acid_bath", 1);
     const int stage = Get<AbilityFeatureAccessHandler>().FeatureUnlockLevel();

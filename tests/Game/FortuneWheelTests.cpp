@@ -122,6 +122,7 @@ TEST_F(FortuneWheelTest, AFreshStartPlaysStageTenOnItsOwnField) {
         save Season.json {"noticedSeasonId": "season_1"}
         save FortuneWheel.json {"nextSpinTime": 4102444800}
         save FlashDeals.json {"activeOffer": {"productId": "vk_flashdeals_gold_1", "endTime": 4102444800, "isPurchased": true}}
+        config product_popups_enabled false
         until scene FreshStart)");
     // What start-up read ahead is the old stage's.
     Get<LevelLoader>().LoadLevelImmediate();

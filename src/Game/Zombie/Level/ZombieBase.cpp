@@ -47,10 +47,7 @@ void Base3DView::TakeDamage(float amount) {
 }
 
 void Base3DView::HandleCreated() {
-    _baseController->Health().Subscribe(*this, [this](int health) {
-        if (health <= 0)
-            Destroy();
-    });
+    _baseController->Health().Subscribe(*this, &Base3DView::ShowHealth);
     _shield->IsActive().Subscribe(*this, &Base3DView::ToggleShield);
 }
 
@@ -59,12 +56,27 @@ void Base3DView::ToggleShield(bool value) {
     settings.shieldFx->SetEmissionEnabled(value);
 }
 
+void Base3DView::ShowHealth(int health) {
+    if (health <= 0) {
+        Destroy();
+        return;
+    }
+    // The base shakes at each blow, and smokes once it is half gone.
+    if (_shownHealth > health)
+        Tween::Punch(settings.meshRenderer->Object(), Vec3(0.06f, -0.08f, 0.06f), 0.3f);
+    _shownHealth = health;
+    if (settings.damagedView)
+        settings.damagedView->SetActive(2 * health <= _baseController->MaxHealth());
+}
+
 void Base3DView::Destroy() {
     if (std::exchange(_isDestroyed, true))
         return;
     _audioService->Play(GameAudio::Zombies::BaseExplosion);
     _vibrationManager->Vibrate(VibrationMode::Medium);
     settings.meshRenderer->SetEnabled(false);
+    if (settings.damagedView)
+        settings.damagedView->SetActive(false);
     settings.destroyedView->SetActive(true);
 }
 

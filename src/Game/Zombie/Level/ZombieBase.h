@@ -60,7 +60,9 @@ public:
         Ref<Model> meshRenderer;
         Ref<ParticleSystem> shieldFx;
         Ref<SceneObject> destroyedView;
-        FIELDS(meshRenderer, shieldFx, destroyedView)
+        /// Shown once half the health is gone, until the base falls.
+        OptionalRef<SceneObject> damagedView;
+        FIELDS(meshRenderer, shieldFx, destroyedView, damagedView)
     };
 
     Settings settings;
@@ -72,6 +74,7 @@ public:
 private:
     void HandleCreated() override;
     void ToggleShield(bool value);
+    void ShowHealth(int health);
     void Destroy();
 
     Injected<ZombieBaseController> _baseController{this};
@@ -80,6 +83,7 @@ private:
     Injected<IVibrationManager> _vibrationManager{this};
     bool _isShielded = false;
     bool _isDestroyed = false;
+    int _shownHealth = -1;
 };
 
 /// The base's health bar over the field.

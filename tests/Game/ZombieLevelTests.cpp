@@ -1,3 +1,4 @@
+#include "Engine/Animation/Animator.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/ZombieDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
@@ -93,6 +94,12 @@ protected:
 
     void StartWaves() { InLevel<SignalBus>().Fire(GameStartedSignal{}); }
 
+    /// As a player does: a ticket pays for the first use at once.
+    void FastForward() {
+        Get<PlayerDataProcessor>().AddSkipAds(1);
+        InLevel<FastForwardController>().ToggleFastForward();
+    }
+
     /// A zombie that stands where it is put, facing -z.
     ZombieEnemy& Place(Vec3 position, const std::string& preset = "Test/Still") {
         return InLevel<ZombieFactories>().Create(ZombieEnemyType::Zombie, {.Position = position,
@@ -159,9 +166,7 @@ TEST_F(ZombieLevelTest, TheThreatGrowsToItsCapTwiceAsFastUnderFastForward) {
     const float start = threat.ThreatLevel();
     RunFor(1);
     EXPECT_NEAR(threat.ThreatLevel() - start, 0.1f, 0.005f);
-    // A ticket pays for the first use at once.
-    Get<PlayerDataProcessor>().AddSkipAds(1);
-    InLevel<FastForwardController>().ToggleFastForward();
+    FastForward();
     RunFor(1);
     EXPECT_NEAR(threat.ThreatLevel() - start, 0.3f, 0.01f);
     EXPECT_EQ(Time::Scale(), 1) << "fast forward leaves the engine's clock alone";
@@ -262,6 +267,22 @@ TEST_F(ZombieLevelTest, AZombieWalksToTheBaseStrikesItOnceABlowAndStopsOnceItFal
     RunFor(2);
     EXPECT_LT(glm::distance(zombie.Position(), stopped), 0.01f);
     EXPECT_EQ(Zombies().size(), 1u);
+}
+
+TEST_F(ZombieLevelTest, UnderFastForwardZombiesWalkAndAnimateTwiceAsFast) {
+    SetArea(1, R"("targetMoney": 1000, "baseThreatLevel": 0, "highestThreatLevel": 0.8, "threatIncreaseRate": 0)");
+    SetTurrets({});
+    Enter();
+    FastForward();
+    StartWaves();
+    RunFor(0.5);
+    ASSERT_EQ(Zombies().size(), 1u);
+    const EnemyView& zombie = *Zombies()[0];
+    const float from = zombie.Object().Position().z;
+    RunFor(0.5);
+    EXPECT_NEAR(from - zombie.Object().Position().z, 2 * 2 * 0.5f, 0.1f);
+    EXPECT_EQ(zombie.animator->Speed(), 2);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(ZombieLevelTest, AGunAimsAtTheNearestInReachAndItsShotFallsOffAlongTheLine) {

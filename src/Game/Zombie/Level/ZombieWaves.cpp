@@ -34,7 +34,11 @@ void ThreatLevelController::Tick() {
 
 void ThreatLevelView::HandleCreated() {
     _threatLevelController->OnThreatLevelChange.Subscribe(*this, &ThreatLevelView::Show);
-    Show(_threatLevelController->ThreatLevel());
+}
+
+void ThreatLevelView::HandleStarted() {
+    // The level's first announcement may have come before the bar was made.
+    fillImage->SetFillAmount(_threatLevelController->ThreatLevel());
 }
 
 void ThreatLevelView::Show(float threatLevel) {

@@ -41,6 +41,7 @@ public:
 
 private:
     void HandleCreated() override;
+    void HandleStarted() override;
     void Show(float threatLevel);
 
     Injected<ThreatLevelController> _threatLevelController{this};

@@ -136,7 +136,8 @@ class EnemySystemInstaller final : public Installer {
 public:
     Asset<EnemyPoolEntries> enemyPoolEntries;
     Template splatEffectTemplate;
-    FIELDS(enemyPoolEntries, splatEffectTemplate)
+    EnemySoundSettings enemySoundSettings;
+    FIELDS(enemyPoolEntries, splatEffectTemplate, enemySoundSettings)
 
 private:
     void InstallBindings(Container& container) override {
@@ -149,6 +150,7 @@ private:
         container.Bind<SplatEffectManager>().Eager();
         container.Bind<EnemyDeathSoundHandler>().Eager();
         container.BindValue(*enemyPoolEntries);
+        container.BindValue(enemySoundSettings);
     }
 
     /// A kind that needs more threat than the stage's cap never comes, so it gets no pool.

@@ -159,7 +159,10 @@ TEST_F(ZombieEndPopups, TheLastStageAndTheOnePlayedAgainShowTheFinalText) {
 TEST_F(ZombieEndPopups, ABaseThatFallsAfterTheWinShowsNothingMore) {
     OpenPopups(2);
     Values().progress.Set(400);
+    Find("leaveGamePopup").Require<PopupView>().Show();
+    Drive("wait 0.5\nexpect control leaveButton");
     Win();
+    Drive("wait 0.5\nexpect not control leaveButton");
     Values().progress.Set(700);
     Get<SignalBus>().Fire(ZombieStageFailedSignal{2});
     Drive("wait 5.5\nexpect not text \"BASE DESTROYED\"\ntap nextButton\nwait 2.5\nexpect text \"40\"");

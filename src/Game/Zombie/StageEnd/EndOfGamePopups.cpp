@@ -193,6 +193,17 @@ public:
     FIELDS_WITH_BASE(PopupView, settings)
 
 private:
+    void HandleInjected() override {
+        // Once the stage has ended, its end popup is the way out.
+        _signalBus->Subscribe<ZombieStageCompleteSignal>(*this, [this] { HideIfShown(); });
+        _signalBus->Subscribe<ZombieStageFailedSignal>(*this, [this] { HideIfShown(); });
+    }
+
+    void HideIfShown() {
+        if (Object().IsActiveInHierarchy() && !_isLeaving)
+            Hide();
+    }
+
     void HandleCreated() override {
         settings.cancelButton->OnClickEvent.Subscribe(*this, [this] { Hide(); });
         settings.leaveButton->OnClickEvent.Subscribe(*this, [this] { _leaving = Leave(); });
@@ -208,6 +219,7 @@ private:
 
     Injected<ISceneLoader> _sceneLoader{this};
     Injected<ILoadingPresenter> _loadingPresenter{this};
+    Injected<SignalBus> _signalBus{this};
     TaskSlot _leaving;
     bool _isLeaving = false;
 };
@@ -220,14 +232,19 @@ REGISTER_COMPONENT(LeaveGamePopupView)
 
 namespace Velkor::ZombieOutbreak {
 
-/// The heads-up button that asks before leaving the stage.
+/// The heads-up button that asks before leaving the stage, while it runs.
 class OpensLeavePopup final : public CommonButton {
 public:
     Ref<LeaveGamePopupView> popup;
     FIELDS_WITH_BASE(CommonButton, popup)
 
 private:
-    void OnClick() override { popup->Show(); }
+    void OnClick() override {
+        if (!_rewardController->IsStageOver())
+            popup->Show();
+    }
+
+    Injected<GameRewardController> _rewardController{this};
 };
 
 REGISTER_COMPONENT(OpensLeavePopup)

@@ -27,6 +27,7 @@ Rect Upright(Rect rect) {
 }
 
 void TutorialOverlay::HandleCreated() {
+    _actionButtonHeight = actionButton->Object().AnchoredPosition().y;
     Tween::Scale(cursorTransform, 0.9f, 0.3f, Ease::InOutSine).Cycles(Tween::Endless, CycleMode::Yoyo);
     actionButton->OnClick.Subscribe(*this, [this] { _audioService->Play(GameAudio::UI::Pop); });
     // A tutorial that is cut off with its scene cannot tidy up.
@@ -66,8 +67,28 @@ void TutorialOverlay::LateTick() {
     // The item moves when the window is resized.
     if (_cursorOffset && _activeFocusedItem)
         PlaceCursor(Vec2(_activeFocusedItem->Object().Position()) + *_cursorOffset);
+    if (actionButton->Object().IsActiveInHierarchy())
+        PlaceActionButton();
     if (infoPlate->IsActiveInHierarchy())
         PlaceInfoPlate();
+}
+
+void TutorialOverlay::PlaceActionButton() {
+    // It keeps its place unless that would cover what is lifted; then it stands just above it.
+    SceneObject& button = actionButton->Object();
+    const Rect here = button.Require<RectTransform>().ScreenRect();
+    const float currentHeight = button.AnchoredPosition().y;
+    float height = _actionButtonHeight;
+    if (_activeFocusedItem)
+        if (auto* rectangle = _activeFocusedItem->Object().GetComponent<RectTransform>()) {
+            const Rect item = rectangle->ScreenRect();
+            const Rect atHome{{here.min.x, here.min.y + height - currentHeight},
+                              {here.max.x, here.max.y + height - currentHeight}};
+            if (Overlaps(atHome, item))
+                height += item.max.y + PlateGap - atHome.min.y;
+        }
+    if (height != currentHeight)
+        button.SetAnchoredPosition({button.AnchoredPosition().x, height});
 }
 
 void TutorialOverlay::SetInfoLabelPosition(float y) {
@@ -92,6 +113,8 @@ void TutorialOverlay::PlaceInfoPlate() {
     for (const Ref<RectTransform>& item : _explained)
         if (item && item->Object().IsActiveInHierarchy())
             keepOff.push_back(item->ScreenRect());
+    if (actionButton->Object().IsActiveInHierarchy())
+        keepOff.push_back(actionButton->Object().Require<RectTransform>().ScreenRect());
 
     // The plate moves upright alone: at a height, its edges are that far from where they are now.
     const Rect here = infoPlate->Require<RectTransform>().ScreenRect();

@@ -73,6 +73,7 @@ private:
     void HandleCreated() override;
     void LateTick() override;
     void PlaceCursor(Vec2 position);
+    void PlaceActionButton();
     void PlaceInfoPlate();
 
     Injected<IAudioService> _audioService{this};
@@ -81,6 +82,7 @@ private:
     std::optional<Vec2> _cursorOffset;
     std::vector<Ref<RectTransform>> _explained;
     float _infoPlateHeight = 0;
+    float _actionButtonHeight = 0;
     uint32_t _changes = 0;
 };
 

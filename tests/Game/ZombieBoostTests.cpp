@@ -1,3 +1,4 @@
+#include "Engine/UI/UI.h"
 #include "Game/Core/Database/TutorialDataProcessor.h"
 #include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Core/Signals/LiveOpsSignals.h"
@@ -47,7 +48,7 @@ private:
 constexpr const char* TutorialScene = R"(
   <Image name="hpBar" sprite="solid" anchor="top" position="0 -300" size="600 60"/>
   <Image name="threatBar" sprite="solid" anchor="top" position="0 -450" size="600 60"/>
-  <Image name="upgradeButtons" sprite="solid" anchor="bottom" position="0 100" size="900 200"/>
+  <Image name="upgradeButtons" sprite="solid" anchor="bottom" position="0 300" size="900 200"/>
   <ZombieTutorialInstaller>
     <settings hpBar="hpBar" threatLevel="threatBar" upgradeButtons="upgradeButtons" textPosition="0 300"/>
   </ZombieTutorialInstaller>)";
@@ -64,6 +65,9 @@ TEST_F(KitTest, TheZombieTutorialStartsTheWavesAsItEndsAndOnlyOnce) {
         EXPECT_EQ(Get<WaveStarts>().count, 0);
         Drive(fmt::format("tap actionButton\nwait 0.5\nexpect text \"{}\"", text));
     }
+    // Where the action button would stand, the buttons are: it steps above them.
+    const Rect button = Find("actionButton").Require<RectTransform>().ScreenRect();
+    EXPECT_GE(button.min.y, Find("upgradeButtons").Require<RectTransform>().ScreenRect().max.y);
     Drive("tap actionButton\nwait 0.5\nexpect not text \"Use the upgrades\"");
     EXPECT_EQ(Get<WaveStarts>().count, 1);
     Drive("expect save TutorialData.json zombieTutorialComplete = true");

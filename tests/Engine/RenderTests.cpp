@@ -130,6 +130,25 @@ TEST_F(DrawingTest, NamedValuesAndFogReachThePixels) {
     EXPECT_EQ(PixelAt({}), glm::ivec3(0, 255, 0));
 }
 
+TEST_F(DrawingTest, AWiderWindowShowsTheScenesOwnColoursBesideTheFrame) {
+    Show(R"(<Model material="Materials/Unlit"><Plane size="40 1" position="0 0 -3" color="#ff0000"/>
+            <Plane size="40 1" position="0 0 3" color="#00ff00"/></Model>)");
+    const Bitmap frame = renderer.Capture();
+    screen.SetWindowSize({240, 160});
+    ASSERT_EQ(screen.ViewportOrigin().x, 60);
+    const Bitmap wide = renderer.Capture();
+    // Beside each band of the field, its colour; beside the sky, the sky's.
+    for (const int row : {20, 80, 140}) {
+        const Bitmap::Pixel inside = frame.At(2, row);
+        for (const int column : {4, 236}) {
+            const Bitmap::Pixel beside = wide.At(column, row);
+            EXPECT_NEAR(beside.r, inside.r, 60) << row;
+            EXPECT_NEAR(beside.g, inside.g, 60) << row;
+            EXPECT_NEAR(beside.b, inside.b, 60) << row;
+        }
+    }
+}
+
 TEST_F(DrawingTest, APortraitIsUprightFramedAndClearAround) {
     const Template totem = AddTemplate(R"(<Model position="40 0 0" scale="9">
         <Ball color="#ff0000" position="0 1 0"/><Ball color="#00ff00"/></Model>)");

@@ -27,7 +27,8 @@ Rect Upright(Rect rect) {
 }
 
 void TutorialOverlay::HandleCreated() {
-    _actionButtonHeight = actionButton->Object().AnchoredPosition().y;
+    _actionButtonPosition = actionButton->Object().AnchoredPosition();
+    _actionButtonHome = _actionButtonPosition;
     Tween::Scale(cursorTransform, 0.9f, 0.3f, Ease::InOutSine).Cycles(Tween::Endless, CycleMode::Yoyo);
     actionButton->OnClick.Subscribe(*this, [this] { _audioService->Play(GameAudio::UI::Pop); });
     // A tutorial that is cut off with its scene cannot tidy up.
@@ -35,6 +36,7 @@ void TutorialOverlay::HandleCreated() {
 }
 
 void TutorialOverlay::ReturnToIdle() {
+    SetActionButtonPosition({});
     CancelFocus();
     CancelSpotlight();
     ToggleActionButton(false);
@@ -74,21 +76,20 @@ void TutorialOverlay::LateTick() {
 }
 
 void TutorialOverlay::PlaceActionButton() {
-    // It keeps its place unless that would cover what is lifted; then it stands just above it.
+    // It keeps the place that it was given unless that would cover what is lifted; then it stands just above it.
     SceneObject& button = actionButton->Object();
     const Rect here = button.Require<RectTransform>().ScreenRect();
-    const float currentHeight = button.AnchoredPosition().y;
-    float height = _actionButtonHeight;
+    const float lift = _actionButtonHome.y - button.AnchoredPosition().y;
+    Vec2 place = _actionButtonHome;
     if (_activeFocusedItem)
         if (auto* rectangle = _activeFocusedItem->Object().GetComponent<RectTransform>()) {
             const Rect item = rectangle->ScreenRect();
-            const Rect atHome{{here.min.x, here.min.y + height - currentHeight},
-                              {here.max.x, here.max.y + height - currentHeight}};
+            const Rect atHome{{here.min.x, here.min.y + lift}, {here.max.x, here.max.y + lift}};
             if (Overlaps(atHome, item))
-                height += item.max.y + PlateGap - atHome.min.y;
+                place.y += item.max.y + PlateGap - atHome.min.y;
         }
-    if (height != currentHeight)
-        button.SetAnchoredPosition({button.AnchoredPosition().x, height});
+    if (place != button.AnchoredPosition())
+        button.SetAnchoredPosition(place);
 }
 
 void TutorialOverlay::SetInfoLabelPosition(float y) {
@@ -156,6 +157,14 @@ void TutorialOverlay::PlaceCursor(Vec2 position) {
     // The hand lies to the right of its fingertip, so at the right edge it comes from the other side.
     const bool isAtRightEdge = position.x + cursorTransform->Require<RectTransform>().Size().x > Screen::Size().x;
     cursorTransform->SetPositionAndRotation({position, 0}, Euler({0, 0, isAtRightEdge ? 80 : 0}));
+}
+
+void TutorialOverlay::SetActionButtonPosition(std::optional<float> y) {
+    SceneObject& button = actionButton->Object();
+    // The button hangs from the bottom edge.
+    _actionButtonHome =
+        y ? Vec2{0, button.Parent()->Require<RectTransform>().Size().y / 2 + *y} : _actionButtonPosition;
+    button.SetAnchoredPosition(_actionButtonHome);
 }
 
 void TutorialOverlay::SetInfoLabel(std::string_view text) {

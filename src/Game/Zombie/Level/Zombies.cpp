@@ -188,7 +188,8 @@ public:
 
 private:
     void InstallBindings(Container& container) override {
-        container.Bind<BlobText::Pool>().With(PoolSettings{blobTextTemplate, 8, "Meat Texts"});
+        container.Bind<BlobText::Pool>().With(
+            PoolSettings{.itemTemplate = blobTextTemplate, .initialSize = 8, .group = "Meat Texts", .maxKept = 16});
         container.BindValue(killTextSettings);
     }
 };

@@ -1,4 +1,5 @@
 #include "Engine/Animation/Animator.h"
+#include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/ZombieDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Core/Signals/GameplaySignals.h"
@@ -6,6 +7,7 @@
 #include "Game/Gameplay/EnemySystem/EnemyHealthHandler.h"
 #include "Game/Gameplay/EnemySystem/EnemyRegistry.h"
 #include "Game/Gameplay/LevelSystem/LevelView.h"
+#include "Game/Gameplay/UI/Progress/ILevelProgress.h"
 #include "Game/Gameplay/VFX/BlobText.h"
 #include "Game/Zombie/Level/ZombieBase.h"
 #include "Game/Zombie/Level/ZombieLevelServices.h"
@@ -92,6 +94,12 @@ protected:
 
     void StartWaves() { InLevel<SignalBus>().Fire(GameStartedSignal{}); }
 
+    /// As a player does: a ticket pays for the first use at once.
+    void FastForward() {
+        Get<PlayerDataProcessor>().AddSkipAds(1);
+        InLevel<FastForwardController>().ToggleFastForward();
+    }
+
     /// A zombie that stands where it is put, facing -z.
     ZombieEnemy& Place(Vec3 position, const std::string& preset = "Test/Still") {
         return InLevel<ZombieFactories>().Create(ZombieEnemyType::Zombie, {.Position = position,
@@ -158,7 +166,7 @@ TEST_F(ZombieLevelTest, TheThreatGrowsToItsCapTwiceAsFastUnderFastForward) {
     const float start = threat.ThreatLevel();
     RunFor(1);
     EXPECT_NEAR(threat.ThreatLevel() - start, 0.1f, 0.005f);
-    InLevel<FastForwardController>().SetTimeScale(2);
+    FastForward();
     RunFor(1);
     EXPECT_NEAR(threat.ThreatLevel() - start, 0.3f, 0.01f);
     EXPECT_EQ(Time::Scale(), 1) << "fast forward leaves the engine's clock alone";
@@ -265,7 +273,7 @@ TEST_F(ZombieLevelTest, UnderFastForwardZombiesWalkAndAnimateTwiceAsFast) {
     SetArea(1, R"("targetMoney": 1000, "baseThreatLevel": 0, "highestThreatLevel": 0.8, "threatIncreaseRate": 0)");
     SetTurrets({});
     Enter();
-    InLevel<FastForwardController>().SetTimeScale(2);
+    FastForward();
     StartWaves();
     RunFor(0.5);
     ASSERT_EQ(Zombies().size(), 1u);
@@ -289,7 +297,8 @@ TEST_F(ZombieLevelTest, AGunAimsAtTheNearestInReachAndItsShotFallsOffAlongTheLin
     ZombieEnemy& first = Place({-1.5f, 0, 7.5f});
     ZombieEnemy& second = Place({-1.5f, 0, 8.5f});
     ZombieEnemy& third = Place({-1.5f, 0, 9.5f});
-    Upgrades().DamageLevel().Set(4);
+    for (int level = 1; level < 4; ++level)
+        Upgrades().UpgradeDamage();
     RunFor(0.1);
     EXPECT_EQ(gun.CurrentTarget(), &first.Object()) << "exactly 5.5 away is in reach";
     RunFor(2.2);

@@ -75,6 +75,7 @@ private:
     void HandleCreated() override;
     void LateTick() override;
     void PlaceCursor(Vec2 position);
+    void PlaceActionButton();
     void PlaceInfoPlate();
 
     Injected<IAudioService> _audioService{this};
@@ -84,6 +85,8 @@ private:
     std::vector<Ref<RectTransform>> _explained;
     float _infoPlateHeight = 0;
     Vec2 _actionButtonPosition;
+    /// Where it stands when nothing lifted is in its way.
+    Vec2 _actionButtonHome;
     uint32_t _changes = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "Game/Core/Formulas/IdleUtils.h"
 #include "Game/Core/Signals/LiveOpsSignals.h"
 #include "Game/Zombie/Level/ZombieLevelServices.h"
+#include "Game/Zombie/StageEnd/GameRewardController.h"
 
 namespace Velkor {
 
@@ -31,7 +32,7 @@ void ZombieBaseController::TakeDamage(float value) {
 
 void StageFailHandler::Initialize() {
     _baseController.Health().Subscribe(*this, [this](int health) {
-        if (health <= 0 && !std::exchange(_hasFailed, true))
+        if (health <= 0 && !_rewardController.IsStageOver() && !std::exchange(_hasFailed, true))
             _signalBus.Fire(ZombieStageFailedSignal{_zombieDataProcessor.Data().currentStage});
     });
 }

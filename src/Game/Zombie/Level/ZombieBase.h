@@ -13,6 +13,9 @@ class Label;
 class Model;
 class ParticleSystem;
 class ZombieDataProcessor;
+namespace ZombieOutbreak {
+class GameRewardController;
+}
 
 /// What zombies strike.
 class IDefenseTarget : public ILiveEntity {
@@ -38,11 +41,13 @@ private:
     Reactive<int> _health{5};
 };
 
-/// The one announcement of a lost stage, with the stage of the record.
+/// The one announcement of a lost stage, with the stage of the record. A base that falls after the stage was won
+/// loses nothing: the win has paid and moved the event on.
 class StageFailHandler final : public Service {
     void Initialize() override;
 
     ZombieBaseController& _baseController = Inject();
+    ZombieOutbreak::GameRewardController& _rewardController = Inject();
     ZombieDataProcessor& _zombieDataProcessor = Inject();
     SignalBus& _signalBus = Inject();
     bool _hasFailed = false;

@@ -7,26 +7,27 @@
 #include "Game/Zombie/Level/ZombieLevelServices.h"
 #include "Game/Zombie/Level/ZombieTurrets.h"
 #include "Game/Zombie/Level/ZombieWaves.h"
+#include "Game/Zombie/Meat/Meat.h"
+#include "Game/Zombie/StageEnd/GameRewardController.h"
+#include "Game/Zombie/StageEnd/LevelProgressController.h"
 
 // The zombie level's installers. The scene lists them in the order in which its services come to life: the enemy
 // installer's spawner must hear the start of the waves, which the tutorial may fire as it initialises.
 
 namespace Velkor::ZombieOutbreak {
 
-struct BonusInstaller {
-    static void Install(Container& container) {
-        container.Bind<BaseShieldBonus>().As<IGameBonus>();
-        container.Bind<SupplyBoostBonus>().As<IGameBonus>();
-    }
-};
-
 /// The running values, the upgrades, the threat and the base.
 class GameInstaller final : public Installer {
     void InstallBindings(Container& container) override {
         BonusInstaller::Install(container);
-        container.Bind<SessionDatabase>().As<ISessionDatabase>().Eager();
+        container.Bind<SessionDatabase>().As<SessionDatabase, ISessionDatabase>().Eager();
+        container.Bind<FreeMeatHandler>();
+        container.Bind<GameRewardController>();
         container.Bind<StageFailHandler>();
-        container.Bind<LevelUpgradesController>().As<IDamageUpgradeHandler, IDamageStat>().Eager();
+        container.Bind<LevelUpgradesController>()
+            .As<LevelUpgradesController, ITrapUpgradeHandler, ISpeedUpgradeHandler, IDamageUpgradeHandler,
+                IDamageStat>()
+            .Eager();
         container.Bind<ThreatLevelController>();
         container.Bind<ZombieBaseController>();
         container.DeclareSignals<GameStartedSignal, BaseDestroyedSignal>();
@@ -62,23 +63,12 @@ private:
     }
 };
 
-/// Stands in for the tutorial, which fires the start of the waves.
-struct GameStartInstaller final : Installer {
-    void InstallBindings(Container& container) override { container.Bind<ZombieGameStarter>(); }
-};
-
 } // namespace Velkor::ZombieOutbreak
 
 namespace Velkor {
 
-class FastForwardInstaller final : public Installer {
-    void InstallBindings(Container& container) override { container.Bind<FastForwardController>().As<ITimeScale>(); }
-};
-
 REGISTER_COMPONENT(ZombieOutbreak::GameInstaller)
 REGISTER_COMPONENT(ZombieOutbreak::LevelSystemInstaller)
 REGISTER_COMPONENT(ZombieOutbreak::LevelInstaller)
-REGISTER_COMPONENT(ZombieOutbreak::GameStartInstaller)
-REGISTER_COMPONENT(FastForwardInstaller)
 
 } // namespace Velkor

@@ -25,6 +25,10 @@ TEST(Formulas, CostsRoundToTheirStepsWithTiesToEven) {
         {ZombieEvent::GetBaseUpgradeCost(12), 50},
         {ZombieEvent::GetBaseHealth(13), 90},
         {ZombieEvent::GetBaseHealth(18), 200},
+        // A save may hold any level: the base never has less than its first health, nor the sums overflow.
+        {ZombieEvent::GetBaseHealth(std::numeric_limits<int>::min()), 5},
+        {ZombieEvent::GetStartingMeat(std::numeric_limits<int>::max()), 3'000'000},
+        {ZombieEvent::GetRvMeatAmount(std::numeric_limits<int>::min()), 15},
         {ZombieEvent::GetGoldReward(1, 55), 10},
         {ZombieEvent::GetGoldReward(1, 245), 24},
         {ZombieEvent::GetGoldReward(1, 2000), 100},

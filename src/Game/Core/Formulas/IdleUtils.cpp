@@ -54,6 +54,13 @@ std::string FormatNumber(LargeNumber number) {
 
 namespace ZombieEvent {
 
+namespace {
+/// A saved base level is 0 and up, and no player buys a million: beyond, the sums below would overflow.
+int SavedLevel(int level) {
+    return std::clamp(level, 0, 1'000'000);
+}
+} // namespace
+
 LargeNumber GetTurretCost(int level) {
     return Cost(1, 3, level + 4.0, 50);
 }
@@ -67,6 +74,7 @@ LargeNumber GetFireRateCost(int level) {
 }
 
 int GetBaseHealth(int level) {
+    level = SavedLevel(level);
     if (level < 9)
         return 5 * level + 5;
     if (level < 14)
@@ -75,7 +83,7 @@ int GetBaseHealth(int level) {
 }
 
 int GetStartingMeat(int level) {
-    return 3 * level;
+    return 3 * SavedLevel(level);
 }
 
 LargeNumber GetBaseUpgradeCost(int level) {
@@ -98,7 +106,7 @@ LargeNumber GetGoldReward(int, LargeNumber progress) {
 }
 
 int GetRvMeatAmount(int baseLevel) {
-    return std::max(5 * baseLevel + 5, 15);
+    return std::max(5 * SavedLevel(baseLevel) + 5, 15);
 }
 
 } // namespace ZombieEvent

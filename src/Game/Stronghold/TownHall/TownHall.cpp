@@ -1,5 +1,6 @@
 #include "Game/Stronghold/TownHall/TownHall.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Engine/Engine.h"
 #include "Game/Core/CardSystem/CardConfigRegistry.h"
 #include "Game/Core/CardSystem/TrapConfig.h"
@@ -38,7 +39,7 @@ void TownProperties::Initialize() {
 }
 
 int TownProperties::Dp() const {
-    return _townDp + _trap.DefensePoints();
+    return SaturatingSum(_townDp, _trap.DefensePoints());
 }
 
 void TownProperties::SyncProperties() {

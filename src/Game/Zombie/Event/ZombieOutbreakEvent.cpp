@@ -24,7 +24,7 @@ void ZombieOutbreakConfig::Check() const {
 }
 
 uint64_t ZombieOutbreakEvent::EndDate() const {
-    return _config.startDate + TimeUtils::HoursToEpoch(static_cast<float>(_config.duration * 24));
+    return _config.startDate + TimeUtils::HoursToEpoch(static_cast<float>(_config.duration) * 24);
 }
 
 bool ZombieOutbreakEvent::CanViewEvent() const {

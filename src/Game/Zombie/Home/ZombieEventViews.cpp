@@ -121,7 +121,7 @@ void ZombieEventRewardProgressView::HandleCreated() {
 
 void ZombieEventRewardProgressView::SetProgress(int currentArea) {
     // Past the last stage the bar is simply full.
-    settings.fillImage->SetFillAmount(static_cast<float>(currentArea - 1) * 0.5f);
+    settings.fillImage->SetFillAmount(std::clamp((static_cast<float>(currentArea) - 1) * 0.5f, 0.0f, 1.0f));
     for (size_t point = 0; point < settings.checkPoints.size(); ++point)
         settings.checkPoints[point]->SetActive(static_cast<int>(point) < currentArea);
 }

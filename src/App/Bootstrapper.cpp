@@ -48,8 +48,10 @@ private:
         _productsController->Initialize();
         _purchasableController->FetchProducts();
         Log::Info("All loaded!");
-        _entrySceneLauncher->Launch();
+        StartGame();
     }
+
+    void StartGame() { _entrySceneLauncher->Launch(); }
 
     Injected<AdsManager> _adsManager{this};
     Injected<LevelLoader> _levelLoader{this};

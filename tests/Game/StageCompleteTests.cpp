@@ -50,6 +50,11 @@ TEST_F(StageCompleteTest, ATicketPaysWithoutAnAdOrItsEvent) {
     Drive("expect save Player.json skipAdsAmount = 0\nexpect not log \"Rw_stage_reward_multiply\"");
 }
 
+TEST_F(StageCompleteTest, LogsHowLongTheStageTook) {
+    Win();
+    Drive(R"(expect log "Stage is complete! Completion time: ")");
+}
+
 class FailedMultiplyTest : public StageCompleteTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(FailedMultiplyTest, GivesTheScreenBackAndThePlainReward) {

@@ -2,6 +2,7 @@
 #include "Game/Core/Stronghold/BuildingSkillDefinition.h"
 #include "Game/Gameplay/BonusSystem/GameBonuses.h"
 #include "Game/Gameplay/EnemySystem/StrongholdLuckyLootReward.h"
+#include "Game/Gameplay/LevelSystem/PlaytimeCalculatorDebug.h"
 #include "Game/Gameplay/SavedSession/SavedSessionManager.h"
 #include "Game/Gameplay/SessionDatabase.h"
 #include "Game/Gameplay/StatSystem/PlayerStats.h"
@@ -22,6 +23,7 @@ class GameInstaller : public Installer {
         UpgradesInstaller::Install(container);
         BonusInstaller::Install(container);
         container.Bind<SavedSessionManager>();
+        container.Bind<PlaytimeCalculatorDebug>();
     }
 };
 

@@ -40,13 +40,16 @@ private:
     }
 
     LevelView& InstallLevel() {
-        auto& level = Instantiate<LevelView>(_levelLoader->LoadLevelImmediate(),
-                                             {.parent = Object(), .bindings = LevelInstaller::Install});
+        auto& level =
+            Instantiate<LevelView>(GetLevelTemplate(), {.parent = Object(), .bindings = LevelInstaller::Install});
         const Template tube = GetTubeTemplate();
         for (const Ref<SceneObject>& pipe : level.pipeParents)
             level.tubeViews.emplace_back(Instantiate<TubeView>(tube, {.parent = pipe}));
         return level;
     }
+
+    /// The one held since the loading screen, or the current stage's.
+    Template GetLevelTemplate() { return _levelLoader->LoadLevelImmediate(); }
 
     /// A save may name a card that this version does not know; that plays as the basic tube.
     Template GetTubeTemplate() const {

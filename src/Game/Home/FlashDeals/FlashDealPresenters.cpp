@@ -130,12 +130,9 @@ bool FlashDealsPresenter::TryInitializePresenter() {
     IFlashDeal* deal = _registry.Find(offer->productId);
     if (!deal)
         return false;
-    switch (deal->DealType()) {
-    case FlashDealType::Golds: _presenter = _container.Create<GoldFlashDealPresenter>(); break;
-    case FlashDealType::SkipAds: _presenter = _container.Create<SkipAdsFlashDealPresenter>(); break;
-    case FlashDealType::Packs: _presenter = _container.Create<PacksFlashDealPresenter>(); break;
-    case FlashDealType::CardBooster: _presenter = _container.Create<CardBoosterFlashDealPresenter>(); break;
-    }
+    _presenter = CreatePresenter(*deal);
+    if (!_presenter)
+        return false;
     _presenter->SetOfferData(offer, deal->Product().GetPriceString());
     if (!_presenter->CanShow()) {
         _presenter.reset();
@@ -145,6 +142,16 @@ bool FlashDealsPresenter::TryInitializePresenter() {
     _presenter->OnPopupHide = {*this, [this] { OnHomeLaunchComplete.Raise(); }};
     _analyticsLogger.LogEventAll(fmt::format("flashdeal_show_{}", offer->productId));
     return true;
+}
+
+std::unique_ptr<FlashDealPresenterBase> FlashDealsPresenter::CreatePresenter(const IFlashDeal& deal) {
+    switch (deal.DealType()) {
+    case FlashDealType::Golds: return _container.Create<GoldFlashDealPresenter>();
+    case FlashDealType::SkipAds: return _container.Create<SkipAdsFlashDealPresenter>();
+    case FlashDealType::Packs: return _container.Create<PacksFlashDealPresenter>();
+    case FlashDealType::CardBooster: return _container.Create<CardBoosterFlashDealPresenter>();
+    }
+    return nullptr;
 }
 
 void FlashDealsPresenter::OnProductPurchased(const std::string& productId) {

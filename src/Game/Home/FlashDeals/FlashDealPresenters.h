@@ -102,6 +102,8 @@ public:
 private:
     void Initialize() override;
     bool TryInitializePresenter();
+    /// Nothing for a kind that has no presenter.
+    std::unique_ptr<FlashDealPresenterBase> CreatePresenter(const IFlashDeal& deal);
     void OnProductPurchased(const std::string& productId);
 
     const Settings& _settings = Inject();

@@ -20,7 +20,11 @@ int CostAt(const std::vector<int>& costs, int level) {
 } // namespace
 
 void CardUpgradeHandler::Initialize() {
-    _cardCostConfig = _remoteConfig.GetClass<CardCostConfig>(CostsKey());
+    _cardCostConfig = FetchCosts();
+}
+
+CardCostConfig CardUpgradeHandler::FetchCosts() const {
+    return _remoteConfig.GetClass<CardCostConfig>(CostsKey());
 }
 
 int CardUpgradeHandler::GetUpgradeCost(int cardLevel) const {

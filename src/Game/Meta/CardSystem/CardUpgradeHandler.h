@@ -35,6 +35,8 @@ public:
 
 private:
     void Initialize() override;
+    /// Read once, at the start.
+    CardCostConfig FetchCosts() const;
     virtual const char* CostsKey() const = 0;
 
     IRemoteConfig& _remoteConfig = Inject();

@@ -33,8 +33,11 @@ constexpr Skill Skills[] = {
     {UpgradeType::BrickBoost, &UpgradeSettings::brickBoostSkill, &UpgradeData::brickBoostLevel, "x{0:F1}", 1, 0.2f},
 };
 
+/// What the six upgrades share; each names its row of `Skills`.
 class PlayerUpgrade : public IPlayerUpgrade {
 public:
+    explicit PlayerUpgrade(const Skill& skill) : _skill(skill) {}
+
     UpgradeType Type() const override { return _skill.type; }
     int Level() const override { return _upgradeDataProcessor.Data().*_skill.level; }
     int MaxLevel() const override { return Settings().maxLevel; }
@@ -72,22 +75,40 @@ public:
 private:
     const SkillSettings& Settings() const { return _upgradeSettings.*_skill.settings; }
 
-    const Skill _skill = Inject();
+    const Skill& _skill;
     const UpgradeSettings& _upgradeSettings = Inject();
     UpgradeDataProcessor& _upgradeDataProcessor = Inject();
     PlayerDataProcessor& _playerDataProcessor = Inject();
     SignalBus& _signalBus = Inject();
 };
 
+template <UpgradeType OfType>
+class SkillUpgrade : public PlayerUpgrade {
+public:
+    static constexpr UpgradeType Kind = OfType;
+
+    SkillUpgrade() : PlayerUpgrade(*std::ranges::find(Skills, Kind, &Skill::type)) {}
+};
+
+class IncomeUpgrade final : public SkillUpgrade<UpgradeType::Income> {};
+class TrapDamageUpgrade final : public SkillUpgrade<UpgradeType::Damage> {};
+class ClickPowerUpgrade final : public SkillUpgrade<UpgradeType::ClickPower> {};
+class LuckUpgrade final : public SkillUpgrade<UpgradeType::Luck> {};
+class ToughEnemiesUpgrade final : public SkillUpgrade<UpgradeType::TougherEnemies> {};
+class BrickBoostUpgrade final : public SkillUpgrade<UpgradeType::BrickBoost> {};
+
+template <class... Upgrades>
+PlayerUpgradeMap CreateUpgrades(Container& project) {
+    PlayerUpgradeMap upgrades;
+    ((upgrades[Upgrades::Kind] = project.Create<Upgrades>()), ...);
+    return upgrades;
+}
+
 } // namespace
 
 void UpgradeSystemInstaller::Install(Container& container) {
-    container.BindMethod([](Container& project) {
-        PlayerUpgradeMap upgrades;
-        for (const Skill& skill : Skills)
-            upgrades[skill.type] = project.Create<PlayerUpgrade>(skill);
-        return upgrades;
-    });
+    container.BindMethod(CreateUpgrades<IncomeUpgrade, TrapDamageUpgrade, ClickPowerUpgrade, LuckUpgrade,
+                                        ToughEnemiesUpgrade, BrickBoostUpgrade>);
 }
 
 } // namespace Velkor

@@ -13,21 +13,21 @@
 
 namespace Velkor::FlashDeals {
 
-std::shared_ptr<Velkor::ProductData> FlashDealGold::MakeContents(const Velkor::ProductData& base) {
+std::shared_ptr<Velkor::ProductData> FlashDealGold::CreateDeal(const Velkor::ProductData& base) {
     auto contents = std::make_shared<Velkor::ProductData>();
     contents->Golds = _goldScaling.ScaleGold(base.Golds);
     return contents;
 }
 
-std::shared_ptr<Velkor::ProductData> FlashDealSkips::MakeContents(const Velkor::ProductData& base) {
+std::shared_ptr<Velkor::ProductData> FlashDealSkips::CreateDeal(const Velkor::ProductData& base) {
     return std::make_shared<Velkor::ProductData>(base);
 }
 
-std::shared_ptr<Velkor::ProductData> FlashDealPacks::MakeContents(const Velkor::ProductData& base) {
+std::shared_ptr<Velkor::ProductData> FlashDealPacks::CreateDeal(const Velkor::ProductData& base) {
     return std::make_shared<Velkor::ProductData>(base);
 }
 
-std::shared_ptr<Velkor::ProductData> FlashDealCardBooster::MakeContents(const Velkor::ProductData& base) {
+std::shared_ptr<Velkor::ProductData> FlashDealCardBooster::CreateDeal(const Velkor::ProductData& base) {
     if (!base.Cards || base.Cards->empty()) {
         Log::Warning("The card booster {} has no card in its contents.", ProductId());
         return nullptr;
@@ -101,13 +101,17 @@ void FlashDealsController::RefreshDeal() {
         Log::Warning("The flash deal {} is {}.", id, deal ? "not among the offers" : "no deal product");
         return;
     }
-    std::shared_ptr<ProductData> contents = deal->MakeContents(base->second);
+    std::shared_ptr<ProductData> contents = deal->CreateDeal(base->second);
     if (!contents)
         return;
 
     auto offer = std::make_shared<FlashDealOfferData>();
     offer->productId = id;
     offer->productData = std::move(contents);
+    SetActiveOffer(offer);
+}
+
+void FlashDealsController::SetActiveOffer(const std::shared_ptr<FlashDealOfferData>& offer) {
     offer->endTime = TimeUtils::GetCurrentTime() + TimeUtils::Hours(static_cast<uint64_t>(_config.RefreshHours));
     _data.Data().activeOffer = offer;
     _data.Process();

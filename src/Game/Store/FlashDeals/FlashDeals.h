@@ -40,7 +40,7 @@ public:
     virtual ~IFlashDeal() = default;
 
     /// Nothing, logged, when the configured contents cannot make a deal.
-    virtual std::shared_ptr<ProductData> MakeContents(const ProductData& base) = 0;
+    virtual std::shared_ptr<ProductData> CreateDeal(const ProductData& base) = 0;
     virtual FlashDealType DealType() const = 0;
     /// What a purchase will grant from now on.
     virtual void Arm(std::shared_ptr<ProductData> contents) = 0;
@@ -58,22 +58,22 @@ public:
 };
 
 class FlashDealGold : public FlashDeal<GoldInAppProduct, FlashDealType::Golds> {
-    std::shared_ptr<Velkor::ProductData> MakeContents(const Velkor::ProductData& base) override;
+    std::shared_ptr<Velkor::ProductData> CreateDeal(const Velkor::ProductData& base) override;
 
     GoldCurrencyScaling& _goldScaling = Inject();
 };
 
 class FlashDealSkips : public FlashDeal<SkipAdsInAppProduct, FlashDealType::SkipAds> {
-    std::shared_ptr<Velkor::ProductData> MakeContents(const Velkor::ProductData& base) override;
+    std::shared_ptr<Velkor::ProductData> CreateDeal(const Velkor::ProductData& base) override;
 };
 
 class FlashDealPacks : public FlashDeal<PackInAppProduct, FlashDealType::Packs> {
-    std::shared_ptr<Velkor::ProductData> MakeContents(const Velkor::ProductData& base) override;
+    std::shared_ptr<Velkor::ProductData> CreateDeal(const Velkor::ProductData& base) override;
 };
 
 /// Copies of the player's best card, and some gold.
 class FlashDealCardBooster : public FlashDeal<BundleInAppProduct, FlashDealType::CardBooster> {
-    std::shared_ptr<Velkor::ProductData> MakeContents(const Velkor::ProductData& base) override;
+    std::shared_ptr<Velkor::ProductData> CreateDeal(const Velkor::ProductData& base) override;
 
     GoldCurrencyScaling& _goldScaling = Inject();
     DeckDataProcessor& _deckData = Inject();
@@ -102,6 +102,8 @@ private:
     void Initialize() override;
     void FetchConfig();
     void RefreshDeal();
+    /// Runs for the configured hours from now, and is saved.
+    void SetActiveOffer(const std::shared_ptr<FlashDealOfferData>& offer);
     /// Makes the deal's product grant the saved contents, and the catalogue show them.
     IFlashDeal* Arm(const FlashDealOfferData& offer);
 

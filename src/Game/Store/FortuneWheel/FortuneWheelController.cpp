@@ -52,13 +52,17 @@ void FortuneWheelController::GenerateRewards() {
     _rewards.Set(std::move(slots));
 }
 
+void FortuneWheelController::ScheduleNextFreeSpin() {
+    _wheelData.SetNextSpinTime(TimeUtils::GetNextDayMorning());
+    _wheelData.Process();
+}
+
 void FortuneWheelController::SpinWheel() {
     if (_isSpinning || _totalSpins >= SpinsPerDay || _rewards.Value().empty())
         return;
     if (_totalSpins == 0) {
         StartSpinning();
-        _wheelData.SetNextSpinTime(TimeUtils::GetNextDayMorning());
-        _wheelData.Process();
+        ScheduleNextFreeSpin();
         return;
     }
     _rewardedAdsController.ShowRewardedAd("",

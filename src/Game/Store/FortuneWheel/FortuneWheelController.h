@@ -42,6 +42,7 @@ private:
     void Initialize() override;
     void GenerateRewards();
     void StartSpinning();
+    void ScheduleNextFreeSpin();
     void LogAdSpin();
 
     IRemoteConfig& _remoteConfig = Inject();

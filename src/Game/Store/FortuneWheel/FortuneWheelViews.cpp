@@ -221,7 +221,7 @@ void FortuneWheelControls::TurnBackgroundGolden() {
     if (_controller.TotalSpins() < SpinsBeforeGolden)
         return;
     constexpr float Seconds = 0.4f;
-    const Colors& golden = _parts.goldenColor;
+    const BackgroundColors& golden = _parts.goldenColor;
     Tween::Color(_parts.backgroundImage, golden.background, Seconds);
     Tween::Color(_parts.gradientTopImage, golden.gradientTop, Seconds);
     Tween::Color(_parts.gradientBottomImage, golden.gradientBottom, Seconds);

@@ -141,7 +141,7 @@ private:
 /// The spin, skip and close buttons, the day's five chances and the background, which follow the spins.
 class FortuneWheelControls : public Service {
 public:
-    struct Colors {
+    struct BackgroundColors {
         Color background, gradientTop, gradientBottom, overlay;
         FIELDS(background, gradientTop, gradientBottom, overlay)
     };
@@ -159,7 +159,7 @@ public:
         Ref<SceneObject> goldenWheelInfoText;
         Ref<SceneObject> allClaimedText;
         Ref<Image> backgroundImage, gradientTopImage, gradientBottomImage, overlayImage;
-        Colors goldenColor;
+        BackgroundColors goldenColor;
         FIELDS(spinButton, adIcon, spinGroup, skipButton, skipGroup, closeButton, chancesGroup, chanceViews,
                goldenWheelInfoText, allClaimedText, backgroundImage, gradientTopImage, gradientBottomImage,
                overlayImage, goldenColor)

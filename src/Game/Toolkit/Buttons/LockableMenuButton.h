@@ -11,7 +11,7 @@ public:
     struct Settings {
         Ref<Label> levelLabel;
         /// {0} is the stage.
-        std::string levelTextFormat;
+        std::string levelTextFormat = "<size=24>Reach</size>\nStage {0}";
         Vec2 defaultPosition;
         Vec2 lockedPosition;
         Ref<SceneObject> lockedView;

@@ -55,7 +55,11 @@ void EnemyVfxHandler::SettleScale() {
 
 void EnemyVfxHandler::ShowDupeEffect() {
     Flash(EnemyEffects::DupeColor, EnemyEffects::DupeGlowSeconds);
-    _tintTween.OnComplete(*this, [this] { _skinHandler.Body().SetColor(TintColor, _damageTint); });
+    _tintTween.OnComplete(*this, [this] { RestoreTint(); });
+}
+
+void EnemyVfxHandler::RestoreTint() {
+    _skinHandler.Body().SetColor(TintColor, _damageTint);
 }
 
 void EnemyVfxHandler::ShowDamageEffect() {

@@ -39,6 +39,8 @@ private:
     void ShowDamageEffect();
     void ShowSplat();
     void Flash(Color tint, float seconds);
+    /// Back to the tint of damage, after a glow of another colour.
+    void RestoreTint();
     void SetTintIntensity(float intensity);
     float ScaleForHealth() const;
 

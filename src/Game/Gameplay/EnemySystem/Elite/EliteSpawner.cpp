@@ -27,8 +27,12 @@ void EliteSpawner::Tick() {
     _secondsLeft -= Time::Delta() * _secondPerTick;
     if (_secondsLeft < 0) {
         _secondsLeft = MaxSeconds;
-        _enemyTube.AddEnemy(_spawnAction);
+        SpawnElite();
     }
+}
+
+void EliteSpawner::SpawnElite() {
+    _enemyTube.AddEnemy(_spawnAction);
 }
 
 void EliteSpawner::SaveSession(SavedSessionData& sessionData) {

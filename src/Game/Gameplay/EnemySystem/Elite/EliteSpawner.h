@@ -33,6 +33,7 @@ public:
 private:
     void Initialize() override;
     void Tick() override;
+    void SpawnElite();
     void UpdateEliteRate(float spawnRate);
 
     IEnemyTube& _enemyTube = Inject();

@@ -39,7 +39,7 @@ void EliteVfxHandler::ShowDamageEffect() {
 }
 
 void EliteVfxHandler::Glow(Color color, float seconds) {
-    const auto apply = [this](Color emission) { _enemyView.characterRenderer->SetColor("_Emission", emission); };
+    const auto apply = [this](Color emission) { _enemyView.characterRenderer->SetColor(EmissionColor, emission); };
     Tween::Value(*this, color, Color{0, 0, 0}, seconds, apply, Ease::InSine);
 }
 

@@ -16,6 +16,9 @@ public:
     void SetMaterial(const Asset<Material>& material);
 
 private:
+    /// The material colour that glows.
+    static constexpr const char* EmissionColor = "_Emission";
+
     void Initialize() override;
     void ShowDamageEffect();
     /// Dies down from that colour.

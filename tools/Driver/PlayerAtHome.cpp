@@ -25,6 +25,7 @@ constexpr double SlideSeconds = 0.7;
 constexpr int MostTapsOnAPage = 12;
 
 constexpr int StrongholdStages = 2;
+constexpr int SeasonSwipes = 5;
 
 constexpr std::string_view DailyOffers[] = {"dailyOffer1", "dailyOffer2"};
 /// A deal is bought when it costs at most this share of the gold: a quarter.
@@ -44,7 +45,7 @@ void Player::RunErrands() {
     }
     if (_visit.errand == Errand::Event) {
         if (!JoinEvent())
-            then(Errand::Store);
+            then(Errand::Wheel);
         return;
     }
     // A page that opened by itself, when its errand is done or still to come.
@@ -58,6 +59,9 @@ void Player::RunErrands() {
     } else if (_visit.errand == Errand::Skills) {
         if (!BuySkill())
             then(Errand::Season);
+    } else if (_visit.errand == Errand::Wheel) {
+        if (!OpenWheel())
+            then(Errand::Store);
     } else if (_visit.errand == Errand::Store) {
         if (!Shop())
             then(Errand::Stronghold);
@@ -123,11 +127,6 @@ bool Player::TendSeason() {
                 return true;
             }
         }
-        if (const VisibleControl* rewards = Find("rewardsTabButton"); rewards && Sight::HasAlert(*rewards)) {
-            Tap(*rewards);
-            _game.RunFor(SlideSeconds);
-            return true;
-        }
         for (const VisibleControl& reward : _controls) {
             if (reward.enabled && reward.name.starts_with("freeReward") && Sight::Wears(reward, "readyView")) {
                 Tap(reward);
@@ -135,9 +134,33 @@ bool Player::TendSeason() {
                 return true;
             }
         }
+        // The weekly and the season's missions, and the higher rewards, are further down.
+        if (_visit.swipes++ < SeasonSwipes) {
+            _finger.Drag(SwipeFrom, SwipeTo, 1);
+            return true;
+        }
+        if (const VisibleControl* rewards = Find("rewardsTabButton"); rewards && Sight::HasAlert(*rewards)) {
+            Tap(*rewards);
+            _visit.swipes = 0;
+            _game.RunFor(SlideSeconds);
+            return true;
+        }
     }
     Tap("seasonCloseButton");
     return false;
+}
+
+bool Player::OpenWheel() {
+    // Back from it, or on the play page, where its button is.
+    if (_visit.isTabOpen || !Find("stageButton"))
+        return false;
+    // Its badge counts the spins left today; the first of a day is free, the others cost an ad, which it refuses.
+    const VisibleControl* wheel = Find("fortuneWheelButton");
+    if (!wheel || !Sight::HasAlert(*wheel))
+        return false;
+    Tap(*wheel);
+    _visit.isTabOpen = true;
+    return true;
 }
 
 bool Player::JoinEvent() {

@@ -226,9 +226,9 @@ bool Player::VisitStronghold() {
     if (_visit.hasSeenStronghold)
         return false;
     _visit.hasSeenStronghold = true;
-    // It looks in every other stage, and whenever the tab says that something is done.
+    // It looks on its first visit home, in every other stage, and whenever the tab says that something is done.
     const VisibleControl* stronghold = Find("codexTabButton");
-    const bool isDue = _stage && _stage->stage % StrongholdStages == 0;
+    const bool isDue = !_stage || _stage->stage % StrongholdStages == 0;
     return stronghold && (isDue || Sight::HasAlert(*stronghold)) && Tap("codexTabButton");
 }
 

@@ -25,11 +25,10 @@ constexpr double SlideSeconds = 0.7;
 constexpr int MostTapsOnAPage = 12;
 
 constexpr int StrongholdStages = 2;
+constexpr int StoreStages = 3;
 constexpr int SeasonSwipes = 5;
 
 constexpr std::string_view DailyOffers[] = {"dailyOffer1", "dailyOffer2"};
-/// A deal is bought when it costs at most this share of the gold: a quarter.
-constexpr int CheapShare = 4;
 
 constexpr std::string_view MissionClaims[] = {"dailyClaimButton", "weeklyClaimButton", "seasonalClaimButton"};
 
@@ -193,8 +192,10 @@ bool Player::JoinEvent() {
 
 bool Player::Shop() {
     if (!_visit.isTabOpen) {
+        // It looks whenever the tab says that there are new deals, and in every few stages besides.
         const VisibleControl* store = Find("storeTabButton");
-        if (!store || !Sight::HasAlert(*store) || !OpenTab("storeTabButton"))
+        const bool isDue = _stage && _stage->stage % StoreStages == 0;
+        if (!store || !(isDue || Sight::HasAlert(*store)) || !OpenTab("storeTabButton"))
             return false;
         // Its deals are on the gold tab, which also takes the badge away.
         Glance();
@@ -209,13 +210,13 @@ bool Player::Shop() {
         Boast("store");
         return true;
     }
-    // The day's cards, when they cost little beside what it has saved.
+    // One of the day's cards, with what the skills have left over.
     const int savings = Sight::NumberOn("goldCounter");
     for (const std::string_view offer : DailyOffers) {
-        if (const VisibleControl* deal = Find(offer);
-            deal && deal->text != "BOUGHT" && Sight::LastNumber(deal->text) * CheapShare <= savings) {
+        if (const VisibleControl* deal = Find(offer); deal && Sight::LastNumber(deal->text) <= savings) {
             Tap(*deal);
             Boast("store");
+            _visit.taps = MostTapsOnAPage;
             return true;
         }
     }

@@ -53,9 +53,18 @@ bool Player::FollowTutorial() {
     if (Tap("actionButton"))
         return true;
     const std::optional<Vec2> hand = Sight::TutorialHand();
-    if (!hand || _controls.empty())
+    if (!hand)
         return false;
-    Tap(std::ranges::min(_controls, {}, [&](const auto& control) { return glm::distance(control.center, *hand); }));
+    // The hand points at a control, or at something in the world, such as a building, that is no control.
+    constexpr float Reach = 80; // UI units
+    const auto distance = [&](const VisibleControl& control) { return glm::distance(control.center, *hand); };
+    if (!_controls.empty()) {
+        if (const VisibleControl& nearest = std::ranges::min(_controls, {}, distance); distance(nearest) < Reach) {
+            Tap(nearest);
+            return true;
+        }
+    }
+    _finger.Tap(Finger::PointOf(*hand));
     return true;
 }
 

@@ -34,7 +34,7 @@ public:
 
 private:
     /// What is left to do on a visit home, in order.
-    enum class Errand { Cards, Skills, Season, Event, Store, Stronghold, NextStage };
+    enum class Errand { Cards, Skills, Season, Event, Wheel, Store, Stronghold, NextStage };
     struct Visit {
         Errand errand = Errand::Cards;
         bool isTabOpen = false;
@@ -69,6 +69,7 @@ private:
     bool BuySkill();
     bool TendSeason();
     bool JoinEvent();
+    bool OpenWheel();
     bool Shop();
     bool VisitStronghold();
     /// In the stronghold: builds and upgrades what it can pay for, then goes home.

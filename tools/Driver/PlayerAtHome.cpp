@@ -25,10 +25,10 @@ constexpr double SlideSeconds = 0.7;
 constexpr int MostTapsOnAPage = 12;
 
 constexpr int StrongholdStages = 2;
+constexpr int StoreStages = 3;
+constexpr int SeasonSwipes = 5;
 
 constexpr std::string_view DailyOffers[] = {"dailyOffer1", "dailyOffer2"};
-/// A deal is bought when it costs at most this share of the gold: a quarter.
-constexpr int CheapShare = 4;
 
 constexpr std::string_view MissionClaims[] = {"dailyClaimButton", "weeklyClaimButton", "seasonalClaimButton"};
 
@@ -44,7 +44,7 @@ void Player::RunErrands() {
     }
     if (_visit.errand == Errand::Event) {
         if (!JoinEvent())
-            then(Errand::Store);
+            then(Errand::Wheel);
         return;
     }
     // A page that opened by itself, when its errand is done or still to come.
@@ -58,6 +58,9 @@ void Player::RunErrands() {
     } else if (_visit.errand == Errand::Skills) {
         if (!BuySkill())
             then(Errand::Season);
+    } else if (_visit.errand == Errand::Wheel) {
+        if (!OpenWheel())
+            then(Errand::Store);
     } else if (_visit.errand == Errand::Store) {
         if (!Shop())
             then(Errand::Stronghold);
@@ -123,11 +126,6 @@ bool Player::TendSeason() {
                 return true;
             }
         }
-        if (const VisibleControl* rewards = Find("rewardsTabButton"); rewards && Sight::HasAlert(*rewards)) {
-            Tap(*rewards);
-            _game.RunFor(SlideSeconds);
-            return true;
-        }
         for (const VisibleControl& reward : _controls) {
             if (reward.enabled && reward.name.starts_with("freeReward") && Sight::Wears(reward, "readyView")) {
                 Tap(reward);
@@ -135,9 +133,33 @@ bool Player::TendSeason() {
                 return true;
             }
         }
+        // The weekly and the season's missions, and the higher rewards, are further down.
+        if (_visit.swipes++ < SeasonSwipes) {
+            _finger.Drag(SwipeFrom, SwipeTo, 1);
+            return true;
+        }
+        if (const VisibleControl* rewards = Find("rewardsTabButton"); rewards && Sight::HasAlert(*rewards)) {
+            Tap(*rewards);
+            _visit.swipes = 0;
+            _game.RunFor(SlideSeconds);
+            return true;
+        }
     }
     Tap("seasonCloseButton");
     return false;
+}
+
+bool Player::OpenWheel() {
+    // Back from it, or on the play page, where its button is.
+    if (_visit.isTabOpen || !Find("stageButton"))
+        return false;
+    // Its badge counts the spins left today; the first of a day is free, the others cost an ad, which it refuses.
+    const VisibleControl* wheel = Find("fortuneWheelButton");
+    if (!wheel || !Sight::HasAlert(*wheel))
+        return false;
+    Tap(*wheel);
+    _visit.isTabOpen = true;
+    return true;
 }
 
 bool Player::JoinEvent() {
@@ -170,8 +192,10 @@ bool Player::JoinEvent() {
 
 bool Player::Shop() {
     if (!_visit.isTabOpen) {
+        // It looks whenever the tab says that there are new deals, and in every few stages besides.
         const VisibleControl* store = Find("storeTabButton");
-        if (!store || !Sight::HasAlert(*store) || !OpenTab("storeTabButton"))
+        const bool isDue = _stage && _stage->stage % StoreStages == 0;
+        if (!store || !(isDue || Sight::HasAlert(*store)) || !OpenTab("storeTabButton"))
             return false;
         // Its deals are on the gold tab, which also takes the badge away.
         Glance();
@@ -186,13 +210,13 @@ bool Player::Shop() {
         Boast("store");
         return true;
     }
-    // The day's cards, when they cost little beside what it has saved.
+    // One of the day's cards, with what the skills have left over.
     const int savings = Sight::NumberOn("goldCounter");
     for (const std::string_view offer : DailyOffers) {
-        if (const VisibleControl* deal = Find(offer);
-            deal && deal->text != "BOUGHT" && Sight::LastNumber(deal->text) * CheapShare <= savings) {
+        if (const VisibleControl* deal = Find(offer); deal && Sight::LastNumber(deal->text) <= savings) {
             Tap(*deal);
             Boast("store");
+            _visit.taps = MostTapsOnAPage;
             return true;
         }
     }
@@ -203,9 +227,9 @@ bool Player::VisitStronghold() {
     if (_visit.hasSeenStronghold)
         return false;
     _visit.hasSeenStronghold = true;
-    // It looks in every other stage, and whenever the tab says that something is done.
+    // It looks on its first visit home, in every other stage, and whenever the tab says that something is done.
     const VisibleControl* stronghold = Find("codexTabButton");
-    const bool isDue = _stage && _stage->stage % StrongholdStages == 0;
+    const bool isDue = !_stage || _stage->stage % StrongholdStages == 0;
     return stronghold && (isDue || Sight::HasAlert(*stronghold)) && Tap("codexTabButton");
 }
 

@@ -14,10 +14,10 @@ constexpr double StuckSeconds = 300;
 
 /// The ways out of a page that cost nothing, the better first. The rating popup and the offers fall under them too, and
 /// so does the offer to start over, which the player reads through and declines, keeping its stage.
-constexpr std::string_view Answers[] = {"dismissButton",         "claimButton",          "openButton",
-                                        "continueButton",        "nextStageButton",      "closeButton",
-                                        "stageGoalsCloseButton", "introContinueButton",  "featsContinueButton",
-                                        "declineButton",         "zombiePreviewContinue"};
+constexpr std::string_view Answers[] = {"dismissButton",         "claimButton",           "openButton",
+                                        "continueButton",        "nextStageButton",       "closeButton",
+                                        "stageGoalsCloseButton", "introContinueButton",   "featsContinueButton",
+                                        "declineButton",         "zombiePreviewContinue", "nextButton"};
 
 } // namespace
 
@@ -45,6 +45,8 @@ void Player::Act() {
         return;
     if (scene == "Game")
         PlayLevel();
+    else if (scene == "ZombieGameplay")
+        DefendBase();
     else if (scene == "Home")
         RunErrands();
 }

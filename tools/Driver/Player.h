@@ -56,6 +56,7 @@ private:
     // In PlayerInLevel.cpp.
     void WatchStage();
     void PlayLevel();
+    void DefendBase();
     bool BreakBox();
     bool CastAbility();
     void Aim();

@@ -13,6 +13,7 @@ namespace Velkor::Bench {
 namespace {
 
 constexpr int Levels = 56;
+constexpr int PictureFrames = 90;
 
 /// Every save begins by reading its file, to see whether anything has changed.
 struct WatchedDisk final : FileSystem {
@@ -46,6 +47,15 @@ double Fingerprint(const Crowd& crowd) {
     for (const EnemyView* enemy : crowd.Enemies())
         sum += enemy->Object().Require<EnemyBase>().RemainingHealth();
     return sum;
+}
+
+/// From a save at the sample stage, with the town hall standing.
+void EnterStronghold(BenchGame& game) {
+    const bool draws = std::exchange(game.isDrawing, false);
+    game.Drive(
+        "quit\n" + Crowd::ScriptToSave(SampleStage) +
+        "\nuntil scene Home\nuntil control codexTabButton 3\ntap codexTabButton\nuntil scene Stronghold 10\nwait 2");
+    game.isDrawing = draws;
 }
 
 /// The highest of a figure over the levels, and where it was.
@@ -96,6 +106,10 @@ void MeasureAllocations() {
              true);
 }
 
+std::function<void()> KeepingCrowd(Crowd& crowd) {
+    return [&crowd] { crowd.KeepAt(UsualCrowd); };
+}
+
 double ProcessorMilliseconds() {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
@@ -113,14 +127,16 @@ struct FrameCost {
     }
 };
 
-FrameCost TimeFrames(BenchGame& game, Crowd& crowd, int frames, std::function<void(const RenderStats&)> note = {}) {
+/// Calls `eachFrame` before each frame, and `note` after each that counts.
+FrameCost TimeFrames(BenchGame& game, int frames, const std::function<void()>& eachFrame,
+                     const std::function<void(const RenderStats&)>& note = {}) {
     constexpr int SettlingFrames = 90;
     const RenderStats& stats = Runtime::Get<Renderer>().stats;
     double start = 0, processorStart = 0;
     for (int frame = -SettlingFrames; frame < frames; ++frame) {
         if (frame == 0)
             std::tie(start, processorStart) = std::pair(Milliseconds(), ProcessorMilliseconds());
-        crowd.KeepAt(UsualCrowd);
+        eachFrame();
         game.Step();
         if (frame >= 0 && note)
             note(stats);
@@ -128,15 +144,33 @@ FrameCost TimeFrames(BenchGame& game, Crowd& crowd, int frames, std::function<vo
     return {(Milliseconds() - start) / frames, (ProcessorMilliseconds() - processorStart) / frames};
 }
 
+void MeasureStrongholdPicture(BenchGame& game) {
+    // The stronghold has no crowd: its town and its trap as a player who has just come in sees them.
+    EnterStronghold(game);
+    Worst strongholdCalls, strongholdTriangles;
+    const FrameCost stronghold = TimeFrames(
+        game, PictureFrames, [] {},
+        [&](const RenderStats& stats) {
+            strongholdCalls.Note(stats.drawCalls, 0);
+            strongholdTriangles.Note(stats.triangles, 0);
+        });
+    PrintRow("Draw calls, the stronghold", "60", fmt::format("{:.0f}", strongholdCalls.value),
+             strongholdCalls.value <= 60);
+    PrintRow("Triangles, the stronghold", "100000", fmt::format("{:.0f}", strongholdTriangles.value),
+             strongholdTriangles.value <= 100'000);
+    PrintRow("Frames a second at 540 x 960, the stronghold", "30", stronghold.Text(),
+             stronghold.milliseconds <= 1000.0 / 30);
+}
+
 void MeasurePicture() {
-    constexpr int Frames = 90;
+    constexpr int Frames = PictureFrames;
 
     BenchGame game(BenchGame::Drawing::EveryFrame);
     Worst drawCalls, triangles, frameTime;
     FrameCost worst;
     for (int level = 1; level <= Levels; ++level) {
         Crowd crowd = StartFight(game, level, UsualCrowd);
-        const FrameCost cost = TimeFrames(game, crowd, Frames, [&](const RenderStats& stats) {
+        const FrameCost cost = TimeFrames(game, Frames, KeepingCrowd(crowd), [&](const RenderStats& stats) {
             drawCalls.Note(stats.drawCalls, level);
             triangles.Note(stats.triangles, level);
         });
@@ -152,6 +186,7 @@ void MeasurePicture() {
     print("Triangles", "100000", triangles.value, triangles.level, triangles.value <= 100'000);
     PrintRow(fmt::format("Frames a second at 540 x 960 with {} enemies, worst level", UsualCrowd), "30",
              fmt::format("{}, level {}", worst.Text(), frameTime.level), 1000 / frameTime.value >= 30);
+    MeasureStrongholdPicture(game);
     // The renderer steps down by itself; what each choice costs, and what the pixels and the shadows do, on that level.
     const std::pair<Multisampling, const char*> choices[] = {
         {Multisampling::Four, "4 samples"}, {Multisampling::Two, "2 samples"}, {Multisampling::Off, "no samples"}};
@@ -160,7 +195,7 @@ void MeasurePicture() {
         Runtime::Get<Renderer>().SetMultisampling(choice);
         PrintRow(fmt::format("Frames a second at 540 x 960 with {} enemies, level {}, {}", UsualCrowd, frameTime.level,
                              name),
-                 "", TimeFrames(game, crowd, Frames).Text(), true);
+                 "", TimeFrames(game, Frames, KeepingCrowd(crowd)).Text(), true);
     }
     Crowd crowd = StartFight(game, frameTime.level, UsualCrowd);
     Runtime::Get<Renderer>().SetMultisampling(Multisampling::Off);
@@ -168,23 +203,34 @@ void MeasurePicture() {
         sun->lighting.shadows = false;
     PrintRow(fmt::format("Frames a second at 540 x 960 with {} enemies, level {}, no samples, no shadow pass",
                          UsualCrowd, frameTime.level),
-             "", TimeFrames(game, crowd, Frames).Text(), true);
+             "", TimeFrames(game, Frames, KeepingCrowd(crowd)).Text(), true);
 }
 
-void MeasureMemory(bool draws) {
+void MeasureStrongholdPicture() {
+    BenchGame game(BenchGame::Drawing::EveryFrame);
+    MeasureStrongholdPicture(game);
+}
+
+void MeasureMemory(bool draws, Place place) {
     BenchGame game(draws ? BenchGame::Drawing::EveryFrame : BenchGame::Drawing::None);
-    game.Drive(Crowd::ScriptToEnter(SampleStage));
-    Crowd crowd;
-    crowd.SwitchOnAllTraps();
-    for (int frame = 0; frame < 600; ++frame) {
-        crowd.KeepAt(UsualCrowd);
-        game.Step();
+    if (place == Place::Level) {
+        game.Drive(Crowd::ScriptToEnter(SampleStage));
+        Crowd crowd;
+        crowd.SwitchOnAllTraps();
+        for (int frame = 0; frame < 600; ++frame) {
+            crowd.KeepAt(UsualCrowd);
+            game.Step();
+        }
+    } else {
+        EnterStronghold(game);
+        game.Drive("wait 10");
     }
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     const long megabytes = usage.ru_maxrss / 1024, target = draws ? 300 : 100;
-    PrintRow(fmt::format("Peak memory in a level, {} GL", draws ? "with" : "without"), fmt::format("{} MB", target),
-             fmt::format("{} MB", megabytes), megabytes <= target);
+    PrintRow(fmt::format("Peak memory in {}, {} GL", place == Place::Level ? "a level" : "the stronghold",
+                         draws ? "with" : "without"),
+             fmt::format("{} MB", target), fmt::format("{} MB", megabytes), megabytes <= target);
 }
 
 } // namespace Velkor::Bench

@@ -14,9 +14,12 @@ constexpr size_t UsualCrowd = 150;
 void MeasureStep(std::span<const size_t> crowds);
 void MeasureAllocations();
 void MeasurePicture();
+/// The stronghold's rows of `MeasurePicture` alone.
+void MeasureStrongholdPicture();
 void MeasureLaunch();
 void MeasureSwitches();
-void MeasureMemory(bool draws);
+enum class Place { Level, Stronghold };
+void MeasureMemory(bool draws, Place place);
 
 /// What `MeasureLaunch` starts: the game in its window, up to the first drawn frame with a control within reach.
 /// Prints `Milliseconds` as they are then.

@@ -83,6 +83,40 @@ constexpr std::string_view LevelTour[] = {"addTrapButton", "addSpeedButton",   "
 constexpr std::string_view HomeTour[] = {"upgradeTabButton", "buyIncome",    "buyDamage",     "buyTougherEnemies",
                                          "deckTabButton",    "whirlwind",    "upgradeButton", "continueButton",
                                          "closeButton",      "buyCommonPack"};
+/// The store and its offers, the season, the wheel, the event and the stronghold, each left by its own way out.
+constexpr std::string_view OffersTour[] = {"dismissButton",
+                                           "storeTabButton",
+                                           "packsTab",
+                                           "dailyOffer1",
+                                           "wait 1",
+                                           "vk_gold_2",
+                                           "wait 2",
+                                           "continueButton",
+                                           "wait 2",
+                                           "playTabButton",
+                                           "seasonButton",
+                                           "wait 2",
+                                           "rewardsTabButton",
+                                           "freeReward",
+                                           "wait 2",
+                                           "continueButton",
+                                           "seasonCloseButton",
+                                           "wait 1",
+                                           "fortuneWheelButton",
+                                           "wait 2",
+                                           "spinButton",
+                                           "wait 8",
+                                           "claimButton",
+                                           "closeButton",
+                                           "wait 2",
+                                           "zombieEventButton",
+                                           "zombieCloseButton",
+                                           "codexTabButton",
+                                           "wait 4",
+                                           R"("BUILD")",
+                                           "wait 4",
+                                           "homeButton",
+                                           "wait 4"};
 
 constexpr std::string_view Complaints[] = {"is of the unknown type"};
 
@@ -116,7 +150,9 @@ protected:
 
     void Tour(std::span<const std::string_view> controls) {
         for (const std::string_view control : controls)
-            if (!driver.Execute(fmt::format("tap {}", control)).Find("error"))
+            if (control.starts_with("wait "))
+                Run(control);
+            else if (!driver.Execute(fmt::format("tap {}", control)).Find("error"))
                 Run("wait 0.6");
     }
 
@@ -127,6 +163,10 @@ protected:
         driver.Execute("tap homeButton");
         Run("wait 2");
         Tour(HomeTour);
+        Run("resume");
+        driver.Execute("tap homeButton");
+        Run("wait 2");
+        Tour(OffersTour);
         Run("resume");
     }
 };

@@ -25,14 +25,17 @@
 #include "Game/Core/Database/ZombieDataProcessor.h"
 #include "Game/Core/EnemySystem/EnemyConfigProvider.h"
 #include "Game/Core/Settings/GameSettings.h"
+#include "Game/Core/Stronghold/BuildingActionConfig.h"
 #include "Game/Core/Stronghold/BuildingConfig.h"
 #include "Game/Core/Stronghold/StrongholdSettings.h"
 #include "Game/Gameplay/MysteryBox/MysteryBoxConfig.h"
 #include "Game/Gameplay/UI/BlobsReward/BlobsRewardButtonPresenter.h"
 #include "Game/Gameplay/Upgrades/UpgradeCostsController.h"
+#include "Game/Home/Store/StorePresenters.h"
 #include "Game/Meta/CardSystem/CardRegistries.h"
 #include "Game/Meta/CardSystem/CardUpgradeHandler.h"
 #include "Game/Meta/CardSystem/FeatureAccess.h"
+#include "Game/Meta/DailyOffers/DailyOffersController.h"
 #include "Game/Meta/LevelSystem/LevelConfig.h"
 #include "Game/Meta/PackSystem/PackSettings.h"
 #include "Game/Meta/PlayerSegments/PlayerSegmentsController.h"
@@ -40,6 +43,9 @@
 #include "Game/Meta/UpgradeSystem/PlayerUpgradesConfigProvider.h"
 #include "Game/Services/Advertisement/AudioAds/AudioAdController.h"
 #include "Game/Services/Advertisement/GraceController.h"
+#include "Game/Store/FlashDeals/FlashDeals.h"
+#include "Game/Store/FortuneWheel/FortuneWheelConfig.h"
+#include "Game/Zombie/Event/ZombieOutbreakConfig.h"
 
 namespace Velkor {
 namespace {
@@ -126,6 +132,13 @@ std::vector<OutsideValue> RemoteKeys() {
             Value<PlayerUpgradesRemoteConfig>(Keys::PlayerUpgrades, samples),
             Value<MysteryBoxConfig>(Keys::MysteryBoxConfig, samples),
             Value<BlobsRewardSettings>(Keys::BlobsRewardSettings, samples),
+            Value<FortuneWheel::FortuneWheelConfig>(Keys::FortuneWheelSettings, samples),
+            Value<FlashDeals::FlashDealConfig>(Keys::FlashDeals, samples),
+            Value<DailyOfferConfig>(Keys::DailyOfferConfig, samples),
+            Value<double>(Keys::DailyFreeGoldAmount, samples),
+            Value<CardPackProductSettings>(Keys::CardPackProductSettings, samples),
+            Value<ZombieOutbreakConfig>(Keys::ZombieOutbreakConfig, samples),
+            Value<BuildingActionConfig>(Keys::BuildingActionConfig, samples),
             Cards<AbilityCardRemoteData>(samples),
             Cards<TubeCardRemoteData>(samples),
             Cards<TrapCardRemoteData>(samples)};

@@ -14,9 +14,10 @@ constexpr double StuckSeconds = 300;
 
 /// The ways out of a page that cost nothing, the better first. The rating popup and the offers fall under them too, and
 /// so does the offer to start over, which the player reads through and declines, keeping its stage.
-constexpr std::string_view Answers[] = {
-    "dismissButton", "claimButton",           "openButton",          "continueButton",      "nextStageButton",
-    "closeButton",   "stageGoalsCloseButton", "introContinueButton", "featsContinueButton", "declineButton"};
+constexpr std::string_view Answers[] = {"dismissButton",         "claimButton",          "openButton",
+                                        "continueButton",        "nextStageButton",      "closeButton",
+                                        "stageGoalsCloseButton", "introContinueButton",  "featsContinueButton",
+                                        "declineButton",         "zombiePreviewContinue"};
 
 } // namespace
 
@@ -38,9 +39,10 @@ std::vector<StageReport> Player::Play(double seconds, int lastStage) {
 }
 
 void Player::Act() {
-    if (FollowTutorial() || AnswerPage())
-        return;
     const std::string_view scene = Runtime::Get<Scenes>().OpenName();
+    // The stronghold's drawers have close buttons of their own, which it would otherwise answer first.
+    if (FollowTutorial() || Spin() || (scene == "Stronghold" && TendStronghold()) || AnswerPage())
+        return;
     if (scene == "Game")
         PlayLevel();
     else if (scene == "Home")
@@ -55,6 +57,20 @@ bool Player::FollowTutorial() {
         return false;
     Tap(std::ranges::min(_controls, {}, [&](const auto& control) { return glm::distance(control.center, *hand); }));
     return true;
+}
+
+bool Player::Spin() {
+    const VisibleControl* spin = Find("spinButton");
+    if (!spin || Sight::AsksForAd(*spin))
+        return false;
+    Tap(*spin);
+    Boast("spin");
+    return true;
+}
+
+void Player::Boast(std::string deed) {
+    _deeds.push_back(std::move(deed));
+    _lastHeadway = _now;
 }
 
 bool Player::AnswerPage() {

@@ -22,15 +22,22 @@ public:
         if (_featureAccess.IsFeatureUnlocked() && !_tutorialDataProcessor.Data().abilityUsageTutorialComplete &&
             !_deckDataProcessor.Data().Cards.empty() &&
             AbilityController::GetAbilityData(_deckDataProcessor.EquippedAbility()))
-            RunSteps(Run());
+            Teach();
     }
 
 private:
+    Task Teach() {
+        // Steps cut off before the cast would leave the ad timers paused for the rest of the level.
+        if (!co_await RunSteps(Run()) && _hasPausedAdTimers)
+            _adTimerManager.ToggleTimer(true);
+    }
+
     Task Run() {
         _overlay.SetInfoLabelPosition(0);
         co_await Until(*this, [this] { return _abilityController.CurrentAbility().Value() != nullptr; });
         // Not sooner, as the news of the scene resumes them. The first cast or cancelled aim lets them run again.
         _adTimerManager.ToggleTimer(false);
+        _hasPausedAdTimers = true;
 
         const Task charged = Until(*this, [this] { return _abilityCaster.CooldownLeft() <= 0; });
         co_await Introduce(charged);
@@ -70,6 +77,7 @@ private:
     IAbilityCaster& _abilityCaster = Inject();
     AbilityController& _abilityController = Inject();
     SignalBus& _signalBus = Inject();
+    bool _hasPausedAdTimers = false;
 };
 
 using AbilityUsageTutorialInstaller = InstallerOf<AbilityUsageTutorial, ITutorial>;

@@ -4,6 +4,7 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
+#include "Game/Zombie/Level/ZombieWaves.h"
 #include "Measures.h"
 #include "Support/Crowd.h"
 
@@ -57,6 +58,45 @@ void EnterStronghold(BenchGame& game) {
         "\nuntil scene Home\nuntil control codexTabButton 3\ntap codexTabButton\nuntil scene Stronghold 10\nwait 2");
     game.isDrawing = draws;
 }
+
+/// A stage of the zombie outbreak from the event's page, its waves under way.
+void EnterZombieLevel(BenchGame& game) {
+    const bool draws = std::exchange(game.isDrawing, false);
+    game.Drive(
+        "quit\n" + ZombieEventScript() +
+        "\nuntil scene Home\nuntil control zombieEventButton 5\ntap zombieEventButton\n"
+        "until control zombiePlayButton 5\nwait 1\ntap zombiePlayButton\nuntil scene ZombieGameplay 10\nwait 20");
+    game.isDrawing = draws;
+}
+
+/// Makes up for the zombies that have died or struck home, on the road below the crypts, with the kinds that the stage
+/// lets in.
+class ZombieCrowd {
+public:
+    void KeepAt(size_t count) {
+        const auto& factories = InLevel<ZombieFactories>();
+        std::vector<const EnemySpawnTier*> tiers;
+        for (const EnemySpawnTier& tier : InLevel<ZombieOutbreak::EnemySpawner>().Tiers())
+            if (tier.Preset && factories.Contains(tier.EnemyType))
+                tiers.push_back(&tier);
+        const Vec3 start = InLevel<LevelView>().spawnPoints.at(0)->Position();
+        while (!tiers.empty() && InLevel<EnemyRegistry>().Enemies().size() < count) {
+            const EnemySpawnTier& tier = *tiers[_spawned++ % tiers.size()];
+            const Vec3 place = start + Vec3(_places.Range(-0.75f, 0.75f), 0, -_places.Range(0.0f, 6.0f));
+            factories.Create(tier.EnemyType,
+                             {.Position = place, .Rotation = Euler(Vec3(0, 180, 0)), .Preset = tier.Preset});
+        }
+    }
+
+private:
+    template <class T>
+    T& InLevel() const {
+        return Runtime::Get<Scenes>().SceneRoot()->GetContainer().Resolve<T>();
+    }
+
+    RandomStream _places{1};
+    size_t _spawned = 0;
+};
 
 /// The highest of a figure over the levels, and where it was.
 struct Worst {
@@ -162,6 +202,24 @@ void MeasureStrongholdPicture(BenchGame& game) {
              stronghold.milliseconds <= 1000.0 / 30);
 }
 
+void MeasureZombiePicture(BenchGame& game) {
+    EnterZombieLevel(game);
+    ZombieCrowd crowd;
+    Worst calls, triangles;
+    const FrameCost cost = TimeFrames(
+        game, PictureFrames, [&] { crowd.KeepAt(UsualCrowd); },
+        [&](const RenderStats& stats) {
+            calls.Note(stats.drawCalls, 0);
+            triangles.Note(stats.triangles, 0);
+        });
+    const std::string what = fmt::format("the zombie level with {} zombies", UsualCrowd);
+    PrintRow(fmt::format("Draw calls, {}", what), "60", fmt::format("{:.0f}", calls.value), calls.value <= 60);
+    PrintRow(fmt::format("Triangles, {}", what), "100000", fmt::format("{:.0f}", triangles.value),
+             triangles.value <= 100'000);
+    PrintRow(fmt::format("Frames a second at 540 x 960, {}", what), "30", cost.Text(),
+             cost.milliseconds <= 1000.0 / 30);
+}
+
 void MeasurePicture() {
     constexpr int Frames = PictureFrames;
 
@@ -187,6 +245,7 @@ void MeasurePicture() {
     PrintRow(fmt::format("Frames a second at 540 x 960 with {} enemies, worst level", UsualCrowd), "30",
              fmt::format("{}, level {}", worst.Text(), frameTime.level), 1000 / frameTime.value >= 30);
     MeasureStrongholdPicture(game);
+    MeasureZombiePicture(game);
     // The renderer steps down by itself; what each choice costs, and what the pixels and the shadows do, on that level.
     const std::pair<Multisampling, const char*> choices[] = {
         {Multisampling::Four, "4 samples"}, {Multisampling::Two, "2 samples"}, {Multisampling::Off, "no samples"}};
@@ -209,6 +268,7 @@ void MeasurePicture() {
 void MeasureStrongholdPicture() {
     BenchGame game(BenchGame::Drawing::EveryFrame);
     MeasureStrongholdPicture(game);
+    MeasureZombiePicture(game);
 }
 
 void MeasureMemory(bool draws, Place place) {
@@ -221,15 +281,22 @@ void MeasureMemory(bool draws, Place place) {
             crowd.KeepAt(UsualCrowd);
             game.Step();
         }
-    } else {
+    } else if (place == Place::Stronghold) {
         EnterStronghold(game);
         game.Drive("wait 10");
+    } else {
+        EnterZombieLevel(game);
+        ZombieCrowd crowd;
+        for (int frame = 0; frame < 600; ++frame) {
+            crowd.KeepAt(UsualCrowd);
+            game.Step();
+        }
     }
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     const long megabytes = usage.ru_maxrss / 1024, target = draws ? 300 : 100;
-    PrintRow(fmt::format("Peak memory in {}, {} GL", place == Place::Level ? "a level" : "the stronghold",
-                         draws ? "with" : "without"),
+    const char* const places[] = {"a level", "the stronghold", "the zombie level"};
+    PrintRow(fmt::format("Peak memory in {}, {} GL", places[static_cast<int>(place)], draws ? "with" : "without"),
              fmt::format("{} MB", target), fmt::format("{} MB", megabytes), megabytes <= target);
 }
 

@@ -14,9 +14,8 @@ int main(int argc, char** argv) {
         ->add_option("crowds", crowds, "How many enemies, one row each");
     flags.add_subcommand("allocations", "Heap allocations in a level's frames")->callback(MeasureAllocations);
     flags.add_subcommand("picture", "Draw calls, triangles and frame rate in each level")->callback(MeasurePicture);
-    flags.add_subcommand("picture-stronghold", "The stronghold's rows of the picture alone")->callback([] {
-        MeasureStrongholdPicture();
-    });
+    flags.add_subcommand("picture-others", "The picture's rows of the stronghold and the zombie level alone")
+        ->callback([] { MeasureStrongholdPicture(); });
     flags.add_subcommand("launch", "From starting the program to taking a tap")->callback(MeasureLaunch);
     flags.add_subcommand("switches", "Scene switches and other long frames")->callback(MeasureSwitches);
     flags.add_subcommand("memory", "Peak memory in a level without GL")->callback([] {
@@ -30,6 +29,12 @@ int main(int argc, char** argv) {
     });
     flags.add_subcommand("memory-gl-stronghold", "Peak memory in the stronghold with GL")->callback([] {
         MeasureMemory(true, Place::Stronghold);
+    });
+    flags.add_subcommand("memory-zombie", "Peak memory in the zombie level without GL")->callback([] {
+        MeasureMemory(false, Place::Zombie);
+    });
+    flags.add_subcommand("memory-gl-zombie", "Peak memory in the zombie level with GL")->callback([] {
+        MeasureMemory(true, Place::Zombie);
     });
     flags.add_subcommand("launch-once")
         ->group("")

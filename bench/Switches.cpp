@@ -31,11 +31,14 @@ constexpr std::pair<std::string_view, std::string_view> Tour[] = {
     {"entering the stronghold",
      "until control codexTabButton 3\ntap codexTabButton\nuntil scene Stronghold 10\nwait 1"},
     {"leaving the stronghold", "tap homeButton\nuntil scene Home 10\nwait 0.5"},
+    {"entering the zombie level", "until control zombieEventButton 5\ntap zombieEventButton\n"
+                                  "until control zombiePlayButton 5\nwait 1\ntap zombiePlayButton\n"
+                                  "until scene ZombieGameplay 10\nwait 1"},
 };
 
 std::vector<Frame> TakeTour() {
     BenchGame game(BenchGame::Drawing::EveryFrame);
-    game.Drive(Crowd::ScriptToSave(SampleStage));
+    game.Drive(ZombieEventScript());
     game.Drive(fmt::format(R"(save Level.json {{"currentLevel": {0}, "highestLevel": {0}, "trapLevel": 8,)"
                            R"( "enemiesLevel": 25, "blobsAmount": 1e9}})",
                            SampleStage));

@@ -265,7 +265,7 @@ void MeasurePicture() {
              "", TimeFrames(game, Frames, KeepingCrowd(crowd)).Text(), true);
 }
 
-void MeasureStrongholdPicture() {
+void MeasureOtherPictures() {
     BenchGame game(BenchGame::Drawing::EveryFrame);
     MeasureStrongholdPicture(game);
     MeasureZombiePicture(game);

@@ -15,27 +15,19 @@ int main(int argc, char** argv) {
     flags.add_subcommand("allocations", "Heap allocations in a level's frames")->callback(MeasureAllocations);
     flags.add_subcommand("picture", "Draw calls, triangles and frame rate in each level")->callback(MeasurePicture);
     flags.add_subcommand("picture-others", "The picture's rows of the stronghold and the zombie level alone")
-        ->callback([] { MeasureStrongholdPicture(); });
+        ->callback(MeasureOtherPictures);
     flags.add_subcommand("launch", "From starting the program to taking a tap")->callback(MeasureLaunch);
     flags.add_subcommand("switches", "Scene switches and other long frames")->callback(MeasureSwitches);
-    flags.add_subcommand("memory", "Peak memory in a level without GL")->callback([] {
-        MeasureMemory(false, Place::Level);
-    });
-    flags.add_subcommand("memory-gl", "Peak memory in a level with GL")->callback([] {
-        MeasureMemory(true, Place::Level);
-    });
-    flags.add_subcommand("memory-stronghold", "Peak memory in the stronghold without GL")->callback([] {
-        MeasureMemory(false, Place::Stronghold);
-    });
-    flags.add_subcommand("memory-gl-stronghold", "Peak memory in the stronghold with GL")->callback([] {
-        MeasureMemory(true, Place::Stronghold);
-    });
-    flags.add_subcommand("memory-zombie", "Peak memory in the zombie level without GL")->callback([] {
-        MeasureMemory(false, Place::Zombie);
-    });
-    flags.add_subcommand("memory-gl-zombie", "Peak memory in the zombie level with GL")->callback([] {
-        MeasureMemory(true, Place::Zombie);
-    });
+    constexpr std::tuple<const char*, Place, const char*> places[] = {
+        {"", Place::Level, "a level"},
+        {"-stronghold", Place::Stronghold, "the stronghold"},
+        {"-zombie", Place::Zombie, "the zombie level"}};
+    for (const auto& [suffix, place, name] : places)
+        for (const bool draws : {false, true})
+            flags
+                .add_subcommand(fmt::format("memory{}{}", draws ? "-gl" : "", suffix),
+                                fmt::format("Peak memory in {} {} GL", name, draws ? "with" : "without"))
+                ->callback([place, draws] { MeasureMemory(draws, place); });
     flags.add_subcommand("launch-once")
         ->group("")
         ->callback([&] { LaunchOnce(dataFolder); })

@@ -15,7 +15,7 @@ void MeasureStep(std::span<const size_t> crowds);
 void MeasureAllocations();
 void MeasurePicture();
 /// The rows of `MeasurePicture` for the stronghold and the zombie level alone.
-void MeasureStrongholdPicture();
+void MeasureOtherPictures();
 void MeasureLaunch();
 void MeasureSwitches();
 enum class Place { Level, Stronghold, Zombie };

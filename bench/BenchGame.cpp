@@ -3,6 +3,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Render/Renderer.h"
 #include "Measures.h"
+#include "Support/Crowd.h"
 
 #include <GLES3/gl3.h>
 
@@ -18,6 +19,14 @@ BenchGame::BenchGame(Drawing drawing) : isDrawing(drawing == Drawing::EveryFrame
 void BenchGame::Drive(std::string_view script) {
     if (const std::string failure = _driver.RunJourney(script); !failure.empty())
         throw std::runtime_error(failure);
+}
+
+std::string ZombieEventScript() {
+    return Crowd::ScriptToSave(SampleStage) + "\n" +
+           R"(config zombie_event_data {"event_id": "outbreak_7", "reveal_stage": 10, "unlock_stage": 12, "duration": 3, "repair_duration": 30, "start_date": 1750849200, "completion_rewards": [{"gold": 150, "skipads": 2}, {"gold": 350, "skipads": 4}, {"gold": 800, "skipads": 8}]}
+save ZombieOutbreak.json {"eventId": "outbreak_7", "currentStage": 3, "baseHealthLevel": 0}
+save TutorialData.json {"trapTutorialComplete": true, "tapBoostTutorialComplete": true, "abilityTutorialComplete": true, "abilityUsageTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2, "strongholdTownHallTutorialComplete": true}
+quiet)";
 }
 
 void BenchGame::BeginFrame() {

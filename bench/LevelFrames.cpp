@@ -4,6 +4,7 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
+#include "Game/Zombie/Level/ZombieWaves.h"
 #include "Measures.h"
 #include "Support/Crowd.h"
 
@@ -13,6 +14,7 @@ namespace Velkor::Bench {
 namespace {
 
 constexpr int Levels = 56;
+constexpr int PictureFrames = 90;
 
 /// Every save begins by reading its file, to see whether anything has changed.
 struct WatchedDisk final : FileSystem {
@@ -47,6 +49,54 @@ double Fingerprint(const Crowd& crowd) {
         sum += enemy->Object().Require<EnemyBase>().RemainingHealth();
     return sum;
 }
+
+/// From a save at the sample stage, with the town hall standing.
+void EnterStronghold(BenchGame& game) {
+    const bool draws = std::exchange(game.isDrawing, false);
+    game.Drive(
+        "quit\n" + Crowd::ScriptToSave(SampleStage) +
+        "\nuntil scene Home\nuntil control codexTabButton 3\ntap codexTabButton\nuntil scene Stronghold 10\nwait 2");
+    game.isDrawing = draws;
+}
+
+/// A stage of the zombie outbreak from the event's page, its waves under way.
+void EnterZombieLevel(BenchGame& game) {
+    const bool draws = std::exchange(game.isDrawing, false);
+    game.Drive(
+        "quit\n" + ZombieEventScript() +
+        "\nuntil scene Home\nuntil control zombieEventButton 5\ntap zombieEventButton\n"
+        "until control zombiePlayButton 5\nwait 1\ntap zombiePlayButton\nuntil scene ZombieGameplay 10\nwait 20");
+    game.isDrawing = draws;
+}
+
+/// Makes up for the zombies that have died or struck home, on the road below the crypts, with the kinds that the stage
+/// lets in.
+class ZombieCrowd {
+public:
+    void KeepAt(size_t count) {
+        const auto& factories = InLevel<ZombieFactories>();
+        std::vector<const EnemySpawnTier*> tiers;
+        for (const EnemySpawnTier& tier : InLevel<ZombieOutbreak::EnemySpawner>().Tiers())
+            if (tier.Preset && factories.Contains(tier.EnemyType))
+                tiers.push_back(&tier);
+        const Vec3 start = InLevel<LevelView>().spawnPoints.at(0)->Position();
+        while (!tiers.empty() && InLevel<EnemyRegistry>().Enemies().size() < count) {
+            const EnemySpawnTier& tier = *tiers[_spawned++ % tiers.size()];
+            const Vec3 place = start + Vec3(_places.Range(-0.75f, 0.75f), 0, -_places.Range(0.0f, 6.0f));
+            factories.Create(tier.EnemyType,
+                             {.Position = place, .Rotation = Euler(Vec3(0, 180, 0)), .Preset = tier.Preset});
+        }
+    }
+
+private:
+    template <class T>
+    T& InLevel() const {
+        return Runtime::Get<Scenes>().SceneRoot()->GetContainer().Resolve<T>();
+    }
+
+    RandomStream _places{1};
+    size_t _spawned = 0;
+};
 
 /// The highest of a figure over the levels, and where it was.
 struct Worst {
@@ -96,6 +146,10 @@ void MeasureAllocations() {
              true);
 }
 
+std::function<void()> KeepingCrowd(Crowd& crowd) {
+    return [&crowd] { crowd.KeepAt(UsualCrowd); };
+}
+
 double ProcessorMilliseconds() {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
@@ -113,14 +167,16 @@ struct FrameCost {
     }
 };
 
-FrameCost TimeFrames(BenchGame& game, Crowd& crowd, int frames, std::function<void(const RenderStats&)> note = {}) {
+/// Calls `eachFrame` before each frame, and `note` after each that counts.
+FrameCost TimeFrames(BenchGame& game, int frames, const std::function<void()>& eachFrame,
+                     const std::function<void(const RenderStats&)>& note = {}) {
     constexpr int SettlingFrames = 90;
     const RenderStats& stats = Runtime::Get<Renderer>().stats;
     double start = 0, processorStart = 0;
     for (int frame = -SettlingFrames; frame < frames; ++frame) {
         if (frame == 0)
             std::tie(start, processorStart) = std::pair(Milliseconds(), ProcessorMilliseconds());
-        crowd.KeepAt(UsualCrowd);
+        eachFrame();
         game.Step();
         if (frame >= 0 && note)
             note(stats);
@@ -128,15 +184,51 @@ FrameCost TimeFrames(BenchGame& game, Crowd& crowd, int frames, std::function<vo
     return {(Milliseconds() - start) / frames, (ProcessorMilliseconds() - processorStart) / frames};
 }
 
+void MeasureStrongholdPicture(BenchGame& game) {
+    // The stronghold has no crowd: its town and its trap as a player who has just come in sees them.
+    EnterStronghold(game);
+    Worst strongholdCalls, strongholdTriangles;
+    const FrameCost stronghold = TimeFrames(
+        game, PictureFrames, [] {},
+        [&](const RenderStats& stats) {
+            strongholdCalls.Note(stats.drawCalls, 0);
+            strongholdTriangles.Note(stats.triangles, 0);
+        });
+    PrintRow("Draw calls, the stronghold", "60", fmt::format("{:.0f}", strongholdCalls.value),
+             strongholdCalls.value <= 60);
+    PrintRow("Triangles, the stronghold", "100000", fmt::format("{:.0f}", strongholdTriangles.value),
+             strongholdTriangles.value <= 100'000);
+    PrintRow("Frames a second at 540 x 960, the stronghold", "30", stronghold.Text(),
+             stronghold.milliseconds <= 1000.0 / 30);
+}
+
+void MeasureZombiePicture(BenchGame& game) {
+    EnterZombieLevel(game);
+    ZombieCrowd crowd;
+    Worst calls, triangles;
+    const FrameCost cost = TimeFrames(
+        game, PictureFrames, [&] { crowd.KeepAt(UsualCrowd); },
+        [&](const RenderStats& stats) {
+            calls.Note(stats.drawCalls, 0);
+            triangles.Note(stats.triangles, 0);
+        });
+    const std::string what = fmt::format("the zombie level with {} zombies", UsualCrowd);
+    PrintRow(fmt::format("Draw calls, {}", what), "60", fmt::format("{:.0f}", calls.value), calls.value <= 60);
+    PrintRow(fmt::format("Triangles, {}", what), "100000", fmt::format("{:.0f}", triangles.value),
+             triangles.value <= 100'000);
+    PrintRow(fmt::format("Frames a second at 540 x 960, {}", what), "30", cost.Text(),
+             cost.milliseconds <= 1000.0 / 30);
+}
+
 void MeasurePicture() {
-    constexpr int Frames = 90;
+    constexpr int Frames = PictureFrames;
 
     BenchGame game(BenchGame::Drawing::EveryFrame);
     Worst drawCalls, triangles, frameTime;
     FrameCost worst;
     for (int level = 1; level <= Levels; ++level) {
         Crowd crowd = StartFight(game, level, UsualCrowd);
-        const FrameCost cost = TimeFrames(game, crowd, Frames, [&](const RenderStats& stats) {
+        const FrameCost cost = TimeFrames(game, Frames, KeepingCrowd(crowd), [&](const RenderStats& stats) {
             drawCalls.Note(stats.drawCalls, level);
             triangles.Note(stats.triangles, level);
         });
@@ -152,6 +244,8 @@ void MeasurePicture() {
     print("Triangles", "100000", triangles.value, triangles.level, triangles.value <= 100'000);
     PrintRow(fmt::format("Frames a second at 540 x 960 with {} enemies, worst level", UsualCrowd), "30",
              fmt::format("{}, level {}", worst.Text(), frameTime.level), 1000 / frameTime.value >= 30);
+    MeasureStrongholdPicture(game);
+    MeasureZombiePicture(game);
     // The renderer steps down by itself; what each choice costs, and what the pixels and the shadows do, on that level.
     const std::pair<Multisampling, const char*> choices[] = {
         {Multisampling::Four, "4 samples"}, {Multisampling::Two, "2 samples"}, {Multisampling::Off, "no samples"}};
@@ -160,7 +254,7 @@ void MeasurePicture() {
         Runtime::Get<Renderer>().SetMultisampling(choice);
         PrintRow(fmt::format("Frames a second at 540 x 960 with {} enemies, level {}, {}", UsualCrowd, frameTime.level,
                              name),
-                 "", TimeFrames(game, crowd, Frames).Text(), true);
+                 "", TimeFrames(game, Frames, KeepingCrowd(crowd)).Text(), true);
     }
     Crowd crowd = StartFight(game, frameTime.level, UsualCrowd);
     Runtime::Get<Renderer>().SetMultisampling(Multisampling::Off);
@@ -168,23 +262,42 @@ void MeasurePicture() {
         sun->lighting.shadows = false;
     PrintRow(fmt::format("Frames a second at 540 x 960 with {} enemies, level {}, no samples, no shadow pass",
                          UsualCrowd, frameTime.level),
-             "", TimeFrames(game, crowd, Frames).Text(), true);
+             "", TimeFrames(game, Frames, KeepingCrowd(crowd)).Text(), true);
 }
 
-void MeasureMemory(bool draws) {
+void MeasureOtherPictures() {
+    BenchGame game(BenchGame::Drawing::EveryFrame);
+    MeasureStrongholdPicture(game);
+    MeasureZombiePicture(game);
+}
+
+void MeasureMemory(bool draws, Place place) {
     BenchGame game(draws ? BenchGame::Drawing::EveryFrame : BenchGame::Drawing::None);
-    game.Drive(Crowd::ScriptToEnter(SampleStage));
-    Crowd crowd;
-    crowd.SwitchOnAllTraps();
-    for (int frame = 0; frame < 600; ++frame) {
-        crowd.KeepAt(UsualCrowd);
-        game.Step();
+    if (place == Place::Level) {
+        game.Drive(Crowd::ScriptToEnter(SampleStage));
+        Crowd crowd;
+        crowd.SwitchOnAllTraps();
+        for (int frame = 0; frame < 600; ++frame) {
+            crowd.KeepAt(UsualCrowd);
+            game.Step();
+        }
+    } else if (place == Place::Stronghold) {
+        EnterStronghold(game);
+        game.Drive("wait 10");
+    } else {
+        EnterZombieLevel(game);
+        ZombieCrowd crowd;
+        for (int frame = 0; frame < 600; ++frame) {
+            crowd.KeepAt(UsualCrowd);
+            game.Step();
+        }
     }
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     const long megabytes = usage.ru_maxrss / 1024, target = draws ? 300 : 100;
-    PrintRow(fmt::format("Peak memory in a level, {} GL", draws ? "with" : "without"), fmt::format("{} MB", target),
-             fmt::format("{} MB", megabytes), megabytes <= target);
+    const char* const places[] = {"a level", "the stronghold", "the zombie level"};
+    PrintRow(fmt::format("Peak memory in {}, {} GL", places[static_cast<int>(place)], draws ? "with" : "without"),
+             fmt::format("{} MB", target), fmt::format("{} MB", megabytes), megabytes <= target);
 }
 
 } // namespace Velkor::Bench

@@ -14,10 +14,20 @@ int main(int argc, char** argv) {
         ->add_option("crowds", crowds, "How many enemies, one row each");
     flags.add_subcommand("allocations", "Heap allocations in a level's frames")->callback(MeasureAllocations);
     flags.add_subcommand("picture", "Draw calls, triangles and frame rate in each level")->callback(MeasurePicture);
+    flags.add_subcommand("picture-others", "The picture's rows of the stronghold and the zombie level alone")
+        ->callback(MeasureOtherPictures);
     flags.add_subcommand("launch", "From starting the program to taking a tap")->callback(MeasureLaunch);
     flags.add_subcommand("switches", "Scene switches and other long frames")->callback(MeasureSwitches);
-    flags.add_subcommand("memory", "Peak memory without GL")->callback([] { MeasureMemory(false); });
-    flags.add_subcommand("memory-gl", "Peak memory with GL")->callback([] { MeasureMemory(true); });
+    constexpr std::tuple<const char*, Place, const char*> places[] = {
+        {"", Place::Level, "a level"},
+        {"-stronghold", Place::Stronghold, "the stronghold"},
+        {"-zombie", Place::Zombie, "the zombie level"}};
+    for (const auto& [suffix, place, name] : places)
+        for (const bool draws : {false, true})
+            flags
+                .add_subcommand(fmt::format("memory{}{}", draws ? "-gl" : "", suffix),
+                                fmt::format("Peak memory in {} {} GL", name, draws ? "with" : "without"))
+                ->callback([place, draws] { MeasureMemory(draws, place); });
     flags.add_subcommand("launch-once")
         ->group("")
         ->callback([&] { LaunchOnce(dataFolder); })

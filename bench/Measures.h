@@ -14,13 +14,20 @@ constexpr size_t UsualCrowd = 150;
 void MeasureStep(std::span<const size_t> crowds);
 void MeasureAllocations();
 void MeasurePicture();
+/// The rows of `MeasurePicture` for the stronghold and the zombie level alone.
+void MeasureOtherPictures();
 void MeasureLaunch();
 void MeasureSwitches();
-void MeasureMemory(bool draws);
+enum class Place { Level, Stronghold, Zombie };
+void MeasureMemory(bool draws, Place place);
 
 /// What `MeasureLaunch` starts: the game in its window, up to the first drawn frame with a control within reach.
 /// Prints `Milliseconds` as they are then.
 void LaunchOnce(const std::string& dataFolder);
+
+/// The saves of a player at the sample stage who needs no tutorial, and a zombie outbreak that is on, joined at its
+/// last stage.
+std::string ZombieEventScript();
 
 /// The same clock in every process.
 inline double Milliseconds() {

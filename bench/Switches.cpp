@@ -28,11 +28,17 @@ constexpr std::pair<std::string_view, std::string_view> Tour[] = {
     {"the deck", "tap deckTabButton\nwait 0.6"},
     {"opening a pack", "tap buyCommonPack\nuntil text \"TAP TO OPEN\"\nwait 1.2\ntap openButton"},
     {"the pack's cards", "until control continueButton\ntap continueButton\nuntil scene Home\nwait 0.5"},
+    {"entering the stronghold",
+     "until control codexTabButton 3\ntap codexTabButton\nuntil scene Stronghold 10\nwait 1"},
+    {"leaving the stronghold", "tap homeButton\nuntil scene Home 10\nwait 0.5"},
+    {"entering the zombie level", "until control zombieEventButton 5\ntap zombieEventButton\n"
+                                  "until control zombiePlayButton 5\nwait 1\ntap zombiePlayButton\n"
+                                  "until scene ZombieGameplay 10\nwait 1"},
 };
 
 std::vector<Frame> TakeTour() {
     BenchGame game(BenchGame::Drawing::EveryFrame);
-    game.Drive(Crowd::ScriptToSave(SampleStage));
+    game.Drive(ZombieEventScript());
     game.Drive(fmt::format(R"(save Level.json {{"currentLevel": {0}, "highestLevel": {0}, "trapLevel": 8,)"
                            R"( "enemiesLevel": 25, "blobsAmount": 1e9}})",
                            SampleStage));
@@ -42,7 +48,9 @@ std::vector<Frame> TakeTour() {
     for (const auto& [leg, script] : Tour) {
         Owner recorder;
         game.OnFrame.Subscribe(recorder, [&](double milliseconds) {
-            const std::string before = std::exchange(scene, Runtime::Get<Scenes>().OpenName());
+            // Between two scenes none may be open for a frame or two: the switch is where the next one opens.
+            const std::string now(Runtime::Get<Scenes>().OpenName());
+            const std::string before = now.empty() ? scene : std::exchange(scene, now);
             // The first scene is part of the launch.
             if (!before.empty())
                 frames.push_back({milliseconds, leg, before == scene ? "" : fmt::format("{} to {}", before, scene)});

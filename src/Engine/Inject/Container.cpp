@@ -120,6 +120,10 @@ void Container::Build() {
             _services.insert(std::ranges::upper_bound(_services, binding.order, {}, &Binding::order), &binding);
         _hooks |= binding.hooks;
     }
+    for (const Binding* binding : _services)
+        for (size_t hook = 0; hook < _ticking.size(); ++hook)
+            if (binding->hooks & 1u << hook)
+                _ticking[hook].push_back(binding);
 }
 
 void Container::Initialize() {
@@ -141,9 +145,8 @@ void Container::Initialize() {
 
 void Container::RunHook(Ticking::Hook hook) {
     if (_stage == Stage::Running)
-        for (const Binding* binding : _services)
-            if (binding->hooks & 1u << hook)
-                ServiceOf(*binding).RunHook(hook);
+        for (const Binding* binding : _ticking[hook])
+            ServiceOf(*binding).RunHook(hook);
 }
 
 void Container::Dispose() {

@@ -147,6 +147,8 @@ private:
     std::vector<Binding*> _made;
     /// Those with hooks, in execution order.
     std::vector<Binding*> _services;
+    /// The same, for each hook those that override it: an object's services are many, and few of them tick.
+    std::array<std::vector<const Binding*>, Ticking::HookCount> _ticking;
     std::vector<Ref<Container>> _waitingChildren;
     unsigned _hooks = 0;
     Stage _stage = Stage::Binding;

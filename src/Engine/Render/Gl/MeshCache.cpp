@@ -64,21 +64,43 @@ const MeshBuffers& MeshCache::Buffers(const Mesh& mesh, float zoom, bool inflate
     if (const float wanted = LevelOf(zoom); std::abs(wanted - static_cast<float>(entry.level)) > 0.7f)
         entry.level = RoundToInt(wanted);
 
-    const auto [found, fresh] = entry.buffers.try_emplace({entry.level, inflated});
-    if (fresh) {
-        Geometry geometry = mesh.Build({.zoom = std::ldexp(1.0f, entry.level)});
-        if (inflated)
-            geometry.Subdivide(glm::length(mesh.LocalBounds().Size()) / 20);
-        found->second.Upload(geometry.vertices, geometry.indices, GL_STATIC_DRAW);
-    }
+    const auto build = [&](int level) {
+        const auto [found, fresh] = entry.buffers.try_emplace({level, inflated});
+        if (fresh) {
+            Geometry geometry = mesh.Build({.zoom = std::ldexp(1.0f, level)});
+            if (inflated)
+                geometry.Subdivide(glm::length(mesh.LocalBounds().Size()) / 20);
+            found->second.Upload(geometry.vertices, geometry.indices, GL_STATIC_DRAW);
+        }
+        return found;
+    };
+    const bool isFirstSight =
+        !std::ranges::any_of(entry.buffers, [&](const auto& built) { return built.first.second == inflated; });
+    const auto found = build(entry.level);
+    // What walks across the field changes its size on the screen: the levels on either side are built along with the
+    // first, rather than in the middle of play.
+    if (isFirstSight)
+        for (const int level : {entry.level - 1, entry.level + 1})
+            if (level >= MinLevel && level <= MaxLevel)
+                build(level);
     return found->second;
 }
 
 const MeshCache::Silhouette& MeshCache::SilhouetteOf(const Mesh& mesh, float zoom) {
     const int level = RoundToInt(LevelOf(zoom)) - ShadowLevelsDown;
-    const auto [found, fresh] = EntryOf(mesh).silhouettes.try_emplace(level);
-    if (fresh)
-        found->second = Weld(mesh.Build({.zoom = std::ldexp(1.0f, level), .shadow = true}));
+    Entry& entry = EntryOf(mesh);
+    const bool isFirstSight = entry.silhouettes.empty();
+    const auto build = [&](int at) {
+        const auto [found, fresh] = entry.silhouettes.try_emplace(at);
+        if (fresh)
+            found->second = Weld(mesh.Build({.zoom = std::ldexp(1.0f, at), .shadow = true}));
+        return found;
+    };
+    const auto found = build(level);
+    if (isFirstSight) {
+        build(level - 1);
+        build(level + 1);
+    }
     return found->second;
 }
 

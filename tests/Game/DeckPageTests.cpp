@@ -30,7 +30,7 @@ protected:
         Drive(fmt::format(R"(save Level.json {{"currentLevel": {}}}
                              save Player.json {{"goldAmount": {}}}
                              save Deck.json {}
-                             save TutorialData.json {{"upgradeTutorialComplete": true}}
+                             save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true}}
                              quiet
                              size 540x3000
                              until scene Home)",

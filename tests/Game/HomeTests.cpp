@@ -51,7 +51,7 @@ protected:
         Drive(fmt::format(R"(save Level.json {{"currentLevel": {}, "trapLevel": 1, "enemiesLevel": 1}}
                              save Player.json {}
                              save Upgrades.json {}
-                             save TutorialData.json {{"upgradeTutorialComplete": true}}
+                             save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true}}
                              quiet
                              until scene Home)",
                           stage, player, upgrades));

@@ -12,7 +12,7 @@ namespace {
 using namespace Home::ProductPopups;
 
 constexpr const char* Tutorials =
-    R"(save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "trapTutorialComplete": true, "tapBoostTutorialComplete": true, "abilityTutorialComplete": true, "abilityUsageTutorialComplete": true, "stageChallengeTutorialStep": 2})";
+    R"(save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "trapTutorialComplete": true, "tapBoostTutorialComplete": true, "abilityTutorialComplete": true, "abilityUsageTutorialComplete": true, "stageChallengeTutorialStep": 2, "strongholdTownHallTutorialComplete": true})";
 
 class ProductPopupTest : public GameTest {
 protected:

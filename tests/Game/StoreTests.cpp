@@ -16,7 +16,7 @@ namespace {
 using namespace InAppProducts;
 
 constexpr const char* Home = R"(save Level.json {"currentLevel": 9}
-    save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+    save TutorialData.json {"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
     quiet
     until scene Home)";
 /// Only one epic card is owned, and only epic offers are made.
@@ -122,7 +122,7 @@ TEST_F(HomeStore, ASinglePurchaseGoesAtOnceAndTheRestStay) {
 
 TEST_F(HomeStore, GoldGrowsWithTheStageOnTheTileOnTheScreenAndInTheSave) {
     Drive(R"(save Level.json {"currentLevel": 16}
-             save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+             save TutorialData.json {"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
     quiet
              set purchase ok
              until scene Home

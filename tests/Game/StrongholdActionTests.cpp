@@ -52,7 +52,7 @@ class StrongholdActionTest : public GameTest {
 protected:
     void Enter(std::string_view deck, std::string_view stronghold = "{}") {
         Drive(fmt::format(R"(save Level.json {{"currentLevel": 12}}
-            save TutorialData.json {{"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2}}
+            save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2}}
             save Player.json {{"goldAmount": 500, "bricksAmount": 300}}
             save FortuneWheel.json {{"nextSpinTime": 4102444800}}
             save Misc.json {{"isFreshStartSeen": true}}

@@ -32,6 +32,7 @@ public:
                            R"({"trapTutorialComplete": true, "tapBoostTutorialComplete": true,)"
                            R"( "abilityTutorialComplete": true, "abilityUsageTutorialComplete": true,)"
                            R"( "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true,)"
+                           R"( "strongholdTownHallTutorialComplete": true,)"
                            R"( "stageChallengeTutorialStep": 2})");
     }
 

@@ -279,6 +279,9 @@ public:
 private:
     std::string BuildingId() const override { return BuildingIdentifiers::BankBuilding; }
     BuildingType Type() const override { return BuildingType::CentralBank; }
+    void BindFacade(Container& container) override {
+        container.Bind<BankBuilding>().As<BuildingFacade>().As<IBuilding>().Eager();
+    }
     void InstallMore(Container& container) override {
         BindActionSettings(container, &BuildingActionConfig::centralBankActionSettings);
         SkilledBuildingInstaller::InstallMore(container);

@@ -225,6 +225,12 @@ bool ProductPopupsPresenter::TryLaunch() {
     return true;
 }
 
+void ProductPopupsPresenter::OnPopupClose() {
+    // The start-up's popup alone lets the queue go on; the same popup opened later from the strip does not.
+    _shown.Reset();
+    OnHomeLaunchComplete.Raise();
+}
+
 void ProductPopupsPresenter::ShowRandomPopup() {
     std::vector<IProductPopupPresenter*> eligible;
     for (IProductPopupPresenter* presenter : _presenters)
@@ -237,10 +243,7 @@ void ProductPopupsPresenter::ShowRandomPopup() {
     }
     IProductPopupPresenter* chosen = eligible.at(Random::Range(0, static_cast<int>(eligible.size())));
     chosen->Present();
-    chosen->OnClose.Subscribe(_shown, [this] {
-        _shown.Reset();
-        OnHomeLaunchComplete.Raise();
-    });
+    chosen->OnClose.Subscribe(_shown, [this] { OnPopupClose(); });
     _storeData.ScheduleNextFlashDealTime();
     _storeData.Save();
 }

@@ -141,6 +141,7 @@ public:
 private:
     void Initialize() override;
     void ShowRandomPopup();
+    void OnPopupClose();
 
     std::vector<IProductPopupPresenter*> _presenters = Inject();
     Ref<View::ProductButtonRotationView> _rotationView = Inject();

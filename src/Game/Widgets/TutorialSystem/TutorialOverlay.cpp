@@ -27,6 +27,8 @@ Rect Upright(Rect rect) {
 }
 
 void TutorialOverlay::HandleCreated() {
+    _actionButtonPosition = actionButton->Object().AnchoredPosition();
+    _actionButtonHome = _actionButtonPosition;
     Tween::Scale(cursorTransform, 0.9f, 0.3f, Ease::InOutSine).Cycles(Tween::Endless, CycleMode::Yoyo);
     actionButton->OnClick.Subscribe(*this, [this] { _audioService->Play(GameAudio::UI::Pop); });
     // A tutorial that is cut off with its scene cannot tidy up.
@@ -34,6 +36,7 @@ void TutorialOverlay::HandleCreated() {
 }
 
 void TutorialOverlay::ReturnToIdle() {
+    SetActionButtonPosition({});
     CancelFocus();
     CancelSpotlight();
     ToggleActionButton(false);
@@ -66,8 +69,27 @@ void TutorialOverlay::LateTick() {
     // The item moves when the window is resized.
     if (_cursorOffset && _activeFocusedItem)
         PlaceCursor(Vec2(_activeFocusedItem->Object().Position()) + *_cursorOffset);
+    if (actionButton->Object().IsActiveInHierarchy())
+        PlaceActionButton();
     if (infoPlate->IsActiveInHierarchy())
         PlaceInfoPlate();
+}
+
+void TutorialOverlay::PlaceActionButton() {
+    // It keeps the place that it was given unless that would cover what is lifted; then it stands just above it.
+    SceneObject& button = actionButton->Object();
+    const Rect here = button.Require<RectTransform>().ScreenRect();
+    const float lift = _actionButtonHome.y - button.AnchoredPosition().y;
+    Vec2 place = _actionButtonHome;
+    if (_activeFocusedItem)
+        if (auto* rectangle = _activeFocusedItem->Object().GetComponent<RectTransform>()) {
+            const Rect item = rectangle->ScreenRect();
+            const Rect atHome{{here.min.x, here.min.y + lift}, {here.max.x, here.max.y + lift}};
+            if (Overlaps(atHome, item))
+                place.y += item.max.y + PlateGap - atHome.min.y;
+        }
+    if (place != button.AnchoredPosition())
+        button.SetAnchoredPosition(place);
 }
 
 void TutorialOverlay::SetInfoLabelPosition(float y) {
@@ -92,6 +114,8 @@ void TutorialOverlay::PlaceInfoPlate() {
     for (const Ref<RectTransform>& item : _explained)
         if (item && item->Object().IsActiveInHierarchy())
             keepOff.push_back(item->ScreenRect());
+    if (actionButton->Object().IsActiveInHierarchy())
+        keepOff.push_back(actionButton->Object().Require<RectTransform>().ScreenRect());
 
     // The plate moves upright alone: at a height, its edges are that far from where they are now.
     const Rect here = infoPlate->Require<RectTransform>().ScreenRect();
@@ -133,6 +157,14 @@ void TutorialOverlay::PlaceCursor(Vec2 position) {
     // The hand lies to the right of its fingertip, so at the right edge it comes from the other side.
     const bool isAtRightEdge = position.x + cursorTransform->Require<RectTransform>().Size().x > Screen::Size().x;
     cursorTransform->SetPositionAndRotation({position, 0}, Euler({0, 0, isAtRightEdge ? 80 : 0}));
+}
+
+void TutorialOverlay::SetActionButtonPosition(std::optional<float> y) {
+    SceneObject& button = actionButton->Object();
+    // The button hangs from the bottom edge.
+    _actionButtonHome =
+        y ? Vec2{0, button.Parent()->Require<RectTransform>().Size().y / 2 + *y} : _actionButtonPosition;
+    button.SetAnchoredPosition(_actionButtonHome);
 }
 
 void TutorialOverlay::SetInfoLabel(std::string_view text) {

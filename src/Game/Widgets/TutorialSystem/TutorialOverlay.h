@@ -60,6 +60,8 @@ public:
     void SetInfoLabelPosition(float y);
     /// Keeps the plate off this too, until the focus changes.
     void Explain(TweenObject item);
+    /// From the middle of the screen, upward; where the overlay puts it unless it is asked.
+    void SetActionButtonPosition(std::optional<float> y);
 
     /// The dimming or the blocker takes every touch, and nothing lifted or above them takes a tap: a control that is
     /// hidden, refuses, or lies under something else.
@@ -73,6 +75,7 @@ private:
     void HandleCreated() override;
     void LateTick() override;
     void PlaceCursor(Vec2 position);
+    void PlaceActionButton();
     void PlaceInfoPlate();
 
     Injected<IAudioService> _audioService{this};
@@ -81,6 +84,9 @@ private:
     std::optional<Vec2> _cursorOffset;
     std::vector<Ref<RectTransform>> _explained;
     float _infoPlateHeight = 0;
+    Vec2 _actionButtonPosition;
+    /// Where it stands when nothing lifted is in its way.
+    Vec2 _actionButtonHome;
     uint32_t _changes = 0;
 };
 

@@ -11,17 +11,24 @@ namespace Velkor {
 
 Task EntrySceneLauncher::Launch() {
     if (_freshStartHandler.CanSeeFreshStart()) {
-        _sceneLoader.LoadScene(GameScene::FreshStart);
+        co_await Open(GameScene::FreshStart);
     } else if (_levelDataProcessor.Data().currentLevel == 1) {
         co_await WhenAll(_abilityTemplateLoader.LoadAsync(), _tubeTemplateLoader.LoadAsync());
-        _sceneLoader.LoadScene(GameScene::Game);
+        co_await Open(GameScene::Game);
     } else if (_packAutoOpenHandler.TryOpenPacks()) {
         // It has opened the packs' own scene.
     } else if (_fortuneWheelManager.CanSpinWheelForFree()) {
-        co_await _sceneLoader.LoadSceneAsync(GameScene::FortuneWheel);
+        co_await Open(GameScene::FortuneWheel);
     } else {
-        _sceneLoader.LoadScene(GameScene::Home);
+        co_await Open(GameScene::Home);
     }
+}
+
+Task EntrySceneLauncher::Open(GameScene scene) {
+    // Its templates are read in a frame of the loading screen, which leaves the scene's own first frame less to do.
+    co_await Runtime::Get<Scenes>().Preload(Template(ScenePath(EnumName(scene))));
+    co_await NextFrame();
+    co_await _sceneLoader.LoadSceneAsync(scene);
 }
 
 class LoadingInstaller : public Installer {

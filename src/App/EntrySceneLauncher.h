@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Inject/Inject.h"
+#include "Game/Core/Scenes/GameScene.h"
 
 namespace Velkor {
 
@@ -23,6 +24,8 @@ public:
     Task Launch();
 
 private:
+    Task Open(GameScene scene);
+
     ISceneLoader& _sceneLoader = Inject();
     FreshStartHandler& _freshStartHandler = Inject();
     LevelDataProcessor& _levelDataProcessor = Inject();

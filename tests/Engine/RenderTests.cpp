@@ -179,6 +179,23 @@ TEST_F(DrawingTest, APortraitIsUprightFramedAndClearAround) {
     EXPECT_EQ(picture.At(32, 0).a, 0);
 }
 
+TEST(BitmapTest, EachSmallerLevelIsTheMeanOfWhatItCovers) {
+    Bitmap stripes({4, 2});
+    for (int x = 0; x < 4; ++x)
+        stripes.At(x, 0) = stripes.At(x, 1) = x % 2 ? Bitmap::Pixel(0, 0, 255, 255) : Bitmap::Pixel(255, 0, 0, 0);
+    const Bitmap half = stripes.Halved();
+    ASSERT_EQ(half.Size(), glm::ivec2(2, 1));
+    EXPECT_EQ(half.At(1, 0), Bitmap::Pixel(128, 0, 128, 128));
+    EXPECT_EQ(half.Halved().Size(), glm::ivec2(1, 1));
+
+    // Three rows become one, from the first two.
+    Bitmap tall({1, 3}, {0, 0, 0, 255});
+    tall.At(0, 2) = {255, 255, 255, 255};
+    EXPECT_EQ(tall.Halved().Size(), glm::ivec2(1, 1));
+    EXPECT_EQ(tall.Halved().At(0, 0), Bitmap::Pixel(0, 0, 0, 255));
+    EXPECT_EQ(Bitmap({1, 1}, {9, 9, 9, 9}).Halved().At(0, 0), Bitmap::Pixel(9, 9, 9, 9));
+}
+
 TEST_F(DrawingTest, ACameraWithATargetLeavesTheScreenAlone) {
     Runtime::Get<Resources>().AddFile("RenderImages/Test.json", R"({"size": [600, 300]})");
     Show(R"(<Camera target="RenderImages/Test" depth="1" position="0 0 -9" background="#ff0000"/>)");

@@ -39,6 +39,21 @@ void Bitmap::FlipRows() {
         std::swap_ranges(&At(0, y), &At(0, y) + _size.x, &At(0, _size.y - 1 - y));
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half(glm::max(_size / 2, 1));
+    // An odd side leaves its last row or column out, as halving it rounds down.
+    for (int y = 0; y < half._size.y; ++y) {
+        const int top = std::min(2 * y, _size.y - 1), bottom = std::min(2 * y + 1, _size.y - 1);
+        for (int x = 0; x < half._size.x; ++x) {
+            const int left = std::min(2 * x, _size.x - 1), right = std::min(2 * x + 1, _size.x - 1);
+            const glm::ivec4 sum = glm::ivec4(At(left, top)) + glm::ivec4(At(right, top)) +
+                                   glm::ivec4(At(left, bottom)) + glm::ivec4(At(right, bottom));
+            half.At(x, y) = Pixel((sum + 2) / 4);
+        }
+    }
+    return half;
+}
+
 void Bitmap::SavePng(const std::string& path) const {
     const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(_pixels.data()), _size.x, _size.y,
                                                                    32, _size.x * 4, SDL_PIXELFORMAT_RGBA32));

@@ -25,6 +25,9 @@ public:
     /// Textures are premultiplied, so that filtering leaves no dark fringe around what they show.
     void Premultiply();
     void FlipRows();
+    /// The next smaller level of a texture: half as wide and high, rounded down but at least 1, each pixel the mean
+    /// of the two by two that it covers.
+    Bitmap Halved() const;
     /// Throws when the file cannot be written.
     void SavePng(const std::string& path) const;
 

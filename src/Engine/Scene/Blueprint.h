@@ -28,6 +28,14 @@ struct Blueprint {
     std::vector<Part> parts;
     std::vector<Blueprint> children;
 
+    Blueprint() = default;
+    Blueprint(const Blueprint&) = default;
+    Blueprint& operator=(const Blueprint&) = default;
+    // Said outright, as the maths types do not say it: a growing list of children then moves them, not copies them
+    // with all their own.
+    Blueprint(Blueprint&&) noexcept = default;
+    Blueprint& operator=(Blueprint&&) noexcept = default;
+
     /// Both throw a `DataError` with the file and line.
     static std::shared_ptr<Blueprint> Load(const std::string& path);
     static Blueprint FromXml(const XmlNode& expanded);

@@ -43,8 +43,7 @@ const Texture& Compositor::TextureOf(const Picture& picture) {
         return found->second;
     const float side = std::max(picture.Size().x, picture.Size().y);
     const Vec2 size = picture.Size() * (std::clamp(2 * side, SmallestTexture, LargestTexture) / side);
-    Texture texture(picture.Rasterize(glm::ceil(size)));
-    texture.GenerateMipmaps();
+    Texture texture = Texture::Mipmapped(picture.Rasterize(glm::ceil(size)));
     texture.Set(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     texture.Set(GL_TEXTURE_WRAP_S, GL_REPEAT);
     texture.Set(GL_TEXTURE_WRAP_T, GL_REPEAT);

@@ -54,9 +54,16 @@ void Texture::Update(glm::ivec2 origin, const Bitmap& bitmap) {
     Update(origin, bitmap.Size(), bitmap.Pixels().data());
 }
 
-void Texture::GenerateMipmaps() {
-    Set(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glGenerateMipmap(GL_TEXTURE_2D);
+Texture Texture::Mipmapped(const Bitmap& bitmap) {
+    Texture texture(bitmap);
+    Bitmap level = bitmap;
+    for (GLint index = 1; level.Size() != glm::ivec2(1); ++index) {
+        level = level.Halved();
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Size().x, level.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.Pixels().data());
+    }
+    texture.Set(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    return texture;
 }
 
 void Texture::Set(GLenum parameter, GLint value) {

@@ -23,8 +23,9 @@ public:
     /// `pixels` are tightly packed rows in the texture's own format.
     void Update(glm::ivec2 origin, glm::ivec2 size, const void* pixels);
     void Update(glm::ivec2 origin, const Bitmap& bitmap);
-    /// Builds the smaller levels from the present pixels and filters with them from now on.
-    void GenerateMipmaps();
+    /// Also gives it every smaller level, built here rather than by the driver, whose first build costs a software
+    /// renderer a tenth of a second; and filters with them.
+    static Texture Mipmapped(const Bitmap& bitmap);
     void Set(GLenum parameter, GLint value);
 
 private:

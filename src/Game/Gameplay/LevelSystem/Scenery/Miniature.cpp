@@ -18,11 +18,12 @@ bool IsOneOf(const Blueprint::Part& part) {
 
 Blueprint LooksOf(const Blueprint& source, bool isLandmark) {
     isLandmark = isLandmark || std::ranges::any_of(source.parts, IsOneOf<Landmark>);
-    Blueprint looks{.name = source.name,
-                    .active = source.active,
-                    .position = source.position,
-                    .rotation = source.rotation,
-                    .scale = source.scale};
+    Blueprint looks;
+    looks.name = source.name;
+    looks.active = source.active;
+    looks.position = source.position;
+    looks.rotation = source.rotation;
+    looks.scale = source.scale;
     for (const Blueprint::Part& part : source.parts)
         if (IsOneOf<Model, PathComponent, Diorama, OnLane, Landmark, Shore, Terrain, Strip, Procession, Scatter>(
                 part) ||

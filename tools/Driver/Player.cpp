@@ -45,6 +45,8 @@ void Player::Act() {
         return;
     if (scene == "Game")
         PlayLevel();
+    else if (scene == "ZombieGameplay")
+        DefendBase();
     else if (scene == "Home")
         RunErrands();
 }

@@ -14,10 +14,10 @@ constexpr double StuckSeconds = 300;
 
 /// The ways out of a page that cost nothing, the better first. The rating popup and the offers fall under them too, and
 /// so does the offer to start over, which the player reads through and declines, keeping its stage.
-constexpr std::string_view Answers[] = {"dismissButton",         "claimButton",           "openButton",
-                                        "continueButton",        "nextStageButton",       "closeButton",
-                                        "stageGoalsCloseButton", "introContinueButton",   "featsContinueButton",
-                                        "declineButton",         "zombiePreviewContinue", "nextButton"};
+constexpr std::string_view Answers[] = {"dismissButton",         "claimButton",          "openButton",
+                                        "continueButton",        "nextStageButton",      "closeButton",
+                                        "stageGoalsCloseButton", "introContinueButton",  "featsContinueButton",
+                                        "declineButton",         "zombiePreviewContinue"};
 
 } // namespace
 

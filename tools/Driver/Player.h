@@ -42,6 +42,7 @@ private:
         /// Taps on one page, which has only so many things to do.
         int taps = 0;
         bool hasSeenStronghold = false;
+        bool hasPlayedEvent = false;
     };
 
     // Each step that gives a bool says whether it found something to do.
@@ -56,7 +57,6 @@ private:
     // In PlayerInLevel.cpp.
     void WatchStage();
     void PlayLevel();
-    void DefendBase();
     bool BreakBox();
     bool CastAbility();
     void Aim();
@@ -75,6 +75,8 @@ private:
     bool VisitStronghold();
     /// In the stronghold: builds and upgrades what it can pay for, then goes home.
     bool TendStronghold();
+    /// In the zombie level: buys what the meat pays for, and goes on to the next stage.
+    void DefendBase();
 
     void Glance();
     /// Among the controls of the last glance: the frontmost enabled one.

@@ -28,6 +28,9 @@ constexpr int StrongholdStages = 2;
 constexpr int StoreStages = 3;
 constexpr int SeasonSwipes = 5;
 
+/// The zombie level's turrets, which fire by themselves: whatever the meat pays for, in this order.
+constexpr std::string_view ZombieUpgrades[] = {"addTurretButton", "addFireRateButton", "addDamageButton"};
+
 constexpr std::string_view DailyOffers[] = {"dailyOffer1", "dailyOffer2"};
 
 constexpr std::string_view MissionClaims[] = {"dailyClaimButton", "weeklyClaimButton", "seasonalClaimButton"};
@@ -35,7 +38,11 @@ constexpr std::string_view MissionClaims[] = {"dailyClaimButton", "weeklyClaimBu
 } // namespace
 
 void Player::RunErrands() {
-    const auto then = [this](Errand next) { _visit = {.errand = next, .hasSeenStronghold = _visit.hasSeenStronghold}; };
+    // What it has seen stays seen for the rest of the visit.
+    const auto then = [this](Errand next) {
+        _visit = {
+            .errand = next, .hasSeenStronghold = _visit.hasSeenStronghold, .hasPlayedEvent = _visit.hasPlayedEvent};
+    };
     // The season's and the event's pages cover the tab bar.
     if (_visit.errand == Errand::Season) {
         if (!TendSeason())
@@ -49,6 +56,11 @@ void Player::RunErrands() {
     }
     // A page that opened by itself, when its errand is done or still to come.
     if (!Find("playTabButton")) {
+        if (!_visit.hasPlayedEvent && Tap("zombiePlayButton")) {
+            _visit.hasPlayedEvent = true;
+            Boast("event");
+            return;
+        }
         Tap("zombieCloseButton") || Tap("seasonCloseButton");
         return;
     }
@@ -114,7 +126,7 @@ bool Player::TendSeason() {
         if (!season || !Sight::HasAlert(*season))
             return false;
         Tap(*season);
-        _visit = {.errand = Errand::Season, .isTabOpen = true, .hasSeenStronghold = _visit.hasSeenStronghold};
+        _visit.isTabOpen = true;
         _game.RunFor(SlideSeconds);
         return true;
     }
@@ -168,7 +180,8 @@ bool Player::JoinEvent() {
         if (!event || (_hasJoinedEvent && !Sight::HasAlert(*event)))
             return false;
         Tap(*event);
-        _visit = {.errand = Errand::Event, .isTabOpen = true, .hasSeenStronghold = _visit.hasSeenStronghold};
+        _visit.isTabOpen = true;
+        _visit.taps = 0;
         _game.RunFor(SlideSeconds);
         return true;
     }
@@ -183,7 +196,13 @@ bool Player::JoinEvent() {
             Boast("event");
             return true;
         }
-        // Its level is not yet to be played; a player who has joined has seen the event.
+        // Once a visit: its stages are played to their end, and a base under repair waits for the clock.
+        if (!_visit.hasPlayedEvent && Tap("zombiePlayButton")) {
+            _visit.hasPlayedEvent = true;
+            Boast("event");
+            return true;
+        }
+        // A player who has joined has seen the event.
         _hasJoinedEvent = _hasJoinedEvent || Find("zombiePlayButton");
     }
     Tap("zombieCloseButton");
@@ -252,6 +271,13 @@ bool Player::TendStronghold() {
     }
     // What it could not pay for is left for a later visit.
     return Tap("closeButton") || Tap("homeButton");
+}
+
+void Player::DefendBase() {
+    if (std::ranges::any_of(ZombieUpgrades, [this](std::string_view name) { return Tap(name); }))
+        _lastHeadway = _now;
+    else
+        Tap("nextButton");
 }
 
 bool Player::BuySkill() {

@@ -6,8 +6,6 @@ namespace {
 
 /// Whatever is affordable is bought, in this order.
 constexpr std::string_view Upgrades[] = {"addTrapButton", "addSpeedButton", "enemyButton"};
-/// The outbreak's base is defended by turrets, their damage and their fire rate, bought with meat.
-constexpr std::string_view Defences[] = {"addTurretButton", "addDamageButton", "addFireRateButton"};
 
 /// The field is tapped for the first seconds of every so many.
 constexpr double TappingSeconds = 4, TappingCycle = 16;
@@ -64,16 +62,6 @@ void Player::PlayLevel() {
     } else if (!BreakBox() && !CastAbility()) {
         HurryEnemies();
     }
-}
-
-void Player::DefendBase() {
-    // Meat buys what it can; an upgrade that asks for an ad is left alone.
-    for (std::string_view name : Defences)
-        if (const VisibleControl* button = Find(name); button && !Sight::AsksForAd(*button)) {
-            Tap(*button);
-            _lastHeadway = _now;
-            return;
-        }
 }
 
 bool Player::BreakBox() {

@@ -130,6 +130,45 @@ TEST_F(DrawingTest, NamedValuesAndFogReachThePixels) {
     EXPECT_EQ(PixelAt({}), glm::ivec3(0, 255, 0));
 }
 
+// The sweep rises through the mesh's own bounds from its low end: what is past it is not drawn at all.
+TEST_F(DrawingTest, AGlowSweepsThroughItsMeshFromOneEnd) {
+    // Standing up, the box's height runs along the ground from z = -4.
+    Model& glow =
+        Show(R"(<Model material="Materials/Overlay" rotation="90 0 0"><Box size="4 8 0.1" color="#ff0000"/></Model>)")
+            .Require<Model>();
+    glow.SetFloat("_Gradient_Scale", 2);
+    glow.SetFloat("_Gradient_Offset", 1);
+    const int nearEnd = PixelAt({0, 0, -3.5f}).r, quarter = PixelAt({0, 0, -2}).r, beyond = PixelAt({0, 0, -1}).r;
+    EXPECT_GT(nearEnd, quarter);
+    EXPECT_GT(quarter, beyond);
+    EXPECT_GT(beyond, 0);
+    EXPECT_EQ(PixelAt({0, 0, 1}).r, 0);
+    EXPECT_EQ(PixelAt({0, 0, 3.5f}).r, 0);
+
+    glow.SetFloat("_Gradient_Scale", 0);
+    glow.SetFloat("_Gradient_Offset", 0);
+    EXPECT_EQ(PixelAt({0, 0, -3.5f}).r, 0);
+}
+
+TEST_F(DrawingTest, AWiderWindowShowsTheScenesOwnColoursBesideTheFrame) {
+    Show(R"(<Model material="Materials/Unlit"><Plane size="40 1" position="0 0 -3" color="#ff0000"/>
+            <Plane size="40 1" position="0 0 3" color="#00ff00"/></Model>)");
+    const Bitmap frame = renderer.Capture();
+    screen.SetWindowSize({240, 160});
+    ASSERT_EQ(screen.ViewportOrigin().x, 60);
+    const Bitmap wide = renderer.Capture();
+    // Beside each band of the field, its colour; beside the sky, the sky's.
+    for (const int row : {20, 80, 140}) {
+        const Bitmap::Pixel inside = frame.At(2, row);
+        for (const int column : {4, 236}) {
+            const Bitmap::Pixel beside = wide.At(column, row);
+            EXPECT_NEAR(beside.r, inside.r, 60) << row;
+            EXPECT_NEAR(beside.g, inside.g, 60) << row;
+            EXPECT_NEAR(beside.b, inside.b, 60) << row;
+        }
+    }
+}
+
 TEST_F(DrawingTest, APortraitIsUprightFramedAndClearAround) {
     const Template totem = AddTemplate(R"(<Model position="40 0 0" scale="9">
         <Ball color="#ff0000" position="0 1 0"/><Ball color="#00ff00"/></Model>)");

@@ -212,6 +212,25 @@ TEST_F(SceneOrder, APoolReusesItemsEachWithItsOwnContainer) {
     EXPECT_EQ(script.Take(), "p.enabled ");
 }
 
+TEST_F(SceneOrder, APoolKeepsNoMoreIdleItemsThanItsCap) {
+    const PoolSettings settings{.itemTemplate = AddTemplate(R"(<TestProbe name="p"/>)"), .maxKept = 2};
+    Open("", [&](Container& container) { container.Bind<Pool<TestProbe>>().With(settings); });
+    auto& pool = scenes.SceneRoot()->GetContainer().Resolve<Pool<TestProbe>>();
+    std::vector<TestProbe*> items;
+    std::vector<Ref<SceneObject>> objects;
+    for (int i = 0; i < 3; ++i) {
+        items.push_back(&pool.Spawn());
+        objects.push_back(Ref<SceneObject>::Lasting(items.back()->Object()));
+    }
+    for (TestProbe* item : items)
+        pool.Despawn(*item);
+    EXPECT_EQ(pool.IdleCount(), 2);
+    runtime.Step();
+    EXPECT_TRUE(objects[0] && objects[1]);
+    EXPECT_FALSE(objects[2]) << "the one beyond the cap is gone";
+    EXPECT_EQ(&pool.Spawn(), items[0]);
+}
+
 TEST_F(SceneOrder, APooledItemBeginsEachLifeAsANewOwner) {
     const PoolSettings settings{AddTemplate(R"(<Object name="p"><Lively/><Object name="child"/>
                                                 <RigidBody/><SphereCollider radius="0.3"/></Object>)"),

@@ -34,7 +34,7 @@ protected:
     void Enter(const std::string& id, float cooldown = 13) {
         Drive(fmt::format(R"(quit
             save Level.json {{"currentLevel": 4, "enemiesLevel": 24}}
-            save TutorialData.json {{"abilityUsageTutorialComplete": true, "stageChallengeTutorialStep": 2}}
+            save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "abilityUsageTutorialComplete": true, "stageChallengeTutorialStep": 2}}
             save Deck.json {{"Cards": {{"{0}": {{"id": "{0}"}}}}, "equippedAbility": "{0}"}}
             config ability_cards_config {{"{0}": {{"cooldown": {1}}}}}
             config level_settings {{"override": true, "levels": {{"4": {{"target": 1000000000}}}}, "level_order": [1, 2, 3, 4]}}
@@ -214,12 +214,14 @@ TEST_F(Abilities, ATutorialThatInterruptsAnAimCanStillBeAnswered) {
 }
 
 TEST_F(Abilities, ATutorialThatLetsGoOfTheScreenLetsTheAdTimersRunAgain) {
-    Drive(R"(save Level.json {"currentLevel": 4}
+    Drive(R"(quiet
+        save Level.json {"currentLevel": 4}
         save TutorialData.json {"stageChallengeTutorialStep": 2}
         save Deck.json {"Cards": {"acid_bath": {"id": "acid_bath"}}, "equippedAbility": "acid_bath"}
         config ability_cards_config {"acid_bath": {"cooldown": 600}}
         config grace_settings {"grace_stage": 0, "grace_score": 0}
         config int_first 10
+        config product_popups_enabled false
         until scene Home
         tap playTabButton
         until text "YOU HAVE UNLOCKED AN ABILITY!")");

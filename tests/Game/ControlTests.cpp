@@ -81,10 +81,13 @@ TEST_F(ControlTest, ASwitchReportsOnlyWhatThePlayerDoes) {
     auto& toggle = Find<ToggleSwitch>("sounds");
     std::vector<bool> heard;
     toggle.OnValueChange.Subscribe(owner, [&](bool on) { heard.push_back(on); });
+    EXPECT_TRUE(Find("offMark").IsActive());
     Drive("tap sounds");
+    EXPECT_FALSE(Find("offMark").IsActive());
     toggle.SetValue(false);
     Drive("wait 0.3");
     EXPECT_EQ(Find("knob").AnchoredPosition().x, toggle.settings.leftValue);
+    EXPECT_TRUE(Find("offMark").IsActive());
     toggle.SetInteractable(false);
     Drive("tap 0.5 0.5");
     EXPECT_EQ(heard, std::vector{true});

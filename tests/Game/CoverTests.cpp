@@ -95,6 +95,32 @@ TEST_F(TutorialOverlayTest, TheActionButtonWorksOverTheBlockerAndASceneChangeCle
     EXPECT_EQ(overlay->backdropImage->Alpha(), 0);
 }
 
+TEST_F(TutorialOverlayTest, TheTextKeepsOffWhatItPointsAtAndWhatItExplains) {
+    const auto plate = [&] { return overlay->infoPlate->Require<RectTransform>().ScreenRect(); };
+    const auto clear = [](const Rect& a, const Rect& b) {
+        return a.max.y <= b.min.y || b.max.y <= a.min.y || a.max.x <= b.min.x || b.max.x <= a.min.x;
+    };
+    const Rect upper = Find<RectTransform>("upper").ScreenRect(), lower = Find<RectTransform>("lower").ScreenRect();
+
+    // Asked to stand on the button that it points at, it moves to the nearer side of it.
+    overlay->FocusOnItem(Find("lower"));
+    overlay->SetInfoLabel("Tap here");
+    overlay->SetInfoLabelPosition(-200);
+    Drive("wait 0.1");
+    EXPECT_TRUE(clear(plate(), lower));
+    EXPECT_LT(std::abs(plate().Center().y - lower.Center().y), 400);
+
+    // What it explains is kept in sight too, and a height that is clear of both is kept.
+    overlay->Explain(Find("upper"));
+    overlay->SetInfoLabelPosition(500);
+    Drive("wait 0.1");
+    EXPECT_TRUE(clear(plate(), upper));
+    EXPECT_TRUE(clear(plate(), lower));
+    overlay->SetInfoLabelPosition(150);
+    Drive("wait 0.1");
+    EXPECT_EQ(overlay->infoPlate->AnchoredPosition().y, 150);
+}
+
 constexpr char ButtonsAndCover[] =
     R"(<Object template="UI/Button" name="upper" position="0 500"/><Object template="UI/Button" name="lower" position="0 -200"/>
        <Canvas name="cover" order="10500" position="0 500" size="600 300" active="false"><Image anchor="fill"/></Canvas>)";

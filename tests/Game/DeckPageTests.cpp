@@ -30,11 +30,8 @@ protected:
         Drive(fmt::format(R"(save Level.json {{"currentLevel": {}}}
                              save Player.json {{"goldAmount": {}}}
                              save Deck.json {}
-                             save TutorialData.json {{"upgradeTutorialComplete": true}}
-                             save Season.json {{"noticedSeasonId": "season_1"}}
-                             save FortuneWheel.json {{"nextSpinTime": 4102444800}}
-                             save Misc.json {{"isFreshStartSeen": true}}
-                             save FlashDeals.json {{"activeOffer": {{"productId": "vk_flashdeals_gold_1", "endTime": 4102444800, "isPurchased": true}}}}
+                             save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true}}
+                             quiet
                              size 540x3000
                              until scene Home)",
                           stage, gold, ToJson(deck).ToText()));

@@ -196,7 +196,7 @@ class DisplayTest : public GameTest, public ::testing::WithParamInterface<int> {
 
 TEST_P(DisplayTest, CoversNoLaneTrapOrTubeOnAnyShapeOfScreen) {
     Drive(fmt::format(
-        R"(save TutorialData.json {{"abilityUsageTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2}}
+        R"(save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "abilityUsageTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2}}
         save Level.json {{"currentLevel":{},"trapLevel":10}}
         wait 1
         scene Scenes/Game

@@ -16,7 +16,7 @@ protected:
     void Launch(int stage, std::string_view deals, std::string_view deck = "{}") {
         Drive(fmt::format(R"(save Level.json {{"currentLevel": {1}}}
             save Deck.json {2}
-            save TutorialData.json {{"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}}
+            save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}}
             save Season.json {{"noticedSeasonId": "season_1"}}
             save FortuneWheel.json {{"nextSpinTime": 4102444800}}
             save Misc.json {{"isFreshStartSeen": true}}

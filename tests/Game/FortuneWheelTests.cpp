@@ -10,7 +10,7 @@ namespace {
 using namespace FortuneWheel;
 
 constexpr const char* Player =
-    R"(save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+    R"(save TutorialData.json {"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
     save Season.json {"noticedSeasonId": "season_1"}
     save Misc.json {"isFreshStartSeen": true})";
 
@@ -118,10 +118,11 @@ INSTANTIATE_TEST_SUITE_P(Zones, FortuneWheelZones, ::testing::Values(0, -8, 9));
 
 TEST_F(FortuneWheelTest, AFreshStartPlaysStageTenOnItsOwnField) {
     Drive(R"(save Level.json {"currentLevel": 20, "highestLevel": 20}
-        save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2}
+        save TutorialData.json {"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2}
         save Season.json {"noticedSeasonId": "season_1"}
         save FortuneWheel.json {"nextSpinTime": 4102444800}
         save FlashDeals.json {"activeOffer": {"productId": "vk_flashdeals_gold_1", "endTime": 4102444800, "isPurchased": true}}
+        config product_popups_enabled false
         until scene FreshStart)");
     // What start-up read ahead is the old stage's.
     Get<LevelLoader>().LoadLevelImmediate();

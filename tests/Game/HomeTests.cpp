@@ -51,11 +51,8 @@ protected:
         Drive(fmt::format(R"(save Level.json {{"currentLevel": {}, "trapLevel": 1, "enemiesLevel": 1}}
                              save Player.json {}
                              save Upgrades.json {}
-                             save TutorialData.json {{"upgradeTutorialComplete": true}}
-                             save Season.json {{"noticedSeasonId": "season_1"}}
-                             save FortuneWheel.json {{"nextSpinTime": 4102444800}}
-                             save Misc.json {{"isFreshStartSeen": true}}
-                             save FlashDeals.json {{"activeOffer": {{"productId": "vk_flashdeals_gold_1", "endTime": 4102444800, "isPurchased": true}}}}
+                             save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true}}
+                             quiet
                              until scene Home)",
                           stage, player, upgrades));
     }

@@ -16,6 +16,7 @@ protected:
             save FortuneWheel.json {"nextSpinTime": 4102444800}
             # The store's offers of the day would change in the middle, and with them what the store shows.
             save Store.json {"offerResetTime": 4102444800}
+            config product_popups_enabled false
             config level_settings {"levels": {"23": {"target": 1e30}}}
             config pack_settings {"common_pack": {"gold_cost": 1, "common_chance": 1}}
             config int_first 1e9

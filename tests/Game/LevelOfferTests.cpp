@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         Drive(R"(config grace_settings {"grace_stage": 6, "grace_score": 0}
                  save Level.json {"currentLevel": 7, "trapLevel": 1, "enemiesLevel": 1}
-                 save TutorialData.json {"abilityTutorialComplete": true, "abilityUsageTutorialComplete": true, "stageChallengeTutorialStep": 2})");
+                 save TutorialData.json {"strongholdTownHallTutorialComplete": true, "abilityTutorialComplete": true, "abilityUsageTutorialComplete": true, "stageChallengeTutorialStep": 2})");
     }
 
     uint64_t& OfferTime() { return Get<RemoveAdsDataProcessor>().Data().offerPopupShownTime; }

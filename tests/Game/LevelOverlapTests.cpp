@@ -23,7 +23,7 @@ protected:
 
     /// With the goals introduced, and their first claim still to be taught.
     void EnterLevelBeforeFirstClaim() {
-        Drive(R"(save TutorialData.json {"stageChallengeTutorialStep":1}
+        Drive(R"(save TutorialData.json {"strongholdTownHallTutorialComplete": true, "stageChallengeTutorialStep":1}
                  until scene Home
                  scene Scenes/Game
                  wait 1)");
@@ -35,7 +35,7 @@ protected:
     void PileUp() {
         EquipAimedAbility();
         Drive(
-            R"(save TutorialData.json {"abilityUsageTutorialComplete":true,"cardUpgradeTutorialComplete":true,"upgradeTutorialComplete":true}
+            R"(save TutorialData.json {"strongholdTownHallTutorialComplete": true, "abilityUsageTutorialComplete":true,"cardUpgradeTutorialComplete":true,"upgradeTutorialComplete":true}
                  config int_first 1
                  config int_interval 8
                  config mystery_box_config {"interval":9999,"reward_weight_map":{"Blobs":0,"Gold":1,"CommonPack":0},"gold_reward_config":{"min_gold":12}}
@@ -76,7 +76,7 @@ TEST_F(LevelOverlapTest, AStoppedTimerBringsNoOffer) {
 
 TEST_F(LevelOverlapTest, NoBreakComesDuringAnAimThatAnOfferInterrupted) {
     EquipAimedAbility();
-    Drive(R"(save TutorialData.json {"abilityUsageTutorialComplete":true}
+    Drive(R"(save TutorialData.json {"strongholdTownHallTutorialComplete": true, "abilityUsageTutorialComplete":true}
              config int_first 1)");
     EnterLevel();
     Drive("until enabled abilityCastButton\ntap abilityCastButton");

@@ -181,7 +181,7 @@ TEST_F(RemoteConfig, AWrongValueIsLoggedByKeyAndTheDefaultServesWhole) {
 TEST_F(RemoteConfig, NoShapeOfAnyKeyStopsTheProjectFromStarting) {
     Launch();
     const RemoteValues keys = Get<RemoteConfigDefaultParameters>().builtIn;
-    EXPECT_EQ(keys.size(), 40u);
+    EXPECT_EQ(keys.size(), 41u);
     for (const char* value : {"null", "{}", "[]", "-1", R"("{")"}) {
         Json values;
         for (const auto& [key, text] : keys)

@@ -48,7 +48,7 @@ TEST_F(RemoteDefaults, WithEveryKeyMalformedEachIsLoggedOnceByNameAndTheGamePlay
         Drive(R"(quit
                  log
                  save Level.json {"currentLevel": 7, "trapLevel": 1, "enemiesLevel": 1}
-                 save TutorialData.json {"stageChallengeTutorialStep": 2})");
+                 save TutorialData.json {"strongholdTownHallTutorialComplete": true, "stageChallengeTutorialStep": 2})");
         for (const auto& [key, text] : keys)
             Drive(fmt::format("config {} {}", key, wrong));
         Drive("until scene Home\n tap settingsButton\n wait 1");

@@ -83,6 +83,7 @@ TEST_F(SeasonRewards, TheTrackLeavesOutMissingPremiumRewardsAndFliesNothingForAn
     Drive(ShortSeason);
     Drive(R"(save Level.json {"currentLevel": 7}
              save Season.json {"ownedTokens": 25, "noticedSeasonId": ""}
+             config product_popups_enabled false
              until control seasonButton
              wait 1
              tap seasonButton

@@ -103,9 +103,7 @@ class AuthoredGoalTest : public GameTest, public ::testing::WithParamInterface<i
 
 TEST_P(AuthoredGoalTest, CanBeReachedAndPays) {
     Drive(fmt::format(R"(save Level.json {{"currentLevel":{}}}
-                         save FortuneWheel.json {{"nextSpinTime": 4102444800}}
-                         save Misc.json {{"isFreshStartSeen": true}}
-                         save FlashDeals.json {{"activeOffer": {{"productId": "vk_flashdeals_gold_1", "endTime": 4102444800, "isPurchased": true}}}})",
+                         quiet)",
                       GetParam()));
     EnterLevel();
     const std::vector<StageGoalConfig>& goals = Get<ICurrentLevel>().Goals();

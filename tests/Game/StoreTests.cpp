@@ -16,11 +16,8 @@ namespace {
 using namespace InAppProducts;
 
 constexpr const char* Home = R"(save Level.json {"currentLevel": 9}
-    save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
-    save Season.json {"noticedSeasonId": "season_1"}
-    save FortuneWheel.json {"nextSpinTime": 4102444800}
-    save Misc.json {"isFreshStartSeen": true}
-    save FlashDeals.json {"activeOffer": {"productId": "vk_flashdeals_gold_1", "endTime": 4102444800, "isPurchased": true}}
+    save TutorialData.json {"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+    quiet
     until scene Home)";
 /// Only one epic card is owned, and only epic offers are made.
 constexpr const char* OneEpicCard =
@@ -125,11 +122,8 @@ TEST_F(HomeStore, ASinglePurchaseGoesAtOnceAndTheRestStay) {
 
 TEST_F(HomeStore, GoldGrowsWithTheStageOnTheTileOnTheScreenAndInTheSave) {
     Drive(R"(save Level.json {"currentLevel": 16}
-             save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
-    save Season.json {"noticedSeasonId": "season_1"}
-    save FortuneWheel.json {"nextSpinTime": 4102444800}
-    save Misc.json {"isFreshStartSeen": true}
-    save FlashDeals.json {"activeOffer": {"productId": "vk_flashdeals_gold_1", "endTime": 4102444800, "isPurchased": true}}
+             save TutorialData.json {"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+    quiet
              set purchase ok
              until scene Home
              tap storeTabButton

@@ -54,7 +54,7 @@ class StrongholdTest : public GameTest {
 protected:
     void Enter(std::string_view stronghold) {
         Drive(fmt::format(R"(save Level.json {{"currentLevel": 9}}
-            save TutorialData.json {{"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2}}
+            save TutorialData.json {{"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2, "strongholdTownHallTutorialComplete": true}}
             save Player.json {{"goldAmount": 500}}
             save FortuneWheel.json {{"nextSpinTime": 4102444800}}
             save Stronghold.json {}

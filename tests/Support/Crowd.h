@@ -27,15 +27,12 @@ public:
 
     static std::string ScriptToSave(int stage) {
         return fmt::format(R"(save Level.json {{"currentLevel": {0}, "highestLevel": {0}}})"
-                           "\nsave TutorialData.json {1}\nsave Season.json {{\"noticedSeasonId\": \"season_1\"}}"
-                           "\nsave FortuneWheel.json {{\"nextSpinTime\": 4102444800}}"
-                           "\nsave Misc.json {{\"isFreshStartSeen\": true}}"
-                           "\nsave FlashDeals.json {{\"activeOffer\": {{\"productId\": \"vk_flashdeals_gold_1\", "
-                           "\"endTime\": 4102444800, \"isPurchased\": true}}}}",
+                           "\nsave TutorialData.json {1}\nquiet",
                            stage,
                            R"({"trapTutorialComplete": true, "tapBoostTutorialComplete": true,)"
                            R"( "abilityTutorialComplete": true, "abilityUsageTutorialComplete": true,)"
                            R"( "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true,)"
+                           R"( "strongholdTownHallTutorialComplete": true,)"
                            R"( "stageChallengeTutorialStep": 2})");
     }
 

@@ -148,6 +148,9 @@ Json Driver::Dispatch(Command& command) {
         requireStopped();
         const std::string file = command.Word();
         _game.WriteSave(file, command.RestAsJson());
+    } else if (verb == "quiet") {
+        requireStopped();
+        QuietHome();
     } else if (verb == "config") {
         requireStopped();
         const std::string key = command.Word();
@@ -192,6 +195,24 @@ void Driver::Tap(Command& command) {
     if (!control)
         Refuse("{} is absent or covered: {}", name, Look().ToText());
     _finger.Tap(*control);
+}
+
+void Driver::QuietHome() {
+    // Each record keeps what the script saved in it already, whichever of the two came first.
+    const auto merge = [this](const std::string& file, std::string_view key, Json value) {
+        Json record = _game.ReadSave(file);
+        if (!record.If<Json::Object>())
+            record = Json::Object{};
+        record[key] = std::move(value);
+        _game.WriteSave(file, record);
+    };
+    constexpr int64_t Never = 4102444800; // 2100, in Unix seconds
+    merge("Season.json", "noticedSeasonId", "season_1");
+    merge("FortuneWheel.json", "nextSpinTime", Never);
+    merge("Misc.json", "isFreshStartSeen", true);
+    merge("FlashDeals.json", "activeOffer",
+          Json::Object{{"productId", "vk_flashdeals_gold_1"}, {"endTime", Never}, {"isPurchased", true}});
+    _game.SetConfigDefault("product_popups_enabled", false);
 }
 
 void Driver::Set(Command& command) {

@@ -26,6 +26,8 @@ private:
     void Expect(Command& command);
     void Tap(Command& command);
     void Set(Command& command);
+    /// Keeps every start-up offer and notice away from Home, so that a script meets only what it sets up.
+    void QuietHome();
     void Show(Command& command);
     Json Play(Command& command);
     Json Look();

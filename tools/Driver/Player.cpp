@@ -14,9 +14,10 @@ constexpr double StuckSeconds = 300;
 
 /// The ways out of a page that cost nothing, the better first. The rating popup and the offers fall under them too, and
 /// so does the offer to start over, which the player reads through and declines, keeping its stage.
-constexpr std::string_view Answers[] = {
-    "dismissButton", "claimButton",           "openButton",          "continueButton",      "nextStageButton",
-    "closeButton",   "stageGoalsCloseButton", "introContinueButton", "featsContinueButton", "declineButton"};
+constexpr std::string_view Answers[] = {"dismissButton",         "claimButton",          "openButton",
+                                        "continueButton",        "nextStageButton",      "closeButton",
+                                        "stageGoalsCloseButton", "introContinueButton",  "featsContinueButton",
+                                        "declineButton",         "zombiePreviewContinue"};
 
 } // namespace
 
@@ -38,9 +39,10 @@ std::vector<StageReport> Player::Play(double seconds, int lastStage) {
 }
 
 void Player::Act() {
-    if (FollowTutorial() || AnswerPage())
-        return;
     const std::string_view scene = Runtime::Get<Scenes>().OpenName();
+    // The stronghold's drawers have close buttons of their own, which it would otherwise answer first.
+    if (FollowTutorial() || Spin() || (scene == "Stronghold" && TendStronghold()) || AnswerPage())
+        return;
     if (scene == "Game")
         PlayLevel();
     else if (scene == "Home")
@@ -51,10 +53,33 @@ bool Player::FollowTutorial() {
     if (Tap("actionButton"))
         return true;
     const std::optional<Vec2> hand = Sight::TutorialHand();
-    if (!hand || _controls.empty())
+    if (!hand)
         return false;
-    Tap(std::ranges::min(_controls, {}, [&](const auto& control) { return glm::distance(control.center, *hand); }));
+    // The hand points at a control, or at something in the world, such as a building, that is no control.
+    constexpr float Reach = 80; // UI units
+    const auto distance = [&](const VisibleControl& control) { return glm::distance(control.center, *hand); };
+    if (!_controls.empty()) {
+        if (const VisibleControl& nearest = std::ranges::min(_controls, {}, distance); distance(nearest) < Reach) {
+            Tap(nearest);
+            return true;
+        }
+    }
+    _finger.Tap(Finger::PointOf(*hand));
     return true;
+}
+
+bool Player::Spin() {
+    const VisibleControl* spin = Find("spinButton");
+    if (!spin || Sight::AsksForAd(*spin))
+        return false;
+    Tap(*spin);
+    Boast("spin");
+    return true;
+}
+
+void Player::Boast(std::string deed) {
+    _deeds.push_back(std::move(deed));
+    _lastHeadway = _now;
 }
 
 bool Player::AnswerPage() {

@@ -16,7 +16,10 @@ struct StageReport {
     int casts = 0;
     int boxes = 0;
     int goalClaims = 0;
-    FIELDS(stage, seconds, longestWait, crowd, purchases, casts, boxes, goalClaims)
+    /// What the player did away from the level since the stage before: "spin", "store", "season", "build",
+    /// "upgrade" and "join", once for each time.
+    std::vector<std::string> deeds;
+    FIELDS(stage, seconds, longestWait, crowd, purchases, casts, boxes, goalClaims, deeds)
 };
 
 /// A sensible player, by which the game's pace is measured. It goes by what is on the screen, acts by touch alone,
@@ -31,17 +34,23 @@ public:
 
 private:
     /// What is left to do on a visit home, in order.
-    enum class Errand { Cards, Skills, NextStage };
+    enum class Errand { Cards, Skills, Season, Event, Store, Stronghold, NextStage };
     struct Visit {
         Errand errand = Errand::Cards;
         bool isTabOpen = false;
         int swipes = 0;
+        /// Taps on one page, which has only so many things to do.
+        int taps = 0;
+        bool hasSeenStronghold = false;
     };
 
     // Each step that gives a bool says whether it found something to do.
     void Act();
     bool FollowTutorial();
     bool AnswerPage();
+    /// A free spin of the wheel, whenever the wheel is open.
+    bool Spin();
+    void Boast(std::string deed);
     void RefuseIfStuck() const;
 
     // In PlayerInLevel.cpp.
@@ -58,6 +67,12 @@ private:
     bool TendCards();
     bool EquipBetter(std::span<const std::string_view> ranking, int& rank);
     bool BuySkill();
+    bool TendSeason();
+    bool JoinEvent();
+    bool Shop();
+    bool VisitStronghold();
+    /// In the stronghold: builds and upgrades what it can pay for, then goes home.
+    bool TendStronghold();
 
     void Glance();
     /// Among the controls of the last glance: the frontmost enabled one.
@@ -74,9 +89,12 @@ private:
     std::vector<StageReport> _completed;
     std::optional<StageReport> _stage;
     Visit _visit;
+    /// Done since the last stage began.
+    std::vector<std::string> _deeds;
     /// Of the cards that it has equipped.
     int _tubeRank = -1;
     int _abilityRank = -1;
+    bool _hasJoinedEvent = false;
     /// Seconds played, which go on across launches.
     double _now = 0;
     double _stageStart = 0;

@@ -26,7 +26,7 @@ void Player::WatchStage() {
     }
 
     if (number > 0 && !isComplete && !_controls.empty() && (!_stage || _stage->stage != number)) {
-        _stage = StageReport{.stage = number};
+        _stage = StageReport{.stage = number, .deeds = std::exchange(_deeds, {})};
         _stageStart = _lastAffordable = _lastHeadway = _now;
         _visit = {};
     }

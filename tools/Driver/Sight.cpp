@@ -3,6 +3,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/SceneGraph.h"
+#include "Engine/UI/Label.h"
 #include "Game/Widgets/TutorialSystem/TutorialOverlay.h"
 
 namespace Velkor::Sight {
@@ -47,6 +48,25 @@ bool HasAlert(const VisibleControl& control) {
     const auto isAlert = [](const SceneObject& object) { return object.Tag() == "Alert"; };
     return std::ranges::any_of(FindActive([&](const SceneObject& object) { return object.Name() == control.name; }),
                                [&](const SceneObject* object) { return !FindActive(isAlert, *object).empty(); });
+}
+
+bool Wears(const VisibleControl& control, std::string_view part) {
+    const auto isPart = [&](const SceneObject& object) { return object.Name() == part; };
+    return std::ranges::any_of(FindActive([&](const SceneObject& object) { return object.Name() == control.name; }),
+                               [&](const SceneObject* object) { return !FindActive(isPart, *object).empty(); });
+}
+
+bool AsksForAd(const VisibleControl& control) {
+    return Wears(control, "adIcon") || Wears(control, "videoIcon") || Wears(control, "skipAdsIcon");
+}
+
+int NumberOn(std::string_view name) {
+    int number = 0;
+    for (const SceneObject* object : FindActive([&](const SceneObject& each) { return each.Name() == name; }))
+        for (const Label* label : object->GetComponentsInChildren<Label>())
+            if (label->Object().IsActiveInHierarchy())
+                number = std::max(number, LastNumber(label->Text()));
+    return number;
 }
 
 int LastNumber(std::string_view text) {

@@ -12,8 +12,16 @@ Vec2 OnScreen(const SceneObject& object);
 
 /// Where the tutorial's hand points, while it shows.
 std::optional<Vec2> TutorialHand();
+/// Whether an active object of that name lies within the control, as a badge, a glow or an icon does.
+bool Wears(const VisibleControl& control, std::string_view part);
 /// Whether the control wears a lit alert badge.
 bool HasAlert(const VisibleControl& control);
+
+/// Whether the control shows the video of a rewarded ad, or the tickets that stand in for it.
+bool AsksForAd(const VisibleControl& control);
+
+/// The last number that the active object of that name shows, as a counter does; 0 when there is none.
+int NumberOn(std::string_view name);
 
 /// The last number in a text, as in "UPGRADE 1,250"; 0 when there is none.
 int LastNumber(std::string_view text);

@@ -32,6 +32,11 @@ struct Appearance {
     Vec2 tiling{1}, offset;
     /// At 1 the mesh bulges like a pillow.
     float inflation = 0;
+    /// A sweep through the mesh's bounds along an axis (0 x, 1 y, 2 z; none below 0): a point a share t of the way
+    /// along keeps offset − scale × t of its alpha, between 0 and 1. Both at 0 hide the mesh; growing them together
+    /// raises it from the low end.
+    int gradientAxis = -1;
+    float gradientScale = 0, gradientOffset = 0;
 };
 
 } // namespace Velkor

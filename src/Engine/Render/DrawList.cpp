@@ -78,11 +78,13 @@ void DrawList::Add(const Mesh& mesh, const DrawPass& pass, const Mat4& matrix, c
                              .inflated = appearance.inflation != 0,
                              .fading = pass.blend == Blend::Opaque && alpha < 1});
     const Mat4 rows = glm::transpose(matrix);
-    batch.instances.push_back({{rows[0], rows[1], rows[2]},
-                               appearance.color.WithAlpha(std::min(alpha, 1.0f)).ToVec4(),
-                               appearance.tintColor.WithAlpha(Clamp01(appearance.tintIntensity)).ToVec4(),
-                               appearance.emission.WithAlpha(appearance.inflation).ToVec4(),
-                               {appearance.tiling, appearance.offset}});
+    batch.instances.push_back(
+        {{rows[0], rows[1], rows[2]},
+         appearance.color.WithAlpha(std::min(alpha, 1.0f)).ToVec4(),
+         appearance.tintColor.WithAlpha(Clamp01(appearance.tintIntensity)).ToVec4(),
+         appearance.emission.WithAlpha(appearance.inflation).ToVec4(),
+         {appearance.tiling, appearance.offset},
+         {appearance.gradientScale, appearance.gradientOffset, static_cast<float>(appearance.gradientAxis), 0}});
     batch.bounds.Include(bounds);
     batch.zoom = std::max(batch.zoom, zoom);
 }

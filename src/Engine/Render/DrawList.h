@@ -21,6 +21,8 @@ public:
         /// The inflation is in w.
         Vec4 emission;
         Vec4 tilingOffset{1, 1, 0, 0};
+        /// The sweep's scale, offset and axis; no sweep with an axis below 0.
+        Vec4 gradient{0, 1, -1, 0};
     };
 
     struct Key {

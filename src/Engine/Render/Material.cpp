@@ -20,6 +20,10 @@ float Appearance::* Material::FloatNamed(std::string_view name) {
         return &Appearance::tintIntensity;
     if (name == "_Alpha" || name == "_Opacity")
         return &Appearance::alpha;
+    if (name == "_Gradient_Scale")
+        return &Appearance::gradientScale;
+    if (name == "_Gradient_Offset")
+        return &Appearance::gradientOffset;
     throw std::invalid_argument(fmt::format("Materials have no number named {}", name));
 }
 

@@ -25,9 +25,11 @@ struct Material {
         fields.AddAll("texture, scroll, blend, order, lit, receiveShadows, fog, depthTest, doubleSided", texture,
                       scroll, pass.blend, pass.order, pass.lit, pass.receiveShadows, pass.fog, pass.depthTest,
                       pass.doubleSided);
+        fields.AddAll("gradientAxis, gradientScale, gradientOffset", appearance.gradientAxis, appearance.gradientScale,
+                      appearance.gradientOffset);
     }
 
-    /// A named value, such as "_Alpha" or "_TintColor". An unknown name throws.
+    /// A named value, such as "_Alpha", "_Gradient_Scale" or "_TintColor". An unknown name throws.
     float GetFloat(std::string_view name) const { return appearance.*FloatNamed(name); }
     Color GetColor(std::string_view name) const { return appearance.*ColorNamed(name); }
 

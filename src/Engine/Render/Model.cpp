@@ -41,7 +41,11 @@ const Material& Model::CurrentMaterial() const {
 }
 
 void Model::SetFloat(std::string_view name, float value) {
-    (Material::FloatNamed(name) == &Appearance::alpha ? _alpha : _tintIntensity) = value;
+    const auto member = Material::FloatNamed(name);
+    (member == &Appearance::alpha            ? _alpha
+     : member == &Appearance::gradientScale  ? _gradientScale
+     : member == &Appearance::gradientOffset ? _gradientOffset
+                                             : _tintIntensity) = value;
 }
 
 void Model::SetColor(std::string_view name, Color value) {
@@ -56,7 +60,7 @@ void Model::SetTexture(std::string_view name, Asset<Picture> picture) {
 }
 
 void Model::ClearValues() {
-    _alpha = _tintIntensity = std::nullopt;
+    _alpha = _tintIntensity = _gradientScale = _gradientOffset = std::nullopt;
     color = _tintColor = _emission = std::nullopt;
     texture = {};
 }
@@ -68,6 +72,8 @@ Appearance Model::CurrentAppearance() const {
     appearance.tintColor = _tintColor.value_or(appearance.tintColor);
     appearance.tintIntensity = _tintIntensity.value_or(appearance.tintIntensity);
     appearance.emission = _emission.value_or(appearance.emission);
+    appearance.gradientScale = _gradientScale.value_or(appearance.gradientScale);
+    appearance.gradientOffset = _gradientOffset.value_or(appearance.gradientOffset);
     appearance.inflation = _inflation;
     return appearance;
 }

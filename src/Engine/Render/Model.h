@@ -47,7 +47,7 @@ public:
 
 private:
     MeshPtr _mesh;
-    std::optional<float> _alpha, _tintIntensity;
+    std::optional<float> _alpha, _tintIntensity, _gradientScale, _gradientOffset;
     std::optional<Color> _tintColor, _emission;
     float _inflation = 0;
 };

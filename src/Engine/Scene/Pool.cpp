@@ -44,7 +44,10 @@ bool PoolBase::Return(SceneObject& item) {
         return false;
     if (Life* life = item.PartOf())
         life->End();
-    _idle.push_back(Ref<SceneObject>::Lasting(item));
+    if (_settings.maxKept > 0 && std::ssize(_idle) >= _settings.maxKept)
+        item.Destroy();
+    else
+        _idle.push_back(Ref<SceneObject>::Lasting(item));
     return true;
 }
 

@@ -11,6 +11,8 @@ struct PoolSettings {
     std::string group = "Pool";
     /// Gives each item a container of its own.
     Bindings bindings;
+    /// The most items that wait in the pool; one that comes back beyond it is destroyed. 0 keeps them all.
+    int maxKept = 0;
 };
 
 /// The part of a pool that does not depend on its items' type.
@@ -40,7 +42,8 @@ private:
     int _made = 0;
 };
 
-/// Copies of a template that are switched off and on instead of being destroyed and made. It grows without limit.
+/// Copies of a template that are switched off and on instead of being destroyed and made. It grows without limit, and
+/// keeps as many as `maxKept` of them.
 /// `container.Bind<SplatEffect::Pool>().With(PoolSettings{splatTemplate, 15, "Splat Effects"});`
 /// Each copy begins a new `Life` as it is taken out, and ends it as it goes back: a `Ref` to any of its objects,
 /// components or services from an earlier life is null, and what was tied to them in that life has ended.

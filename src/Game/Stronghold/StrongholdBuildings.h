@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/References.h"
 #include "Game/Core/Stronghold/BuildingType.h"
+#include "Game/Stronghold/Actions/BuildingActions.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 #include "Game/Stronghold/World/BuildingViews.h"
 
@@ -67,6 +68,15 @@ public:
 private:
     ITownProperties& _town = Inject();
     BlobsCollector& _collector = Inject();
+};
+
+/// The bank also tells of its taxes, which the stronghold's tutorial runs once, shortened.
+class BankBuilding : public BuildingFacade {
+public:
+    BankAction& Action() const { return _action; }
+
+private:
+    BankAction& _action = Inject();
 };
 
 } // namespace Velkor

@@ -9,12 +9,18 @@
 #include "Game/Core/Stronghold/BuildingType.h"
 #include "Game/Core/Stronghold/StrongholdSettings.h"
 #include "Game/Stronghold/Actions/BuildingAction.h"
+#include "Game/Stronghold/Actions/BuildingActions.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 #include "Game/Stronghold/Skills/BuildingSkills.h"
 #include "Game/Stronghold/StrongholdBuildings.h"
 #include "Game/Stronghold/TownHall/TownHall.h"
+#include "Game/Stronghold/UI/ActionPanels.h"
 #include "Game/Stronghold/UI/BuildingChips.h"
+#include "Game/Stronghold/UI/BuildingSkillsUI.h"
 #include "Game/Stronghold/UI/BuildingUpgradeUI.h"
+#include "Game/Stronghold/UI/CardActionReward.h"
+#include "Game/Stronghold/UI/CardTradeSelect.h"
+#include "Game/Stronghold/UI/TownHallUI.h"
 #include "Game/Stronghold/World/Ambience.h"
 #include "Game/Stronghold/World/BuildingViews.h"
 
@@ -73,8 +79,11 @@ public:
     HomeButtonPresenter::Settings homeButton;
     TouchBlocker::Settings touchBlocker;
     Ref<ParticleAttraction> xpParticleAttraction;
+    Ref<BuildingSkillDrawer> buildingSkillDrawer;
+    CardActionRewardPresenter::Settings cardActionReward;
     FIELDS(buildingTitleView, strongholdCanvas, inputSettings, stageChip, buildChip, levelChip, upgradeChip, xpChip,
-           actionChip, skillChip, blobsChip, floating, homeButton, touchBlocker, xpParticleAttraction)
+           actionChip, skillChip, blobsChip, floating, homeButton, touchBlocker, xpParticleAttraction,
+           buildingSkillDrawer, cardActionReward)
 
     void InstallBindings(Container& container) override {
         container.BindValue(inputSettings).OnlyInto<StrongholdInputManager>();
@@ -93,6 +102,8 @@ public:
         container.Bind<HomeButtonPresenter>().With(homeButton);
         container.Bind<TouchBlocker>().As<ITouchBlocker>().With(touchBlocker);
         container.Bind<BuildingXpCurrencyParticle>().With(xpParticleAttraction);
+        container.BindInstance(buildingSkillDrawer);
+        container.Bind<CardActionRewardPresenter>().With(cardActionReward);
     }
 };
 
@@ -173,10 +184,20 @@ private:
 };
 
 class TownHallInstaller : public BuildingInstaller {
+public:
+    Ref<TownLootContainerView> lootContainer;
+    Ref<TownHallStatsContainerView> statsContainer;
+    FIELDS_WITH_BASE(BuildingInstaller, lootContainer, statsContainer)
+
+private:
     void BindFacade(Container& container) override {
         container.Bind<TownProperties>().As<ITownProperties>().Order(-40);
         container.Bind<BlobsCollector>();
         container.Bind<BuildingBlobsChipPresenter>();
+        container.BindInstance(lootContainer);
+        container.BindInstance(statsContainer);
+        container.Bind<TownHallLootPresenter>();
+        container.Bind<TownHallStatsPresenter>();
         container.Bind<TownHallBuilding>().As<BuildingFacade>().As<IBuilding>().Eager();
     }
     std::string BuildingId() const override { return BuildingIdentifiers::TownHallBuilding; }
@@ -201,42 +222,100 @@ class TownHallInstaller : public BuildingInstaller {
 template <class Settings>
 void BindActionSettings(Container& container, std::optional<Settings> BuildingActionConfig::* member) {
     container.BindMethod([member](Container& building) {
-        return BuildingActionConfigSource::Fetch(building.Resolve<IRemoteConfig>(), member).value_or(Settings{});
+        return BuildingActionConfigSource::FetchActionConfig(building.Resolve<IRemoteConfig>(), member)
+            .value_or(Settings{});
     });
 }
 
+/// A building's timed action with its panel, in the building's container.
+template <class TAction, class TView, class TPresenter>
+struct BuildingActionInstaller {
+    static void Install(Container& container, const std::string& buildingId, Ref<TView> panel) {
+        InstallBuildingAction<TAction>(container, buildingId);
+        container.BindInstance(panel);
+        container.Bind<TPresenter>().template As<IActionRewardClaimHandler>();
+        container.Bind<BuildingActionChipPresenter>();
+    }
+};
+
+using BankActionInstaller = BuildingActionInstaller<BankAction, BankActionContainer, BankActionPresenter>;
+using AbilityLabActionInstaller =
+    BuildingActionInstaller<AbilityLabAction, AbilityLabActionContainer, AbilityLabActionPresenter>;
+
+/// The trade also has its choice of cards and its record of them.
+struct TradeActionInstaller {
+    static void Install(Container& container, const std::string& buildingId, Ref<TradeActionContainer> panel,
+                        Ref<CardTradeSelectDrawer> selectDrawer) {
+        container.BindMethod([](Container& building) -> TradeActionCardData& {
+            return building.Resolve<StrongholdDataProcessor>().Data().tradeActionCardData;
+        });
+        container.BindInstance(selectDrawer);
+        container.Bind<CardTradeSelectPresenter>();
+        BuildingActionInstaller<TradeAction, TradeActionContainer, TradeActionPresenter>::Install(container, buildingId,
+                                                                                                  panel);
+    }
+};
+
 /// A building whose level-ups bring skill points.
 class SkilledBuildingInstaller : public BuildingInstaller {
+public:
+    Ref<BuildingSkillsContainer> skillsContainer;
+    FIELDS_WITH_BASE(BuildingInstaller, skillsContainer)
+
 protected:
     void InstallMore(Container& container) override {
         BuildingSkillsInstaller::Install(container, BuildingId());
+        container.BindInstance(skillsContainer);
+        container.Bind<BuildingSkillsPresenter>();
         container.Bind<BuildingSkillAvailableChipPresenter>();
     }
 };
 
 class BankInstaller : public SkilledBuildingInstaller {
+public:
+    Ref<BankActionContainer> actionContainer;
+    FIELDS_WITH_BASE(SkilledBuildingInstaller, actionContainer)
+
+private:
     std::string BuildingId() const override { return BuildingIdentifiers::BankBuilding; }
     BuildingType Type() const override { return BuildingType::CentralBank; }
+    void BindFacade(Container& container) override {
+        container.Bind<BankBuilding>().As<BuildingFacade>().As<IBuilding>().Eager();
+    }
     void InstallMore(Container& container) override {
-        SkilledBuildingInstaller::InstallMore(container);
         BindActionSettings(container, &BuildingActionConfig::centralBankActionSettings);
+        SkilledBuildingInstaller::InstallMore(container);
+        BankActionInstaller::Install(container, BuildingId(), actionContainer);
     }
 };
 
 class AbilityLabInstaller : public SkilledBuildingInstaller {
+public:
+    Ref<AbilityLabActionContainer> actionContainer;
+    FIELDS_WITH_BASE(SkilledBuildingInstaller, actionContainer)
+
+private:
     std::string BuildingId() const override { return BuildingIdentifiers::AbilityLabBuilding; }
     BuildingType Type() const override { return BuildingType::AbilityLab; }
     void InstallMore(Container& container) override {
-        SkilledBuildingInstaller::InstallMore(container);
         BindActionSettings(container, &BuildingActionConfig::abilityLabActionSettings);
+        SkilledBuildingInstaller::InstallMore(container);
+        AbilityLabActionInstaller::Install(container, BuildingId(), actionContainer);
     }
 };
 
 class TradeWagonInstaller : public BuildingInstaller {
+public:
+    Ref<TradeActionContainer> actionContainer;
+    Ref<CardTradeSelectDrawer> tradeSelectDrawer;
+    FIELDS_WITH_BASE(BuildingInstaller, actionContainer, tradeSelectDrawer)
+
+private:
     std::string BuildingId() const override { return BuildingIdentifiers::TradeWagonBuilding; }
     BuildingType Type() const override { return BuildingType::TradeWagon; }
     void InstallMore(Container& container) override {
         BindActionSettings(container, &BuildingActionConfig::tradeWagonActionSettings);
+        TradeActionInstaller::Install(container, BuildingId(), actionContainer, tradeSelectDrawer);
     }
 };
 

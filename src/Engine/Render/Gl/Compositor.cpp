@@ -12,6 +12,23 @@ constexpr std::pair<Color, Color> Clear{{0, 0, 0, 0}, {0, 0, 0, 0}};
 
 /// Pictures in the world get twice their own size, within these.
 constexpr float SmallestTexture = 128, LargestTexture = 1024;
+/// How much smaller each step of the surround's blur is than the one before.
+constexpr int SurroundReductions[] = {6, 6};
+/// Along each edge of a frame without a world.
+constexpr int EdgeSteps = 10;
+
+/// Rectangles are left, bottom, right and top, in pixels.
+void Blit(GLuint from, glm::ivec4 fromRect, GLuint to, glm::ivec4 toRect) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(fromRect.x, fromRect.y, fromRect.z, fromRect.w, toRect.x, toRect.y, toRect.z, toRect.w,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+}
+
+void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
+    Blit(from, {0, 0, fromSize}, to, {0, 0, toSize});
+}
 
 } // namespace
 
@@ -53,7 +70,7 @@ void Compositor::Begin(glm::ivec2 viewport, int samples) {
     _painter.DropDeadMeshes();
     if (!_screen || _screen->samples.Size() != viewport || _screen->sampleCount != samples)
         _screen.emplace(viewport, samples);
-    _hasWorld = false;
+    _hasWorld = _hasSurround = false;
 }
 
 void Compositor::DrawWorld(DrawList& list, WorldPainter::Shot shot) {
@@ -74,8 +91,12 @@ void Compositor::DrawImage(DrawList& list, WorldPainter::Shot shot, const Render
 }
 
 void Compositor::BeginOverlay() {
-    if (_hasWorld)
+    if (_hasWorld) {
         _screen->Resolve();
+        // The world alone: the interface would smear its buttons into the sides.
+        if (_isFramed)
+            KeepSurround(_screen->canvas);
+    }
     _screen->canvas.target.Bind();
     if (!_hasWorld) {
         glClearColor(_surround.first.r, _surround.first.g, _surround.first.b, 1);
@@ -86,13 +107,53 @@ void Compositor::BeginOverlay() {
 void Compositor::Present(GLuint window, const Screen& screen) {
     const glm::ivec2 size = screen.WindowSize(), origin = screen.ViewportOrigin();
     glDisable(GL_SCISSOR_TEST);
-    if (size != screen.ViewportSize()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, window);
-        glViewport(0, 0, size.x, size.y);
+    _isFramed = size != screen.ViewportSize();
+    if (_isFramed) {
+        // The scene's own colours go on beyond the frame, stretched so that its sky and its ground stay level. Without
+        // a world, only the frame's outermost colours go on, which keeps its buttons out of the margins.
+        if (!_hasSurround)
+            KeepSurround(_screen->canvas);
         glDisable(GL_DEPTH_TEST);
-        _painter.DrawGradient(_surround.first, _surround.second);
+        const GLuint blurred = _surroundSmall->target.Id();
+        const glm::ivec2 small = _surroundSmall->texture.Size(), end = origin + screen.ViewportSize();
+        if (_hasWorld) {
+            Blit(blurred, small, window, size);
+        } else {
+            // Its two outermost lines, each smoothed along its length to a few steps.
+            const bool isWide = origin.x > 0;
+            const glm::ivec2 edges = isWide ? glm::ivec2(2, EdgeSteps) : glm::ivec2(EdgeSteps, 2);
+            if (!_surroundEdges || _surroundEdges->texture.Size() != edges)
+                _surroundEdges.emplace(edges);
+            const GLuint smooth = _surroundEdges->target.Id();
+            if (isWide) {
+                Blit(blurred, {0, 0, 1, small.y}, smooth, {0, 0, 1, edges.y});
+                Blit(blurred, {small.x - 1, 0, small.x, small.y}, smooth, {1, 0, 2, edges.y});
+                Blit(smooth, {0, 0, 1, edges.y}, window, {0, 0, origin.x, size.y});
+                Blit(smooth, {1, 0, 2, edges.y}, window, {end.x, 0, size.x, size.y});
+            } else {
+                Blit(blurred, {0, 0, small.x, 1}, smooth, {0, 0, edges.x, 1});
+                Blit(blurred, {0, small.y - 1, small.x, small.y}, smooth, {0, 1, edges.x, 2});
+                Blit(smooth, {0, 0, edges.x, 1}, window, {0, 0, size.x, origin.y});
+                Blit(smooth, {0, 1, edges.x, 2}, window, {0, end.y, size.x, size.y});
+            }
+        }
     }
     _screen->canvas.target.CopyTo(window, origin);
+}
+
+void Compositor::KeepSurround(const Canvas& frame) {
+    const glm::ivec2 size = frame.texture.Size();
+    const glm::ivec2 half = glm::max(size / SurroundReductions[0], 1);
+    const glm::ivec2 small = glm::max(half / SurroundReductions[1], 1);
+    if (!_surroundHalf || _surroundHalf->texture.Size() != half)
+        _surroundHalf.emplace(half);
+    if (!_surroundSmall || _surroundSmall->texture.Size() != small)
+        _surroundSmall.emplace(small);
+    glDisable(GL_SCISSOR_TEST);
+    Blit(frame.target.Id(), size, _surroundHalf->target.Id(), half);
+    Blit(_surroundHalf->target.Id(), half, _surroundSmall->target.Id(), small);
+    frame.target.Bind();
+    _hasSurround = true;
 }
 
 Bitmap Compositor::Capture(const Screen& screen) {

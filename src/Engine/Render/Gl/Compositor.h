@@ -45,6 +45,8 @@ private:
     };
 
     void Paint(DrawList& list, const WorldPainter::Shot& shot, const Stage& stage);
+    /// Keeps a blurred copy of the frame, for the sides of a window that is wider than the game.
+    void KeepSurround(const Canvas& frame);
     const Texture& TextureOf(const Picture& picture);
 
     WorldPainter _painter;
@@ -52,7 +54,9 @@ private:
     std::unordered_map<const RenderImage*, std::optional<Stage>> _images;
     std::unordered_map<const Picture*, Texture> _pictures;
     std::pair<Color, Color> _surround;
-    bool _hasWorld = false;
+    /// The frame reduced in two steps, which blurs it.
+    std::optional<Canvas> _surroundHalf, _surroundSmall, _surroundEdges;
+    bool _hasWorld = false, _hasSurround = false, _isFramed = false;
 };
 
 } // namespace Velkor::Gl

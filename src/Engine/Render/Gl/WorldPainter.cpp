@@ -114,7 +114,8 @@ void WorldPainter::DrawBatch(const DrawList::Batch& batch, size_t firstInstance,
                                                .inflated = key.inflated});
     program.Set("covering", pass.blend == Blend::Additive ? 0.0f : 1.0f);
     program.Set("cutting", batch.Blends() ? 1.0f : 0.0f);
-    if (key.inflated) {
+    // Inflation and the sweep both measure the mesh by its bounds.
+    if (key.mesh) {
         program.Set("meshCenter", key.mesh->LocalBounds().Center());
         program.Set("meshHalfSize", glm::max(key.mesh->LocalBounds().Size() * 0.5f, 1e-4f));
     }
@@ -125,7 +126,7 @@ void WorldPainter::DrawBatch(const DrawList::Batch& batch, size_t firstInstance,
 
     const MeshBuffers& buffers = BuffersOf(batch);
     constexpr size_t Slot = sizeof(Vec4);
-    static_assert(sizeof(DrawList::Instance) == 7 * Slot);
+    static_assert(sizeof(DrawList::Instance) == 8 * Slot);
     buffers.Array().Attach(_instanceBuffer, sizeof(DrawList::Instance),
                            {{5, 4, 0},
                             {6, 4, Slot},
@@ -133,7 +134,8 @@ void WorldPainter::DrawBatch(const DrawList::Batch& batch, size_t firstInstance,
                             {8, 4, 3 * Slot},
                             {9, 4, 4 * Slot},
                             {10, 4, 5 * Slot},
-                            {11, 4, 6 * Slot}},
+                            {11, 4, 6 * Slot},
+                            {12, 4, 7 * Slot}},
                            VertexArray::Rate::PerInstance, firstInstance);
     glDrawElementsInstanced(GL_TRIANGLES, buffers.IndexCount(), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.instances.size()));

@@ -33,9 +33,12 @@ layout(location = 8) in vec4 color;
 layout(location = 9) in vec4 tint;
 layout(location = 10) in vec4 emission;
 layout(location = 11) in vec4 tilingOffset;
+layout(location = 12) in vec4 gradient;
 uniform vec3 meshCenter, meshHalfSize;
 
 out vec4 albedo;
+// Of the alpha, before it is kept between 0 and 1.
+out float sweep;
 // What is added to the lit colour, and in w how much of it is the albedo, unlit.
 out vec4 added;
 #if LIT
@@ -79,6 +82,12 @@ void main() {
 #if SHADOWED
     shadowPoint = (worldToShadow * (world + vec4(normal * shadow.z, 0.0))).xyz;
 #endif
+    sweep = 1.0;
+    if (gradient.z >= 0.0) {
+        int axis = int(gradient.z + 0.5);
+        float along = (position[axis] - meshCenter[axis]) / (2.0 * max(meshHalfSize[axis], 1e-5)) + 0.5;
+        sweep = gradient.y - gradient.x * along;
+    }
 #if TEXTURED
     uv = vertexUv * tilingOffset.xy + tilingOffset.zw;
 #endif
@@ -96,6 +105,7 @@ uniform float covering;
 uniform float cutting;
 
 in vec4 albedo, added;
+in float sweep;
 #if LIT
 in vec4 normalGloss;
 #endif
@@ -128,7 +138,7 @@ float Sunlight() { return 1.0; }
 
 void main() {
     vec3 paint = albedo.rgb;
-    float alpha = albedo.a;
+    float alpha = albedo.a * clamp(sweep, 0.0, 1.0);
 #if TEXTURED
     vec4 texel = texture(baseMap, uv);
     vec3 print = mix(texel.rgb + 1.0 - texel.a, texel.rgb / max(texel.a, 1e-3), cutting);

@@ -13,7 +13,7 @@ struct BuildingData {
     bool isNotBuilt = true;
     FIELDS(xp, level, upgradeStartTime, upgradeDuration, isNotBuilt)
 
-    void ClearUpgrade() { upgradeStartTime = upgradeDuration = 0; }
+    void ClearUpgradeData() { upgradeStartTime = upgradeDuration = 0; }
 };
 
 struct BuildingActionData {

@@ -29,6 +29,7 @@ inline constexpr const char* DailyOfferConfig = "daily_offer_config";
 inline constexpr const char* FlashDeals = "flash_deals";
 inline constexpr const char* PlayerSegments = "player_segments";
 inline constexpr const char* DailyFreeGoldAmount = "daily_free_gold_amount";
+inline constexpr const char* ProductPopupsEnabled = "product_popups_enabled";
 inline constexpr const char* DisableAds = "disable_ads";
 inline constexpr const char* GraceSettings = "grace_settings";
 inline constexpr const char* CardPackProductSettings = "card_pack_product_settings";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Inject/Container.h"
+#include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Services/Advertisement/RewardedAdsController.h"
 
 namespace Velkor {
@@ -27,6 +28,18 @@ private:
     }
 
     RewardedAdsController& _rewardedAdsController = Inject();
+};
+
+/// A minute of a bonus that is not running.
+template <class Bonus>
+class BonusRewardOffer : public RewardOffer {
+    static constexpr int Seconds = 60;
+
+    bool IsClaimable() const override { return !_bonus.IsActive().Value(); }
+    void ApplyReward() override { _bonus.ActivateForSession(Seconds); }
+    std::string GetRewardText() const override { return TimeUtils::FormatEpoch(Seconds); }
+
+    Bonus& _bonus = Inject();
 };
 
 } // namespace Velkor

@@ -1,6 +1,5 @@
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
-#include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Gameplay/BonusSystem/GameBonuses.h"
 #include "Game/Gameplay/RewardOffers/RewardOffer.h"
 #include "Game/Gameplay/RewardOffers/RewardOffersBase.h"
@@ -25,18 +24,6 @@ class GoldRewardOffer final : public RewardOffer {
     PlayerDataProcessor& _playerDataProcessor = Inject();
     RewardPayer& _rewardPayer = Inject();
     const int _goldAmount = GoldAmountAt(_levelDataProcessor.Data().currentLevel);
-};
-
-/// A minute of a bonus that is not running.
-template <class Bonus>
-class BonusRewardOffer : public RewardOffer {
-    static constexpr int Seconds = 60;
-
-    bool IsClaimable() const override { return !_bonus.IsActive().Value(); }
-    void ApplyReward() override { _bonus.ActivateForSession(Seconds); }
-    std::string GetRewardText() const override { return TimeUtils::FormatEpoch(Seconds); }
-
-    Bonus& _bonus = Inject();
 };
 
 class DoubleGateRewardOffer final : public BonusRewardOffer<DoubleGateBonus> {

@@ -56,6 +56,7 @@ private:
         _tubeCards.MakeNextUpgradeFree();
         _overlay.FocusOnItem(drawer.UpgradeButton(), {-20, -10});
         Say("Tap to upgrade the card!", -600);
+        _overlay.Explain(drawer.swipeDrawer);
         co_await drawer.UpgradeButton().WaitForClickAsync();
 
         LetGo();
@@ -96,6 +97,7 @@ private:
         _overlay.ToggleTouch(false);
         _overlay.HighlightItem(_settings.cardStatsTransform);
         Say("Increase the enemy rate by upgrading your tube card!", -250);
+        _overlay.Explain(_tubeCards.DetailsView().swipeDrawer);
         _overlay.ToggleActionButton(true);
         co_await _overlay.OnActionButtonClickAsync();
         _overlay.ToggleActionButton(false);

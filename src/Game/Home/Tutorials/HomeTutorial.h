@@ -40,11 +40,15 @@ private:
     virtual Task Teach() = 0;
     /// Gives the screen back as it was, when the steps were ended before their last.
     virtual void LetGo() {}
+    /// Its last step takes the player to another scene, before which nothing else may show.
+    virtual bool LeavesHome() const { return false; }
 
     Task Run() {
-        if (!co_await RunSteps(Teach()))
+        const bool isTaught = co_await RunSteps(Teach());
+        if (!isTaught)
             LetGo();
-        OnHomeLaunchComplete.Raise();
+        if (!isTaught || !LeavesHome())
+            OnHomeLaunchComplete.Raise();
     }
 };
 

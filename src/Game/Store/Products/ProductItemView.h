@@ -13,6 +13,9 @@ public:
 
     virtual void SetText(const std::string& text) { qtyLabel->SetText(text); }
     void Toggle(bool visible) { Object().SetActive(visible); }
+
+    /// A line that a product leaves out is hidden; one that a layout leaves out is not there to hide.
+    static void ShowLine(const OptionalRef<ProductItemView>& line, bool hasSome, const std::string& text);
 };
 
 /// A line for a bonus that lasts some hours, or for ever.
@@ -27,6 +30,8 @@ public:
     std::string GetDurationText(float hours) const { return DurationText(hours, BonusInfiniteFormat); }
     /// "30m" under an hour, else "1h": whole units, the fraction dropped.
     static std::string DurationText(float hours, std::string_view infiniteText);
+    /// Hidden when the bonus lasts no time at all.
+    static void ShowLine(const OptionalRef<TimedProductItemView>& line, float hours);
 };
 
 } // namespace Velkor

@@ -19,20 +19,12 @@ REGISTER_COMPONENT(CardPackProductView)
 
 namespace {
 
-/// A line that a product leaves out is hidden; one that a layout leaves out is not there to hide.
 void ShowLine(const OptionalRef<ProductItemView>& line, bool hasSome, const std::string& text) {
-    if (!line)
-        return;
-    line->Toggle(hasSome);
-    if (hasSome)
-        line->SetText(text);
+    ProductItemView::ShowLine(line, hasSome, text);
 }
 
 void ShowDuration(const OptionalRef<TimedProductItemView>& line, float hours) {
-    if (!line)
-        return;
-    line->Toggle(hours != 0);
-    line->SetDuration(hours);
+    TimedProductItemView::ShowLine(line, hours);
 }
 
 std::string Formatted(int amount) {

@@ -119,11 +119,12 @@ void BuildingActionVfxPresenter::Initialize() {
 namespace BuildingActionConfigSource {
 
 template <class Settings>
-std::optional<Settings> Fetch(const IRemoteConfig& remoteConfig,
-                              std::optional<Settings> BuildingActionConfig::* member) {
+std::optional<Settings> FetchActionConfig(const IRemoteConfig& remoteConfig,
+                                          std::optional<Settings> BuildingActionConfig::* member) {
     const auto isValid = [](const std::optional<Settings>& settings) {
         return settings && !settings->ActionParams.empty();
     };
+    const auto GetActionConfig = [member](const BuildingActionConfig& config) { return config.*member; };
     std::optional<BuildingActionConfig> remote;
     try {
         remote = remoteConfig.FindClass<BuildingActionConfig>(RemoteConfigKeys::BuildingActionConfig);
@@ -131,8 +132,8 @@ std::optional<Settings> Fetch(const IRemoteConfig& remoteConfig,
         Log::Warning("Failed to parse remote building action config. Falling back to bundled default config. {}",
                      error.what());
     }
-    if (remote && isValid((*remote).*member))
-        return (*remote).*member;
+    if (remote && isValid(GetActionConfig(*remote)))
+        return GetActionConfig(*remote);
 
     Log::Warning("Invalid remote building action config for {}. Falling back to bundled default config.",
                  Settings::Name);
@@ -148,18 +149,18 @@ std::optional<Settings> Fetch(const IRemoteConfig& remoteConfig,
             Log::Error("Failed to parse bundled building action config. {}", error.what());
         }
     }
-    std::optional<Settings> settings = bundled ? (*bundled).*member : std::nullopt;
+    std::optional<Settings> settings = bundled ? GetActionConfig(*bundled) : std::nullopt;
     if (!isValid(settings))
         Log::Error("Bundled building action config is invalid for {}.", Settings::Name);
     return settings;
 }
 
 template std::optional<CentralBankActionSettings>
-Fetch(const IRemoteConfig&, std::optional<CentralBankActionSettings> BuildingActionConfig::*);
-template std::optional<AbilityLabActionSettings> Fetch(const IRemoteConfig&,
-                                                       std::optional<AbilityLabActionSettings> BuildingActionConfig::*);
-template std::optional<TradeWagonActionSettings> Fetch(const IRemoteConfig&,
-                                                       std::optional<TradeWagonActionSettings> BuildingActionConfig::*);
+FetchActionConfig(const IRemoteConfig&, std::optional<CentralBankActionSettings> BuildingActionConfig::*);
+template std::optional<AbilityLabActionSettings>
+FetchActionConfig(const IRemoteConfig&, std::optional<AbilityLabActionSettings> BuildingActionConfig::*);
+template std::optional<TradeWagonActionSettings>
+FetchActionConfig(const IRemoteConfig&, std::optional<TradeWagonActionSettings> BuildingActionConfig::*);
 
 } // namespace BuildingActionConfigSource
 } // namespace Velkor

@@ -129,8 +129,8 @@ namespace BuildingActionConfigSource {
 
 /// A building's action settings, from the remote record or else from the bundled copy. Valid settings have a level.
 template <class Settings>
-std::optional<Settings> Fetch(const IRemoteConfig& remoteConfig,
-                              std::optional<Settings> BuildingActionConfig::* member);
+std::optional<Settings> FetchActionConfig(const IRemoteConfig& remoteConfig,
+                                          std::optional<Settings> BuildingActionConfig::* member);
 
 } // namespace BuildingActionConfigSource
 

@@ -135,7 +135,7 @@ void BuildingUpgradeHandler::ApplySkip() {
 }
 
 void BuildingUpgradeHandler::Complete() {
-    _data.ClearUpgrade();
+    _data.ClearUpgradeData();
     _properties.LevelUp();
     _properties.ResetXp();
     _signalBus.Fire(BuildingUpgradeSignal{_properties.Level(), _definition.Id()});

@@ -30,12 +30,17 @@ void BuildingFloatingUIPresenter::Initialize() {
 
 SceneObject& BuildingFloatingUIPresenter::CreateChip(const BuildingChipSettings& settings) {
     SceneObject& chip = Instantiate(settings.chipViewTemplate, {.parent = settings.chipsParent});
-    if (const BuildingView* view = _viewHandler.ViewInstance())
-        _targetWorldPosition = view->Object().Position();
-    _screenOffset = settings.viewOffset;
-    _uiObjectTransform = chip;
+    const BuildingView* view = _viewHandler.ViewInstance();
+    InitializeFloating(view ? view->Object().Position() : _targetWorldPosition, settings.viewOffset, chip);
     Tick();
     return chip;
+}
+
+void BuildingFloatingUIPresenter::InitializeFloating(Vec3 targetWorldPosition, Vec3 screenOffset,
+                                                     SceneObject& uiObjectTransform) {
+    _targetWorldPosition = targetWorldPosition;
+    _screenOffset = screenOffset;
+    _uiObjectTransform = uiObjectTransform;
 }
 
 void BuildingFloatingUIPresenter::Tick() {

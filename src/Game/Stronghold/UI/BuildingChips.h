@@ -34,6 +34,7 @@ protected:
 
     /// The new chip follows the building.
     SceneObject& CreateChip(const BuildingChipSettings& settings);
+    void InitializeFloating(Vec3 targetWorldPosition, Vec3 screenOffset, SceneObject& uiObjectTransform);
 
     SignalBus& _signalBus = Inject();
     StrongholdCamera& _camera = Inject();
@@ -61,9 +62,12 @@ class BuildingLevelChipView : public Component {
 public:
     Ref<Label> levelLabel;
     std::string levelTextFormat = "LVL <size=26>{0}";
-    FIELDS(levelLabel, levelTextFormat)
+    Ref<SceneObject> skillPointsAvailableView;
+    FIELDS(levelLabel, levelTextFormat, skillPointsAvailableView)
 
     void SetView(int level) { levelLabel->SetText(FormatText(levelTextFormat, level)); }
+    /// The skill chip beside it tells of the points instead.
+    void ToggleSkillPointsView(bool value) { skillPointsAvailableView->SetActive(value); }
 };
 
 class BuildingUpgradeChipView : public Component {

@@ -10,6 +10,7 @@
 #include "Game/Core/Database/StrongholdDataProcessor.h"
 #include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
+#include "Game/Stronghold/Raids/EnemyRaids.h"
 #include "Game/Stronghold/StrongholdBuildings.h"
 
 namespace Velkor {
@@ -93,6 +94,9 @@ void StrongholdWeatherSpawner::Initialize() {
 
 void StrongholdBackgroundMusicPlayer::Initialize() {
     _music.PlayMusic(_settings.backgroundMusic);
+    _raids.OnRaidOccur().Subscribe(
+        *this, [this](const EnemyRaidParameters&) { _music.PlayMusic(_settings.dangerBackgroundMusic); });
+    _raids.OnRaidEnded().Subscribe(*this, [this] { _music.PlayMusic(_settings.backgroundMusic); });
 }
 
 void WorldMicroInteraction::HandlePointerUp(bool invokeClick) {

@@ -8,6 +8,7 @@
 namespace Velkor {
 
 class IAudioService;
+class IEnemyRaids;
 class IMusicPlayer;
 class IVibrationManager;
 class StrongholdBuildings;
@@ -95,6 +96,7 @@ private:
     StrongholdDataProcessor& _stronghold = Inject();
 };
 
+/// Turns threatening while a raid is shown.
 class StrongholdBackgroundMusicPlayer : public Service {
 public:
     struct Settings {
@@ -107,6 +109,7 @@ private:
 
     const Settings& _settings = Inject();
     IMusicPlayer& _music = Inject();
+    IEnemyRaids& _raids = Inject();
 };
 
 /// A bush, rock or tree that shakes when tapped.

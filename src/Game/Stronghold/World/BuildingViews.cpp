@@ -14,6 +14,7 @@ constexpr float GrowSeconds = 0.33f;
 
 } // namespace
 
+REGISTER_COMPONENT(OverlayFX)
 REGISTER_COMPONENT(BuildingOverlayEffect)
 REGISTER_COMPONENT(BuildingView)
 REGISTER_COMPONENT(BuildingConstructionView)
@@ -23,23 +24,39 @@ void BuildingOverlayEffect::ToggleEffect(bool on) {
         Object().SetActive(true);
         if (mainParticle)
             mainParticle->Play();
-        Fade(fullAlpha);
+        overlayFx->FadeIn(fadeSeconds);
     } else {
         if (mainParticle)
             mainParticle->Stop();
-        Fade(0);
+        // The object stays active, so that the glow can sink away.
+        overlayFx->FadeOut(fadeSeconds);
     }
 }
 
-void BuildingOverlayEffect::Fade(float to) {
-    Tween::Value(
-        *this, _alpha, to, fadeSeconds,
-        [this](float alpha) {
-            _alpha = alpha;
-            for (const Ref<Model>& model : overlayModels)
-                model->SetFloat("_Alpha", alpha);
-        },
-        Ease::InExpo);
+void OverlayFX::HandleCreated() {
+    const Appearance& full = targetRenderer->CurrentMaterial().appearance;
+    _fullScale = full.gradientScale;
+    _fullOffset = full.gradientOffset;
+    Show(0);
+    // The particles come from all over the glow, and are as large as it is.
+    const Vec3 size = targetRenderer->CurrentMesh()
+                          ? targetRenderer->CurrentMesh()->LocalBounds().Size() * targetRenderer->Object().WorldScale()
+                          : Vec3(1);
+    for (const Ref<ParticleSystem>& particles : particleSystems) {
+        particles->settings.shape = EmitterShape::Box;
+        particles->settings.box = size;
+        particles->SetStartSizeMultiplier(std::max({size.x, size.y, size.z}) * particleSizeMultiplier);
+    }
+}
+
+void OverlayFX::Fade(float to, float seconds) {
+    Tween::Value(*this, _shown, to, seconds, [this](float share) { Show(share); }, Ease::InExpo);
+}
+
+void OverlayFX::Show(float share) {
+    _shown = share;
+    targetRenderer->SetFloat("_Gradient_Scale", _fullScale * share);
+    targetRenderer->SetFloat("_Gradient_Offset", _fullOffset * share);
 }
 
 void BuildingView::PlayUpgradeVfx() {

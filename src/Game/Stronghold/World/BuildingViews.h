@@ -14,21 +14,37 @@ class IBuildingAccessHandler;
 class IBuildingLoader;
 class IBuildingUpgradeHandler;
 
-/// A glow laid over a building: its models fade in and out, and its particles play meanwhile.
+/// A glow laid over a building that rises through it as it comes and sinks as it goes: the sweep of its model's
+/// material, from nothing up to the material's own.
+class OverlayFX : public Component {
+public:
+    Ref<Model> targetRenderer;
+    /// Spread over the glow, and sized to it.
+    std::vector<Ref<ParticleSystem>> particleSystems;
+    float particleSizeMultiplier = 0.15f;
+    FIELDS(targetRenderer, particleSystems, particleSizeMultiplier)
+
+    void FadeIn(float seconds) { Fade(1, seconds); }
+    void FadeOut(float seconds) { Fade(0, seconds); }
+
+private:
+    void HandleCreated() override;
+    void Fade(float to, float seconds);
+    void Show(float share);
+
+    float _fullScale = 0, _fullOffset = 0;
+    float _shown = 0;
+};
+
+/// A glow over a building, with its particles.
 class BuildingOverlayEffect : public Component {
 public:
     OptionalRef<ParticleSystem> mainParticle;
-    std::vector<Ref<Model>> overlayModels;
+    Ref<OverlayFX> overlayFx;
     float fadeSeconds = 0.5f;
-    float fullAlpha = 1;
-    FIELDS(mainParticle, overlayModels, fadeSeconds, fullAlpha)
+    FIELDS(mainParticle, overlayFx, fadeSeconds)
 
     void ToggleEffect(bool on);
-
-private:
-    void Fade(float to);
-
-    float _alpha = 0;
 };
 
 /// One look of a building, which takes its taps.

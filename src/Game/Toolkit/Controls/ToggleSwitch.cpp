@@ -32,6 +32,8 @@ void ToggleSwitch::Toggle() {
 }
 
 void ToggleSwitch::UpdateView(bool animated) {
+    if (settings.offMark)
+        settings.offMark->SetActive(!_isOn);
     const Tween changes[] = {
         Tween::AnchoredPositionX(settings.knob, _isOn ? -settings.leftValue : settings.leftValue, SlideSeconds),
         Tween::Color(settings.knob, _isOn ? settings.activeKnobColor : settings.defaultKnobColor, SlideSeconds),

@@ -16,8 +16,10 @@ public:
         float leftValue = 0;
         Color defaultBgColor, defaultKnobColor, activeBgColor, activeKnobColor;
         Ref<CanvasGroup> canvasGroup;
+        /// Crosses out the switch's icon while it is off.
+        OptionalRef<SceneObject> offMark;
         FIELDS(button, knob, background, leftValue, defaultBgColor, defaultKnobColor, activeBgColor, activeKnobColor,
-               canvasGroup)
+               canvasGroup, offMark)
     };
 
     Settings settings;

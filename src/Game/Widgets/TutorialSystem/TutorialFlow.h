@@ -21,14 +21,15 @@ protected:
     /// Runs the steps, during which the tutorial is active. A tutorial must never trap the player: steps that hold the
     /// screen with nothing to tap, such as a wait on a control that is locked, refused or covered, are ended once that
     /// has lasted `deadEndSeconds`, and the overlay is left idle. Gives whether they ran to their end; a trigger that
-    /// holds still starts them again the next time that it is asked.
-    TaskOf<bool> RunSteps(Task steps);
+    /// holds still starts them again the next time that it is asked. Steps that pause for longer than the overlay
+    /// allows name their longest pause.
+    TaskOf<bool> RunSteps(Task steps, float longestPause = 0);
 
     TutorialOverlay& _overlay = Inject();
     bool _isTutorialActive = false;
 
 private:
-    Task WatchForDeadEnd();
+    Task WatchForDeadEnd(float limit);
 };
 
 } // namespace Velkor

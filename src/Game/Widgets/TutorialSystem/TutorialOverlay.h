@@ -55,8 +55,13 @@ public:
     void SetActionButtonLabel(std::string_view text) { actionButtonLabel->SetText(text); }
     /// A blank text takes its plate away too.
     void SetInfoLabel(std::string_view text);
-    /// From the middle of the screen, upward.
-    void SetInfoLabelPosition(float y) { infoPlate->SetAnchoredPosition({0, y}); }
+    /// From the middle of the screen, upward. The plate keeps off what is lifted, the cursor and what the text
+    /// explains, and goes as near to this height as lets it.
+    void SetInfoLabelPosition(float y);
+    /// Keeps the plate off this too, until the focus changes.
+    void Explain(TweenObject item);
+    /// From the middle of the screen, upward; where the overlay puts it unless it is asked.
+    void SetActionButtonPosition(std::optional<float> y);
 
     /// The dimming or the blocker takes every touch, and nothing lifted or above them takes a tap: a control that is
     /// hidden, refuses, or lies under something else.
@@ -70,11 +75,18 @@ private:
     void HandleCreated() override;
     void LateTick() override;
     void PlaceCursor(Vec2 position);
+    void PlaceActionButton();
+    void PlaceInfoPlate();
 
     Injected<IAudioService> _audioService{this};
     Ref<Canvas> _activeFocusedItem;
     /// From the focused item, for as long as the cursor points at it.
     std::optional<Vec2> _cursorOffset;
+    std::vector<Ref<RectTransform>> _explained;
+    float _infoPlateHeight = 0;
+    Vec2 _actionButtonPosition;
+    /// Where it stands when nothing lifted is in its way.
+    Vec2 _actionButtonHome;
     uint32_t _changes = 0;
 };
 

@@ -13,7 +13,10 @@ void EnemyDeathSoundHandler::PlayDeathSound() {
     if (static_cast<float>(Time::Now() - _lastPlayTime) < PlayInterval())
         return;
     _vibrationManager.Vibrate(VibrationMode::Selection);
-    _audioService.Play(Random::Pick(Squishes));
+    if (_soundSettings && !_soundSettings->deathSounds.empty())
+        _audioService.Play(Random::Pick(_soundSettings->deathSounds));
+    else
+        _audioService.Play(Random::Pick(Squishes));
     _lastPlayTime = Time::Now();
 }
 

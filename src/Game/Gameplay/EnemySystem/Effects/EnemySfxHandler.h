@@ -8,6 +8,13 @@ class EnemyHealthHandler;
 class IAudioService;
 class IVibrationManager;
 
+/// What a level's enemies sound like when they die, in place of the blobs' squishes.
+struct EnemySoundSettings {
+    /// Keys of `GameAudio`, one picked at each death.
+    std::vector<std::string> deathSounds;
+    FIELDS(deathSounds)
+};
+
 /// One squish and one haptic tick for a frame's deaths, however many they are.
 class EnemyDeathSoundHandler {
 public:
@@ -18,6 +25,7 @@ private:
 
     IVibrationManager& _vibrationManager = Inject();
     IAudioService& _audioService = Inject();
+    const EnemySoundSettings* _soundSettings = Inject();
     double _lastPlayTime = 0;
 };
 

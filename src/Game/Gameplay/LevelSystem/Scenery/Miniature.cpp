@@ -39,13 +39,21 @@ Blueprint LooksOf(const Blueprint& source, bool isLandmark) {
 void Miniature::HandleCreated() {
     const Template looks(std::make_shared<Blueprint>(LooksOf(*field, false)));
     const SceneObject& copy = Instantiate(looks, {.parent = &Object()});
-    if (const SceneObject* pipes = copy.Find("pipeParents"); pipes && tube)
+    if (const SceneObject* pipes = copy.Find("pipeParents"))
         for (SceneObject* pipe : pipes->Children())
-            pipe->AddComponent<Model>().SetMesh(MeshBuilder::MeshOf(tube));
+            _pipes.emplace_back(pipe->AddComponent<Model>());
+    ShowTube(tube);
     for (Model* model : copy.GetComponentsInChildren<Model>()) {
         model->SetColor("_TintColor", shroud.WithAlpha(1));
         model->SetFloat("_WhiteTintIntensity", shroud.a);
     }
+}
+
+void Miniature::ShowTube(const Template& other) {
+    tube = other;
+    if (tube)
+        for (const Ref<Model>& pipe : _pipes)
+            pipe->SetMesh(MeshBuilder::MeshOf(tube));
 }
 
 REGISTER_COMPONENT(Miniature)

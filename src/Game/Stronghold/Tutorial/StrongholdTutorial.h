@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Engine/UI/UI.h"
+#include "Game/Toolkit/Buttons/CommonButton.h"
+#include "Game/Widgets/TutorialSystem/TutorialFlow.h"
+
+namespace Velkor {
+
+class BricksCurrency;
+class IBricksBonus;
+class IStrongholdEnemySpawner;
+class IUiElementRegistry;
+class StrongholdBuildings;
+class StrongholdCamera;
+class StrongholdCanvas;
+class TutorialDataProcessor;
+
+/// One panel of the introduction, which pops in on its turn.
+class StrongholdTutorialInfoGroupView : public Component {
+public:
+    Ref<CanvasGroup> canvasGroup;
+    FIELDS(canvasGroup)
+
+    void Show(float delay);
+    Task ShowAsync(float delay);
+    void Hide();
+};
+
+/// The screen of panels that a new stronghold player reads before the walk.
+class StrongholdTutorialInfoView : public Component {
+public:
+    Ref<SceneObject> canvasObject;
+    Ref<SceneObject> titleView;
+    Ref<CommonButton> continueButton;
+    float continueButtonShowDelay = 10;
+    float initialInfoDelay = 0.5f;
+    float delayBetweenInfos = 1;
+    std::vector<Ref<StrongholdTutorialInfoGroupView>> groupViews;
+    FIELDS(canvasObject, titleView, continueButton, continueButtonShowDelay, initialInfoDelay, delayBetweenInfos,
+           groupViews)
+
+    const Event<>& OnContinueClick() const { return continueButton->OnClickEvent; }
+    void Show();
+    void Hide();
+
+private:
+    void HandleCreated() override;
+    Task DeactivateLater();
+};
+
+/// The first visit's walk through the town hall and the bank. It is done for good once the bank stands; leaving before
+/// that starts it again at the next visit.
+class StrongholdTutorial : public TutorialFlow {
+public:
+    void Initialize() override;
+
+private:
+    void OnStrongholdInfoTutorialComplete();
+    Task StartTutorialFlow();
+    Task Walk();
+    Task TeachLoot();
+    void CompleteTutorial();
+    void PlaceInfoLabel(float y);
+    /// Lets go of the screen before the walk's end.
+    void Release();
+    Vec2 ScreenPositionOf(const class BuildingFacade& building) const;
+    template <class T>
+    TaskOf<T*> WaitForUiElement(std::string id, float timeoutSeconds);
+
+    TutorialDataProcessor& _tutorialData = Inject();
+    IUiElementRegistry& _registry = Inject();
+    StrongholdBuildings& _buildings = Inject();
+    StrongholdCamera& _camera = Inject();
+    BricksCurrency& _bricks = Inject();
+    Ref<StrongholdTutorialInfoView> _infoView = Inject();
+    Ref<StrongholdCanvas> _canvas = Inject();
+    IStrongholdEnemySpawner& _enemySpawner = Inject();
+    IBricksBonus& _bricksBonus = Inject();
+    /// The tax's duration before the walk shortened it.
+    int _bankActionDuration = 0;
+    std::string _buildChipId;
+};
+
+} // namespace Velkor

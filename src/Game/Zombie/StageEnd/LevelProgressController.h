@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Engine.h"
+#include "Game/Gameplay/UI/Progress/ILevelProgress.h"
+
+namespace Velkor {
+
+class ZombieDataProcessor;
+struct ZombieLevelSettings;
+
+namespace ZombieOutbreak {
+
+class GameRewardController;
+class SessionDatabase;
+
+/// The stage's progress towards its target. Reaching it wins the stage, once, unless the base has already fallen.
+class LevelProgressController final : public Service, public ILevelProgress {
+public:
+    float ProgressValue() const override { return _progressValue; }
+    const std::string& ProgressString() const override { return _progressString; }
+
+private:
+    void Initialize() override;
+    void OnProgress(LargeNumber progress);
+    void CompleteStage();
+
+    const ZombieLevelSettings& _levelSettings = Inject();
+    SessionDatabase& _sessionDatabase = Inject();
+    ZombieDataProcessor& _zombieDataProcessor = Inject();
+    GameRewardController& _rewardController = Inject();
+    SignalBus& _signalBus = Inject();
+    LargeNumber _target;
+    bool _isWatching = true;
+    float _progressValue = 0;
+    std::string _progressString;
+};
+
+} // namespace ZombieOutbreak
+} // namespace Velkor

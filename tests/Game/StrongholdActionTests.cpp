@@ -1,0 +1,211 @@
+#include "Game/Core/CardSystem/AbilityConfig.h"
+#include "Game/Core/CardSystem/CardConfig.h"
+#include "Game/Core/CardSystem/CardConfigRegistry.h"
+#include "Game/Core/Database/DeckDataProcessor.h"
+#include "Game/Core/Database/PlayerDataProcessor.h"
+#include "Game/Core/Database/StrongholdDataProcessor.h"
+#include "Game/Core/Stronghold/BuildingType.h"
+#include "Game/Meta/SeasonSystem/SeasonMission.h"
+#include "Game/Stronghold/Actions/BuildingActions.h"
+#include "Game/Stronghold/Buildings/BuildingModel.h"
+#include "Game/Stronghold/UI/BuildingSkillsUI.h"
+#include "Game/Stronghold/UI/CardActionReward.h"
+#include "Game/Stronghold/UI/CardTradeSelect.h"
+#include "Game/Stronghold/UI/TownHallUI.h"
+#include "Support/GameTest.h"
+
+namespace Velkor {
+namespace {
+
+TEST(StrongholdTradeTerms, TwoCopiesGoForEachThatComesAndNoMoreThanAreOwned) {
+    struct Case {
+        int owned, given, received;
+    };
+    for (const Case& each : {Case{1, 1, 1}, Case{3, 3, 2}, Case{10, 10, 5}, Case{14, 10, 5}, Case{0, 0, 0}}) {
+        SCOPED_TRACE(each.owned);
+        const TradeAction::Terms terms = TradeAction::TradeTerms(each.owned, 5);
+        EXPECT_EQ(terms.given, each.given);
+        EXPECT_EQ(terms.received, each.received);
+    }
+}
+
+TEST(StrongholdLabDraw, TheEpicThresholdIncludesTheLegendaryShare) {
+    AbilityLabActionSettings settings;
+    settings.legendaryChance = 0.1f;
+    settings.epicChance = 0.3f;
+    EXPECT_EQ(AbilityLabAction::ResolveRewardRarity(0.0f, settings), CardRarity::Legendary);
+    EXPECT_EQ(AbilityLabAction::ResolveRewardRarity(0.099f, settings), CardRarity::Legendary);
+    EXPECT_EQ(AbilityLabAction::ResolveRewardRarity(0.1f, settings), CardRarity::Epic);
+    EXPECT_EQ(AbilityLabAction::ResolveRewardRarity(0.299f, settings), CardRarity::Epic);
+    EXPECT_EQ(AbilityLabAction::ResolveRewardRarity(0.3f, settings), CardRarity::Common);
+    EXPECT_EQ(AbilityLabAction::ResolveRewardRarity(1.0f, settings), CardRarity::Common);
+}
+
+TEST(StrongholdTownStats, ProtectionRoundsHalvesToEven) {
+    EXPECT_EQ(TownHallStatsPresenter::ProtectionPercentage(0.125f), 12);
+    EXPECT_EQ(TownHallStatsPresenter::ProtectionPercentage(0.375f), 38);
+    EXPECT_EQ(TownHallStatsPresenter::ProtectionPercentage(0.1f), 10);
+}
+
+/// In the stronghold at stage 12, with every building standing at level 1.
+class StrongholdActionTest : public GameTest {
+protected:
+    void Enter(std::string_view deck, std::string_view stronghold = "{}") {
+        Drive(fmt::format(R"(save Level.json {{"currentLevel": 12}}
+            save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2}}
+            save Player.json {{"goldAmount": 500, "bricksAmount": 300}}
+            save FortuneWheel.json {{"nextSpinTime": 4102444800}}
+            save Misc.json {{"isFreshStartSeen": true}}
+            save Deck.json {}
+            save Stronghold.json {}
+            until scene Home
+            until control codexTabButton 3
+            tap codexTabButton
+            until scene Stronghold 10
+            wait 1)",
+                          deck, stronghold));
+    }
+
+    Container& Building(std::string_view name) {
+        return Runtime::Get<Scenes>().SceneRoot()->Find(name)->GetContainer();
+    }
+    CardData& Card(const std::string& id) { return *Get<DeckDataProcessor>().Data().Cards.TryGet(id); }
+
+    static constexpr std::string_view AllBuilt =
+        R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}, "Building_Bank": {"isNotBuilt": false}, "Building_AbilityLab": {"isNotBuilt": false}, "Building_TradeWagon": {"isNotBuilt": false}}})";
+};
+
+// The trade drawer takes taps while it slides away: a second submit must neither take more cards nor replace the
+// trade on its way.
+TEST_F(StrongholdActionTest, ASecondSubmitWhileTheDrawerLeavesTakesNothing) {
+    Enter(R"({"Cards": {"arrow_rain": {"id": "arrow_rain", "owned": 20}}, "equippedAbility": "arrow_rain"})", AllBuilt);
+    Drive("tap 0.8 0.6\nuntil control startActionButton 2\ntap startActionButton\nuntil control submitTradeButton 2\n"
+          "tap \"Arrow Rain x20\"\nwait 0.2\ntap \"Fast Tube x8\"\nwait 0.2");
+    auto& presenter = Building("tradeWagon").Resolve<CardTradeSelectPresenter>();
+    presenter.OnSubmitClick();
+    presenter.OnSubmitClick();
+    Drive("wait 0.5");
+
+    EXPECT_EQ(Card("arrow_rain").owned, 4);
+    const TradeActionCardData& trade = Get<StrongholdDataProcessor>().Data().tradeActionCardData;
+    ASSERT_TRUE(trade.lastActionOwnedCard && trade.lastActionTargetCard);
+    EXPECT_EQ(trade.lastActionOwnedCard->quantity, 16);
+    EXPECT_EQ(trade.lastActionTargetCard->quantity, 8);
+    EXPECT_EQ(Get<PlayerDataProcessor>().Data().bricksAmount, 250);
+}
+
+// Two cards share the copies, the first a quarter to three quarters of them; one card gets them all.
+TEST_F(StrongholdActionTest, TheLabSplitsItsCopiesBetweenAtMostTwoOwnedAbilities) {
+    Enter(
+        R"({"Cards": {"arrow_rain": {"id": "arrow_rain"}, "acid_bath": {"id": "acid_bath"}, "basic_tube": {"id": "basic_tube"}}, "equippedAbility": "arrow_rain"})",
+        AllBuilt);
+    auto& lab = Building("abilityLab").Resolve<AbilityLabAction>();
+    ASSERT_EQ(lab.CardCount(), 6);
+    std::set<size_t> sizes;
+    for (int draw = 0; draw < 40; ++draw) {
+        const std::vector<CardRewardData> rewards = lab.CreateCardRewards();
+        ASSERT_FALSE(rewards.empty());
+        sizes.insert(rewards.size());
+        int total = 0;
+        for (const CardRewardData& reward : rewards) {
+            EXPECT_NE(reward.Config->id, "basic_tube");
+            total += reward.Quantity;
+        }
+        EXPECT_EQ(total, 6);
+        if (rewards.size() == 2) {
+            EXPECT_NE(rewards[0].Config->id, rewards[1].Config->id);
+            EXPECT_GE(rewards[0].Quantity, 1);
+            EXPECT_LE(rewards[0].Quantity, 4);
+        }
+    }
+    EXPECT_EQ(sizes, (std::set<size_t>{1, 2}));
+}
+
+TEST_F(StrongholdActionTest, NoActionStartsWhileItsBuildingUpgrades) {
+    const auto now = static_cast<uint64_t>(TestStartTime);
+    Enter(
+        "{}",
+        fmt::format(
+            R"({{"BuildingDataMap": {{"Building_TownHall": {{"isNotBuilt": false}}, "Building_Bank": {{"isNotBuilt": false, "xp": 40, "upgradeStartTime": {}, "upgradeDuration": 300}}}}}})",
+            now - 10));
+    auto& bank = Building("bank").Resolve<BankAction>();
+    EXPECT_TRUE(bank.IsActionStartPrevented().Value());
+    bank.StartAction();
+    EXPECT_EQ(bank.ActionState().Value(), BuildingActionState::NotStarted);
+    EXPECT_EQ(Get<PlayerDataProcessor>().Data().bricksAmount, 300);
+    EXPECT_FALSE(Get<StrongholdDataProcessor>().Data().GetActionData(BuildingIdentifiers::BankBuilding).isOngoing);
+}
+
+// The one skill drawer answers the building whose tile was tapped last.
+TEST_F(StrongholdActionTest, TheSharedSkillDrawerUpgradesTheLastTappedBuilding) {
+    Enter(
+        "{}",
+        R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}, "Building_Bank": {"isNotBuilt": false}, "Building_AbilityLab": {"isNotBuilt": false}}, "buildingSkillDataMap": {"Building_Bank": {"skillPoints": 1}, "Building_AbilityLab": {"skillPoints": 1}}})");
+    auto& bank = Building("bank").Resolve<BuildingSkillsPresenter>();
+    auto& lab = Building("abilityLab").Resolve<BuildingSkillsPresenter>();
+    BuildingSkill* bankSkill = Building("bank").ResolveAll<BuildingSkill>().front();
+    bank.OnSkillClick(bankSkill);
+    bank.OnSkillDrawerCloseClick();
+    BuildingSkill* labSkill = Building("abilityLab").ResolveAll<BuildingSkill>().front();
+    lab.OnSkillClick(labSkill);
+    Drive("wait 1\ntap skillUpgradeButton\nwait 0.3");
+
+    StrongholdData& saved = Get<StrongholdDataProcessor>().Data();
+    EXPECT_EQ(labSkill->Level().Value(), 1);
+    EXPECT_EQ(saved.GetSkillData(BuildingIdentifiers::AbilityLabBuilding).skillPoints, 0);
+    EXPECT_EQ(saved.GetSkillData(BuildingIdentifiers::BankBuilding).skillPoints, 1);
+    EXPECT_EQ(bankSkill->Level().Value(), 0);
+}
+
+// Transmuted cards come in half a second apart; the next presentation clears them at once.
+TEST_F(StrongholdActionTest, RewardCardsComeInTurnAndGoWithTheNextReward) {
+    Enter("{}");
+    auto& abilities = Get<CardConfigRegistry<AbilityConfig>>();
+    const std::vector<CardRewardData> cards{{&abilities.GetCardConfig("arrow_rain"), 2},
+                                            {&abilities.GetCardConfig("acid_bath"), 3},
+                                            {&abilities.GetCardConfig("air_strike"), 1}};
+    auto& presenter = Get<CardActionRewardPresenter>();
+    presenter.Present("Cards Transmuted", cards);
+    Drive("wait 0.7");
+    const std::vector<CardRewardAnimatedView*> shown =
+        Runtime::Get<Scenes>().SceneRoot()->Find("rewardCards")->GetComponentsInChildren<CardRewardAnimatedView>();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_FLOAT_EQ(shown[0]->canvasGroup->Alpha(), 1);
+    EXPECT_GT(shown[1]->canvasGroup->Alpha(), 0);
+    EXPECT_LT(shown[1]->canvasGroup->Alpha(), 1);
+    EXPECT_FLOAT_EQ(shown[2]->canvasGroup->Alpha(), 0);
+
+    presenter.Present("Trade Complete", *cards[0].Config, 4);
+    Drive("wait 0.05");
+    EXPECT_EQ(Runtime::Get<Scenes>()
+                  .SceneRoot()
+                  ->Find("rewardCards")
+                  ->GetComponentsInChildren<CardRewardAnimatedView>()
+                  .size(),
+              1u);
+    Drive("wait 3.5");
+    EXPECT_FLOAT_EQ(Runtime::Get<Scenes>().SceneRoot()->Find("cardActionRewardView")->Require<CanvasGroup>().Alpha(),
+                    0);
+}
+
+// The season's stronghold missions come once their buildings can be reached: the town hall and the bank at stage 8,
+// the lab at 10 and the wagon at 12.
+TEST_F(StrongholdActionTest, StrongholdMissionsComeWithTheirBuildings) {
+    using enum SeasonMissionType;
+    for (const auto& [stage, eligible] :
+         {std::pair{7, std::array{false, false, false, false}}, std::pair{10, std::array{true, false, true, true}},
+          std::pair{12, std::array{true, true, true, true}}}) {
+        SCOPED_TRACE(stage);
+        Drive(fmt::format("quit\nsave Level.json {{\"currentLevel\": {}}}\n"
+                          "save FortuneWheel.json {{\"nextSpinTime\": 4102444800}}\nuntil scene Home",
+                          stage));
+        auto& checker = Get<SeasonMissionEligibilityChecker>();
+        EXPECT_EQ(checker.IsEligibleForMission(CollectTax), eligible[0]);
+        EXPECT_EQ(checker.IsEligibleForMission(TradeCards), eligible[1]);
+        EXPECT_EQ(checker.IsEligibleForMission(TransmuteCards), eligible[2]);
+        EXPECT_EQ(checker.IsEligibleForMission(StrongholdCollectBlobs), eligible[3]);
+    }
+}
+
+} // namespace
+} // namespace Velkor

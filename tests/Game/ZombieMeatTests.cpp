@@ -1,0 +1,66 @@
+#include "Engine/UI/UI.h"
+#include "Game/Core/Database/ZombieDataProcessor.h"
+#include "Game/Core/Scenes/ISceneLoader.h"
+#include "Game/Gameplay/LevelSystem/LevelView.h"
+#include "Game/Zombie/Level/ZombieLevelServices.h"
+#include "Support/GameTest.h"
+
+namespace Velkor {
+namespace {
+
+using ZombieOutbreak::LevelUpgradesController;
+
+class ZombieMeat : public GameTest {
+protected:
+    void Enter(int baseLevel) {
+        Drive(R"(save TutorialData.json {"zombieTutorialComplete": true}
+                 wait 3)");
+        Get<ZombieDataProcessor>().Data() = {.currentStage = 1, .baseHealthLevel = baseLevel, .eventId = "run_1"};
+        Get<ISceneLoader>().LoadScene(GameScene::ZombieGameplay);
+        Drive("until scene ZombieGameplay 5\nwait 0.1");
+    }
+
+    double Meat() { return Get<ZombieOutbreak::SessionDatabase>().Blobs().Value().ToDouble(); }
+    void AddMeat(int amount) { Get<ZombieOutbreak::SessionDatabase>().AddMeat(amount); }
+    LevelUpgradesController& Upgrades() { return Get<LevelUpgradesController>(); }
+
+    std::string CostShown(std::string_view button) {
+        SceneObject& object = *Runtime::Get<Scenes>().SceneRoot()->Find(button);
+        return std::string(object.Find("costLabel")->Require<Label>().Text());
+    }
+};
+
+TEST_F(ZombieMeat, AnUpgradeIsOfferedWhileTheMeatPaysForItUpToItsLastLevel) {
+    Enter(0);
+    EXPECT_EQ(Meat(), 0) << "three meat a base level";
+    Drive("expect disabled addDamageButton\nexpect disabled addTurretButton");
+
+    AddMeat(5);
+    Drive("expect enabled addDamageButton\ntap addDamageButton\nwait 0.1\nexpect disabled addDamageButton");
+    EXPECT_EQ(Meat(), 0) << "a balance equal to the price pays it";
+    EXPECT_EQ(Upgrades().DamageLevel().Value(), 2);
+    EXPECT_EQ(CostShown("addDamageButton"), "10");
+
+    AddMeat(1000000);
+    while (Upgrades().DamageLevel().Value() < LevelUpgradesController::MaxDamageLevel)
+        Upgrades().UpgradeDamage();
+    const int turrets = Get<LevelView>().TotalTraps();
+    while (Upgrades().TrapLevel().Value() < turrets)
+        Upgrades().UpgradeTrap();
+    Drive(
+        "wait 0.1\nexpect disabled addDamageButton\nexpect disabled addTurretButton\nexpect enabled addFireRateButton");
+    EXPECT_EQ(CostShown("addDamageButton"), "MAX");
+    EXPECT_EQ(CostShown("addTurretButton"), "MAX");
+}
+
+TEST_F(ZombieMeat, FreeMeatIsOneAdsWorthOnceALevel) {
+    Enter(3);
+    EXPECT_EQ(Meat(), 9);
+    Drive("set ads close\ntap freeMeatButton\nwait 1\nexpect control freeMeatButton");
+    EXPECT_EQ(Meat(), 9) << "a closed ad pays nothing and leaves the button";
+    Drive("set ads watch\ntap freeMeatButton\nuntil not control freeMeatButton 10\nwait 2\nexpect text \"29\"");
+    EXPECT_EQ(Meat(), 29);
+}
+
+} // namespace
+} // namespace Velkor

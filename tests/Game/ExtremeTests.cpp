@@ -83,7 +83,7 @@ constexpr std::string_view LevelTour[] = {"addTrapButton", "addSpeedButton",   "
 constexpr std::string_view HomeTour[] = {"upgradeTabButton", "buyIncome",    "buyDamage",     "buyTougherEnemies",
                                          "deckTabButton",    "whirlwind",    "upgradeButton", "continueButton",
                                          "closeButton",      "buyCommonPack"};
-/// The store and its offers, the season, the wheel, the event and the stronghold, each left by its own way out.
+/// The store and its offers, the season, the wheel, the stronghold and the event's level, each left by its own way out.
 constexpr std::string_view OffersTour[] = {"dismissButton",
                                            "storeTabButton",
                                            "packsTab",
@@ -116,6 +116,16 @@ constexpr std::string_view OffersTour[] = {"dismissButton",
                                            R"("BUILD")",
                                            "wait 4",
                                            "homeButton",
+                                           "wait 4",
+                                           "zombieEventButton",
+                                           "wait 1",
+                                           "zombiePlayButton",
+                                           "wait 6",
+                                           "actionButton",
+                                           "addTurretButton",
+                                           "wait 4",
+                                           "homeButton",
+                                           "leaveButton",
                                            "wait 4"};
 
 constexpr std::string_view Complaints[] = {"is of the unknown type"};

@@ -14,6 +14,7 @@ protected:
             save Level.json {"currentLevel": 23, "trapLevel": 3, "enemiesLevel": 8}
             save FlashDeals.json {"activeOffer": {"productId": "vk_flashdeals_gold_1", "endTime": 4102444800, "isPurchased": true}}
             save FortuneWheel.json {"nextSpinTime": 4102444800}
+            save TutorialData.json {"zombieTutorialComplete": true, "strongholdTownHallTutorialComplete": true, "trapTutorialComplete": true, "tapBoostTutorialComplete": true, "abilityTutorialComplete": true, "abilityUsageTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 9}
             # The store's offers of the day would change in the middle, and with them what the store shows.
             save Store.json {"offerResetTime": 4102444800}
             config product_popups_enabled false
@@ -35,8 +36,8 @@ protected:
             until scene Home)");
     }
 
-    /// Home, a level, home, a pack, a purchase in the store, the wheel and the stronghold. Gives the counts of what is
-    /// alive after it.
+    /// Home, a level, home, a pack, a purchase in the store, the wheel, the stronghold and the event's level. Gives the
+    /// counts of what is alive after it.
     Json GoRound() {
         Drive(R"(
             resume
@@ -78,6 +79,17 @@ protected:
             wait 2
             tap homeButton
             until scene Home
+            wait 1
+            tap zombieEventButton
+            until control zombiePlayButton 5
+            wait 1
+            tap zombiePlayButton
+            until scene ZombieGameplay 10
+            wait 5
+            tap homeButton
+            wait 0.5
+            tap leaveButton
+            until scene Home 10
             wait 2
             log)");
         return Counts();

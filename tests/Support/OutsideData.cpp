@@ -102,7 +102,8 @@ std::vector<OutsideValue> SaveFiles() {
 
 std::vector<OutsideValue> RemoteKeys() {
     namespace Keys = RemoteConfigKeys;
-    Json samples = WithSamples(*Asset<Json>("Settings/RemoteDefaults"), "RemoteValues");
+    // The sample save may hold remote values of its own, such as an event under way.
+    Json samples = WithSamples(WithSamples(*Asset<Json>("Settings/RemoteDefaults"), "Late"), "RemoteValues");
     return {Value<double>(Keys::IntFirst, samples),
             Value<double>(Keys::IntInterval, samples),
             Value<double>(Keys::RvInterval, samples),

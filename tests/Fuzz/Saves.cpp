@@ -60,11 +60,17 @@ void Fuzz(std::string_view input) {
 
     // Whatever went in, what the game wrote must load again as it is. An old file that is of no use stays.
     disk->files.erase(files.back().name);
-    const auto written = disk->files;
+    // A good copy follows the last file that loaded, which the first round has just replaced.
+    const auto records = [&] {
+        auto records = disk->files;
+        std::erase_if(records, [](const auto& file) { return file.first.ends_with(".good"); });
+        return records;
+    };
+    const auto written = records();
     LoadAndSaveAll();
     const std::string laterErrors = TakeErrors();
     Require(laterErrors.empty(), laterErrors);
-    Require(disk->files == written, "A record changed by being loaded and saved");
+    Require(records() == written, "A record changed by being loaded and saved");
 }
 
 } // namespace Velkor

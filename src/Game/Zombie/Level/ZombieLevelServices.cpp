@@ -32,7 +32,8 @@ void ZombieLevelStats::Initialize() {
 }
 
 int LevelController::LevelIndex() const {
-    return _zombieDataProcessor.Data().currentStage - 1;
+    // The record's stage is 0 to 4; a damaged one counts as the nearest.
+    return std::clamp(_zombieDataProcessor.Data().currentStage, 0, ZombieOutbreakData::FinishedStage) - 1;
 }
 
 } // namespace Velkor

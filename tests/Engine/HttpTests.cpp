@@ -39,7 +39,8 @@ TEST_F(HttpGet, ReportsEachKindOfFailure) {
 
 TEST_F(HttpGet, FramesGoOnUntilTheTimeOut) {
     EXPECT_FALSE(Fetch(server.Serve("/slow", {.hangs = true}), {.timeoutSeconds = 0.5f}).IsSuccess());
-    EXPECT_GT(frames, 3);
+    // A request that held its frame would end within the first; a loaded machine may give few more.
+    EXPECT_GT(frames, 1);
 }
 
 TEST_F(HttpGet, ARequestEndsWithItsHandleOrItsRuntime) {

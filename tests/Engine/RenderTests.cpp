@@ -63,10 +63,10 @@ TEST_F(CameraTest, AutomaticSmoothingStepsDownWhileFramesRunLongAndUpAfterALongC
     };
     EXPECT_EQ(frames(29, 0.05), 4);
     EXPECT_EQ(frames(1, 0.05), 2);
-    // At the target, or a scene's first frame among quick ones, is no reason to go lower.
-    EXPECT_EQ(frames(300, 1.0 / 30), 2);
+    // Within the target, or a scene's first frame among quick ones, is no reason to go lower; just past it is.
+    EXPECT_EQ(frames(300, 0.033), 2);
     EXPECT_EQ(frames(1, 0.3) + frames(29, 0.012), 4);
-    EXPECT_EQ(frames(30, 0.05), 0);
+    EXPECT_EQ(frames(30, 0.0345), 0);
     EXPECT_EQ(frames(7 * 30, 0.012), 0);
     EXPECT_EQ(frames(30, 0.012), 2);
 

@@ -79,8 +79,9 @@ constexpr double FrameBudget = 1.0 / 30;
 /// A frame is judged by the mean of a spell of them, so that one long frame, such as a scene's first, counts for
 /// little. Raising again needs several calm spells in a row, lest it go up and down.
 constexpr int SpellFrames = 30, CalmSpellsToRaise = 8;
-/// Software that waits for the display's refresh can make a frame at the target a little late.
-constexpr double LongSpell = 1.05 * FrameBudget, CalmSpell = 0.6 * FrameBudget;
+/// A spell that misses the target on average steps down: a margin above it would let the renderer settle on a
+/// choice that gives 28 or 29 frames a second where a lower one gives more than 30.
+constexpr double LongSpell = FrameBudget, CalmSpell = 0.6 * FrameBudget;
 
 int SamplesOf(Multisampling value) {
     switch (value) {

@@ -22,7 +22,7 @@ void RewardOffersBase::Initialize() {
 }
 
 void RewardOffersBase::Tick() {
-    if (!_isTimerStarted || _gracePeriod.IsOnGrace())
+    if (!_isTimerStarted || _gracePeriod.IsOnGrace() || IsHeldBack())
         return;
     _remainingTime -= Time::Delta();
     if (_remainingTime < 0) {

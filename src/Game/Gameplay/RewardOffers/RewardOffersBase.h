@@ -27,6 +27,9 @@ public:
 protected:
     void Initialize() override;
     void Tick() override;
+    /// While true the countdown holds, as it does in the grace period: no offer comes up behind a screen that covers
+    /// it.
+    virtual bool IsHeldBack() const { return false; }
 
 private:
     void TryShowOffer();

@@ -22,7 +22,7 @@ void RewardOffersBase::Initialize() {
 }
 
 void RewardOffersBase::Tick() {
-    if (!_isTimerStarted || _gracePeriod.IsOnGrace() || IsHeldBack())
+    if (!_isTimerStarted || _gracePeriod.IsOnGrace())
         return;
     _remainingTime -= Time::Delta();
     if (_remainingTime < 0) {
@@ -32,7 +32,7 @@ void RewardOffersBase::Tick() {
 }
 
 void RewardOffersBase::TryShowOffer() {
-    if (_activePopup && !_activePopup->IsDismissing())
+    if ((_activePopup && !_activePopup->IsDismissing()) || IsHeldBack())
         return;
     const std::optional<int> picked = PickOffer();
     if (!picked)

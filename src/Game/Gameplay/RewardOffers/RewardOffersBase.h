@@ -27,8 +27,8 @@ public:
 protected:
     void Initialize() override;
     void Tick() override;
-    /// While true the countdown holds, as it does in the grace period: no offer comes up behind a screen that covers
-    /// it.
+    /// While true a turn passes without an offer, as it does while one is still up: none comes behind a screen that
+    /// covers it.
     virtual bool IsHeldBack() const { return false; }
 
 private:

@@ -210,8 +210,9 @@ public:
     }
 
 private:
+    /// Unless another has set the pace meanwhile, as the return of a lost connection does.
     void Resume() {
-        if (std::exchange(_isPausing, false))
+        if (std::exchange(_isPausing, false) && Time::Scale() == 0)
             Time::SetScale(_scaleBefore);
     }
 

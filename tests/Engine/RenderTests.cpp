@@ -169,6 +169,19 @@ TEST_F(DrawingTest, AWiderWindowShowsTheScenesOwnColoursBesideTheFrame) {
     }
 }
 
+TEST_F(DrawingTest, TheInterfaceStaysOutOfTheSidesFromTheFirstFrameInAWiderWindow) {
+    // A white band of interface down the frame's left third, over a red field.
+    Show(R"(<Model material="Materials/Unlit"><Plane size="40 40" color="#ff0000"/></Model>
+            <Canvas><Image sprite="solid" color="#ffffff" anchor="left-stretch" size="360 0"/></Canvas>)");
+    const Bitmap frame = renderer.Capture();
+    ASSERT_EQ(frame.At(4, 80).g, 255);
+    screen.SetWindowSize({240, 160});
+    const Bitmap wide = renderer.Capture();
+    EXPECT_EQ(wide.At(64, 80).g, 255) << "the band itself is in the frame";
+    for (const int row : {20, 80, 140})
+        EXPECT_LT(wide.At(4, row).g, 60) << row;
+}
+
 TEST_F(DrawingTest, APortraitIsUprightFramedAndClearAround) {
     const Template totem = AddTemplate(R"(<Model position="40 0 0" scale="9">
         <Ball color="#ff0000" position="0 1 0"/><Ball color="#00ff00"/></Model>)");

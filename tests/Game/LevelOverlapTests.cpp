@@ -45,6 +45,8 @@ protected:
         EnterLevel();
         Drive("until text \"BREAK\" 12\ntap abilityCastButton");
         BringOffer();
+        // The offer is up before the stage ends, which holds back any that would come after it.
+        Drive("wait 0.1");
         Get<MysteryRewardHandler>().GenerateReward();
         Get<MysteryBoxListener>().OnBoxOpened.Raise();
         Get<SignalBus>().Fire(StageCompleteFirstTimeSignal{7});

@@ -4,6 +4,7 @@
 #include "Game/Core/Database/SeasonDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Core/Signals/AppSignals.h"
+#include "Game/Core/Signals/CardSignals.h"
 #include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Meta/SeasonSystem/SeasonAccess.h"
 #include "Game/Meta/SeasonSystem/SeasonLevelManager.h"
@@ -167,6 +168,20 @@ TEST_F(SeasonMissions, ABlobMissionIsCompletedAtItsCheckAndStopsCountingThere) {
     Drive("wait 6");
     EXPECT_EQ(mission.GetProgressString(), "5,000");
     EXPECT_EQ(mission.Progress.Value(), 1);
+}
+
+TEST_F(SeasonMissions, TheEventThatCompletesAMissionSavesItsStatusWithItsCount) {
+    // A mystery-box mission of two and a pack mission of one, each one event short, and no other mission that hears
+    // those events and saves the record.
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save Season.json {"noticedSeasonId": "season_1", "dailyMissions": {"missions": [{"id": "daily_1", "type": 5, "tokenReward": 2, "numberParam": 2}, {"id": "daily_2", "type": 1, "tokenReward": 2, "numberParam": 1}], "endTime": 1950000000}, "weeklyMissions": {"missions": [{"id": "weekly_1", "type": 8, "tokenReward": 2, "numberParam": 2}], "endTime": 1950000000}, "seasonalMissions": {"missions": [{"id": "seasonal_1", "type": 8, "tokenReward": 2, "numberParam": 2}], "endTime": 1950000000}, "missionProgressIntMap": {"ProgressMap": {"daily_1": 1}}}
+             wait 1)");
+    // The last events of a session: nothing saves the record after them.
+    Get<SignalBus>().Fire(MysteryRewardClaimedSignal{});
+    Get<SignalBus>().Fire(PackOpenSignal{});
+    Drive(R"(expect save Season.json missionProgressIntMap.ProgressMap.daily_1 = 2
+             expect save Season.json dailyMissions.missions.0.status = 1
+             expect save Season.json dailyMissions.missions.1.status = 1)");
 }
 
 TEST_F(SeasonMissions, AFinishedMissionPaysOnceAndAnUnfinishedOneNothing) {

@@ -5,6 +5,7 @@
 #include "Game/Core/Signals/LiveOpsSignals.h"
 #include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Zombie/Event/ZombieOutbreakEvent.h"
+#include "Game/Zombie/Level/ZombieWaves.h"
 #include "Platform/Local/LocalEventCalendar.h"
 #include "Support/GameTest.h"
 #include "Support/TemporaryFolder.h"
@@ -125,6 +126,38 @@ TEST_F(ZombieEvent, ALostStageRepairsTheBaseUntilAnAdSkipsIt) {
     Drive("wait 2");
     EXPECT_EQ(skipped, true);
     Drive("expect save ZombieOutbreak.json baseRepairDate = 0");
+}
+
+TEST_F(ZombieEvent, TheStageStandsStillWhileTheLeavePopupAsks) {
+    Launch(5, R"({"eventId": "run_7", "currentStage": 2})");
+    ClockAt(Start + 100);
+    Drive(R"(quit
+             save TutorialData.json {"zombieTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "strongholdTownHallTutorialComplete": true, "stageChallengeTutorialStep": 2}
+             quiet
+             until scene Home
+             wait 1
+             tap zombieEventButton
+             until control zombiePlayButton 5
+             wait 1
+             tap zombiePlayButton
+             until scene ZombieGameplay 10
+             wait 2
+             tap homeButton)");
+    const auto& threat = Get<ThreatLevelController>();
+    const float asked = threat.ThreatLevel();
+    Drive("wait 5\nexpect control leaveButton");
+    EXPECT_EQ(threat.ThreatLevel(), asked);
+
+    Drive("tap cancelButton\nwait 1");
+    EXPECT_GT(threat.ThreatLevel(), asked);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // The back key asks too; leaving keeps the stage still behind the loading screen, and not the home screen.
+    Drive("back\nwait 0.5\ntap leaveButton\nwait 0.2");
+    EXPECT_EQ(Time::Scale(), 0);
+    Drive("until scene Home 5");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Record().totalGoldCollected, 0);
 }
 
 TEST_F(ZombieEvent, TheBaseIsBoughtWithGoldOrNotAtAll) {

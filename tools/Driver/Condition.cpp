@@ -1,5 +1,6 @@
 #include "Driver/Condition.h"
 
+#include "Driver/Sight.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/UI.h"
 
@@ -76,7 +77,7 @@ Condition OnControl(std::string_view kind, Command& command, Playthrough& game) 
 
 std::string DescribeScreen() {
     std::string names;
-    for (const VisibleControl& control : ReachableControls())
+    for (const VisibleControl& control : Sight::Controls())
         names += fmt::format(" {}{}", control.name, control.enabled ? "" : "(disabled)");
     return fmt::format("scene {}{}, controls:{}, texts: {}", Runtime::Get<Scenes>().OpenName(),
                        IsCovered() ? " (covered)" : "", names, ToJson(VisibleTexts()).ToText());

@@ -191,7 +191,7 @@ void Driver::Tap(Command& command) {
         return _finger.Tap(command.Point());
     const bool byText = command.IsAtText();
     const std::string name = command.Word();
-    const std::optional<VisibleControl> control = byText ? _finger.Saying(name) : _finger.Named(name);
+    const std::optional<VisibleControl> control = byText ? _finger.SayingWhenStill(name) : _finger.NamedWhenStill(name);
     if (!control)
         Refuse("{} is absent or covered: {}", name, Look().ToText());
     _finger.Tap(*control);
@@ -248,7 +248,7 @@ Json Driver::Play(Command& command) {
 Json Driver::Look() {
     _game.Game();
     Json::Array controls;
-    for (const VisibleControl& control : ReachableControls()) {
+    for (const VisibleControl& control : Sight::Controls()) {
         const Vec2 point = glm::round(Finger::PointOf(control) * 1000.0f) / 1000.0f;
         controls.emplace_back(Json::Object{{"name", control.name},
                                            {"text", control.text},

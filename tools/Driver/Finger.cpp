@@ -1,5 +1,6 @@
 #include "Driver/Finger.h"
 
+#include "Driver/Sight.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/Input.h"
 
@@ -67,10 +68,33 @@ std::optional<VisibleControl> Finger::Saying(std::string_view text) const {
     return Best([&](const VisibleControl& control) { return control.text.find(text) != std::string::npos; });
 }
 
-std::optional<VisibleControl> Finger::Best(const std::function<bool(const VisibleControl&)>& matches) const {
+std::optional<VisibleControl> Finger::NamedWhenStill(std::string_view name) {
+    return BestWhenStill([&](const VisibleControl& control) { return control.name == name; });
+}
+
+std::optional<VisibleControl> Finger::SayingWhenStill(std::string_view text) {
+    return BestWhenStill([&](const VisibleControl& control) { return control.text.find(text) != std::string::npos; });
+}
+
+std::optional<VisibleControl> Finger::BestWhenStill(const Matcher& matches) {
+    constexpr int LongestEntrance = 60;
+    for (int frame = 0; frame < LongestEntrance; ++frame) {
+        if (std::optional<VisibleControl> found = Best(matches))
+            return found;
+        const auto isComing = [&](const VisibleControl& control) {
+            return matches(control) && Sight::IsArriving(control);
+        };
+        if (std::ranges::none_of(ReachableControls(), isComing))
+            return {};
+        _game.Step();
+    }
+    return Best(matches);
+}
+
+std::optional<VisibleControl> Finger::Best(const Matcher& matches) const {
     _game.Game();
     std::optional<VisibleControl> best;
-    for (const VisibleControl& control : ReachableControls())
+    for (const VisibleControl& control : Sight::Controls())
         if (matches(control) && (!best || control.enabled >= best->enabled))
             best = control;
     return best;

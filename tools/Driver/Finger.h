@@ -22,13 +22,19 @@ public:
     /// The frontmost that can be reached now, and of those an enabled one first.
     std::optional<VisibleControl> Named(std::string_view name) const;
     std::optional<VisibleControl> Saying(std::string_view text) const;
+    /// The same, but one that a popup is still bringing in is waited for, a second at most, as a player waits for it
+    /// to stand still before tapping it.
+    std::optional<VisibleControl> NamedWhenStill(std::string_view name);
+    std::optional<VisibleControl> SayingWhenStill(std::string_view text);
 
     static Vec2 PointOf(Vec2 uiPoint);
     static Vec2 PointOf(const VisibleControl& control) { return PointOf(control.center); }
 
 private:
     Vec2 ToUi(Vec2 point) const;
-    std::optional<VisibleControl> Best(const std::function<bool(const VisibleControl&)>& matches) const;
+    using Matcher = std::function<bool(const VisibleControl&)>;
+    std::optional<VisibleControl> Best(const Matcher& matches) const;
+    std::optional<VisibleControl> BestWhenStill(const Matcher& matches);
 
     Playthrough& _game;
     Vec2 _point;

@@ -3,7 +3,9 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/SceneGraph.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Label.h"
+#include "Game/Toolkit/Popups/PopupView.h"
 #include "Game/Widgets/TutorialSystem/TutorialOverlay.h"
 
 namespace Velkor::Sight {
@@ -26,7 +28,33 @@ std::vector<const SceneObject*> FindActive(const auto& matches,
     return found;
 }
 
+bool IsWithin(const SceneObject* object, const SceneObject& outer) {
+    for (; object; object = object->Parent())
+        if (object == &outer)
+            return true;
+    return false;
+}
+
 } // namespace
+
+std::vector<VisibleControl> Controls() {
+    std::vector<VisibleControl> controls = ReachableControls();
+    std::erase_if(controls, IsArriving);
+    return controls;
+}
+
+bool IsArriving(const VisibleControl& control) {
+    const SceneObject* touched = EventSystem::HitTest(control.center);
+    const auto* popup = touched ? touched->GetComponentInParents<PopupView>() : nullptr;
+    if (!popup || !popup->popupSettings.popup || !IsWithin(touched, *popup->popupSettings.popup))
+        return false;
+    // The panel comes in by its scale or its height, and ends exactly at the entrance's end.
+    const PopupView::Settings& settings = popup->popupSettings;
+    const SceneObject& panel = *settings.popup;
+    const float now = settings.appearType == PopupView::PopupAppearType::FromCenter ? panel.LocalScale().x
+                                                                                    : panel.AnchoredPosition().y;
+    return std::abs(now - settings.enter.end) > 0.001f * std::max(1.0f, std::abs(settings.enter.end));
+}
 
 std::vector<const SceneObject*> OnLayer(std::string_view layer) {
     return FindActive([mask = LayerMask::Of(layer)](const SceneObject& object) { return object.Layer() == mask; });

@@ -6,6 +6,12 @@
 // What a player makes out on the screen besides its controls and texts. Points are in UI units.
 namespace Velkor::Sight {
 
+/// The controls that a player sees to tap now: those that a finger can reach, but for the buttons of a popup whose
+/// panel is still on its way in, which no one taps before it stands still.
+std::vector<VisibleControl> Controls();
+/// Whether the control is on a popup's panel that has not come all the way in.
+bool IsArriving(const VisibleControl& control);
+
 /// The active objects of a physics layer, such as the enemies.
 std::vector<const SceneObject*> OnLayer(std::string_view layer);
 Vec2 OnScreen(const SceneObject& object);

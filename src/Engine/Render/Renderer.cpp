@@ -121,7 +121,7 @@ void Renderer::DrawGame() {
     const Screen& screen = Runtime::Get<Screen>();
     Gl::Compositor& compositor = Compositor();
     stats = {};
-    compositor.Begin(screen.ViewportSize(), _samples);
+    compositor.Begin(screen, _samples);
 
     _camerasInOrder.clear();
     for (Camera* camera : _cameras)

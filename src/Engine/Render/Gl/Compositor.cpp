@@ -65,7 +65,11 @@ void Compositor::Paint(DrawList& list, const WorldPainter::Shot& shot, const Sta
     _painter.Draw(list, shot, stage.samples);
 }
 
-void Compositor::Begin(glm::ivec2 viewport, int samples) {
+void Compositor::Begin(const Screen& screen, int samples) {
+    const glm::ivec2 viewport = screen.ViewportSize();
+    // Now, and not as the last frame was shown: the first frame in a wider window keeps its surround before the
+    // interface, too.
+    _isFramed = screen.WindowSize() != viewport;
     _painter.DropDeadMeshes();
     if (!_screen || _screen->samples.Size() != viewport || _screen->sampleCount != samples)
         _screen.emplace(viewport, samples);

@@ -16,7 +16,7 @@ public:
     explicit Compositor(RenderStats& stats);
 
     /// `samples` are those of the screen's world; pictures of cameras keep four.
-    void Begin(glm::ivec2 viewport, int samples);
+    void Begin(const Screen& screen, int samples);
     void DrawWorld(DrawList& list, WorldPainter::Shot shot);
     void DrawImage(DrawList& list, WorldPainter::Shot shot, const RenderImage& image, float pixelsPerUnit);
     void BeginOverlay();

@@ -32,7 +32,7 @@ void RewardOffersBase::Tick() {
 }
 
 void RewardOffersBase::TryShowOffer() {
-    if (_activePopup && !_activePopup->IsDismissing())
+    if ((_activePopup && !_activePopup->IsDismissing()) || IsHeldBack())
         return;
     const std::optional<int> picked = PickOffer();
     if (!picked)

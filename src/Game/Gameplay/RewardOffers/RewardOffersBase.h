@@ -27,6 +27,9 @@ public:
 protected:
     void Initialize() override;
     void Tick() override;
+    /// While true a turn passes without an offer, as it does while one is still up: none comes behind a screen that
+    /// covers it.
+    virtual bool IsHeldBack() const { return false; }
 
 private:
     void TryShowOffer();

@@ -4,6 +4,7 @@
 #include "Game/Gameplay/RewardOffers/RewardOffer.h"
 #include "Game/Gameplay/RewardOffers/RewardOffersBase.h"
 #include "Game/Gameplay/RewardPayer.h"
+#include "Game/Gameplay/UI/StageComplete/StageCompletePresenter.h"
 
 namespace Velkor {
 namespace {
@@ -34,9 +35,13 @@ class DoubleEarningsRewardOffer final : public BonusRewardOffer<DoubleEarningsBo
     const char* PlacementName() const override { return RewardedAdPlacements::DoubleEarnings; }
 };
 
+/// The stage's end, while on the screen, comes before any offer.
 class RewardOffersController final : public RewardOffersBase, public ISavedSession {
     void LoadSession(const SavedSessionData& sessionData) override { StartTimer(sessionData.RewardOfferTimeLeft); }
     void SaveSession(SavedSessionData& sessionData) override { sessionData.RewardOfferTimeLeft = RemainingTime(); }
+    bool IsHeldBack() const override { return _stageComplete.IsShown(); }
+
+    const StageCompletePresenter& _stageComplete = Inject();
 };
 
 } // namespace

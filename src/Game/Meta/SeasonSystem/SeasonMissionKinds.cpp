@@ -93,12 +93,12 @@ protected:
 
     int Target() const { return MissionData->numberParam; }
 
-    /// Counts and saves.
+    /// Counts and saves, with the status that the count gives.
     void Count(int amount, bool cappedAtTarget = false) {
         Store(cappedAtTarget ? std::min(_count + amount, Target())
                              : ClampTo<int>(static_cast<double>(_count) + amount));
-        _season.Process();
         ShowProgress();
+        _season.Process();
     }
 
     /// Counts, to be saved later.
@@ -175,8 +175,8 @@ private:
         _reference = progress;
         _count = std::min(_count + earned, Target());
         _season.Data().missionProgressLargeNumberMap.SaveProgress(MissionData->id, _count);
-        _season.Process();
         ShowProgress();
+        _season.Process();
     }
 
     void ShowProgress() {

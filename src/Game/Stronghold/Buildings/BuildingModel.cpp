@@ -78,14 +78,27 @@ void BuildingAccessHandler::UpdateBuildingStatus() {
     _isUnlocked = true;
 }
 
+void BuildingCameraFocusHandler::Initialize() {
+    _camera.OnFocusChanged.Subscribe(*this, [this](bool isFocused) {
+        if (isFocused && _isFocused && !_isFocusing) {
+            _isFocused = false;
+            _properties.RaiseUnfocus();
+        }
+    });
+}
+
 void BuildingCameraFocusHandler::FocusOnBuilding() {
     const BuildingView& view = *_viewHandler.ViewInstance();
+    _isFocusing = true;
     _camera.FocusOnBuilding(view.Object().Position(), view.cameraPositionOffset, view.cameraRotationOffset);
+    _isFocusing = false;
+    _isFocused = true;
     _properties.RaiseFocus();
     _audio.Play("UI/Whoosh");
 }
 
 void BuildingCameraFocusHandler::CancelFocus() {
+    _isFocused = false;
     _camera.CancelFocus();
     _properties.RaiseUnfocus();
 }

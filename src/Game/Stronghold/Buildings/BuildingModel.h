@@ -109,13 +109,17 @@ private:
     bool _isUnlocked = false, _isReadyToBuild = false;
 };
 
-/// Flies the camera to the building and back.
+/// Flies the camera to the building and back. Another building that takes the camera meanwhile unfocuses this one,
+/// which leaves the camera to it.
 class BuildingCameraFocusHandler : public Service {
 public:
     void FocusOnBuilding();
     void CancelFocus();
 
 private:
+    void Initialize() override;
+
+    bool _isFocused = false, _isFocusing = false;
     StrongholdCamera& _camera = Inject();
     IBuildingViewHandler& _viewHandler = Inject();
     BuildingProperties& _properties = Inject();

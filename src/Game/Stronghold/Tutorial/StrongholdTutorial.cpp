@@ -20,9 +20,6 @@ namespace {
 constexpr int LeastLoot = 10;
 /// The construction's own focus and touch block run meanwhile.
 constexpr float ConstructionPause = 4.5f;
-constexpr float BuildChipTimeout = 5;
-/// The drawers fill the lower half, so the overlay's button goes above its text.
-constexpr float ActionButtonAboveLabel = 290;
 /// The first tax takes this long, in seconds.
 constexpr int ShortTaxSeconds = 3;
 
@@ -103,7 +100,7 @@ void StrongholdTutorial::CompleteTutorial() {
 
 void StrongholdTutorial::PlaceInfoLabel(float y) {
     _overlay.SetInfoLabelPosition(y);
-    _overlay.SetActionButtonPosition(y + ActionButtonAboveLabel);
+    _overlay.SetActionButtonPosition(y + _settings.actionButtonAboveLabel);
 }
 
 void StrongholdTutorial::Release() {
@@ -186,7 +183,7 @@ Task StrongholdTutorial::Walk() {
     // 9: the bank's construction, after which the tutorial is done for good.
     if (bank.AccessHandler().IsReadyToBuild()) {
         _buildChipId = FormatText(UiElementIds::Stronghold::BuildChipButton, BuildingIdentifiers::BankBuilding);
-        CommonButton* buildChip = co_await WaitForUiElement<CommonButton>(_buildChipId, BuildChipTimeout);
+        CommonButton* buildChip = co_await WaitForUiElement<CommonButton>(_buildChipId, _settings.buildChipTimeout);
         if (!buildChip) {
             Log::Warning("Stronghold tutorial could not find bank build button '{}'. Completing tutorial to avoid "
                          "blocking the player.",
@@ -325,11 +322,12 @@ Task StrongholdTutorial::TeachLoot() {
 class StrongholdTutorialInstaller : public Installer {
 public:
     Ref<StrongholdTutorialInfoView> infoView;
-    FIELDS(infoView)
+    StrongholdTutorial::Settings settings;
+    FIELDS(infoView, settings)
 
     void InstallBindings(Container& container) override {
         container.BindInstance(infoView);
-        container.Bind<StrongholdTutorial>();
+        container.Bind<StrongholdTutorial>().With(settings);
     }
 };
 

@@ -52,6 +52,14 @@ private:
 /// that starts it again at the next visit.
 class StrongholdTutorial : public TutorialFlow {
 public:
+    struct Settings {
+        /// The drawers fill the lower half, so the overlay's button goes this far above its text.
+        float actionButtonAboveLabel = 0;
+        /// How long the walk looks for the bank's build chip before it lets the player go.
+        float buildChipTimeout = 0;
+        FIELDS(actionButtonAboveLabel, buildChipTimeout)
+    };
+
     void Initialize() override;
 
 private:
@@ -67,6 +75,7 @@ private:
     template <class T>
     TaskOf<T*> WaitForUiElement(std::string id, float timeoutSeconds);
 
+    const Settings& _settings = Inject();
     TutorialDataProcessor& _tutorialData = Inject();
     IUiElementRegistry& _registry = Inject();
     StrongholdBuildings& _buildings = Inject();

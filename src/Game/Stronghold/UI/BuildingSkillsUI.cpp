@@ -1,6 +1,7 @@
 #include "Game/Stronghold/UI/BuildingSkillsUI.h"
 
 #include "Engine/Engine.h"
+#include "Game/Stronghold/Buildings/BuildingModel.h"
 
 namespace Velkor {
 
@@ -87,11 +88,13 @@ void BuildingSkillsPresenter::Initialize() {
     _container->OnSkillClick.Subscribe(*this, &BuildingSkillsPresenter::OnSkillClick);
     _selected = _skills.empty() ? nullptr : _skills.front();
     _points.SkillPoints().Subscribe(*this, [this] { UpdateView(); });
-    // A tap on the building brings its details back, in place of its skill.
-    _detailsDrawer->OnShown.Subscribe(*this, [this] {
+    // A tap on the building brings its details back, in place of its skill; a tap on another building, that one's.
+    const auto putAway = [this] {
         if (_skillDrawer->owner == this && _skillDrawer->IsShown())
             _skillDrawer->HideDrawer();
-    });
+    };
+    _detailsDrawer->OnShown.Subscribe(*this, putAway);
+    _events.OnBuildingUnfocus().Subscribe(*this, putAway);
 }
 
 void BuildingSkillsPresenter::UpdateView() {

@@ -83,6 +83,7 @@ private:
     Ref<BuildingSkillDrawer> _skillDrawer = Inject();
     Ref<BuildingSkillsContainer> _container = Inject();
     Ref<BuildingDetailsDrawer> _detailsDrawer = Inject();
+    IBuildingEvents& _events = Inject();
     Container& _building = Inject();
     IBuildingSkillPoints& _points = Inject();
     std::vector<BuildingSkill*> _skills;

@@ -41,7 +41,12 @@ void BuildingUpgradePresenter::Initialize() {
     _container->OnUpgradeClick().Subscribe(*this, &BuildingUpgradePresenter::ShowUpgradeDrawer);
     _drawer->OnUpgradeClick().Subscribe(*this, &BuildingUpgradePresenter::OnUpgradeClick);
     _drawer->OnCloseClick().Subscribe(*this, &BuildingUpgradePresenter::HideUpgradeDrawer);
-    _detailsDrawer->OnShown.Subscribe(*this, &BuildingUpgradePresenter::UpdateView);
+    // A tap on the building brings its details back, in place of the upgrade.
+    _detailsDrawer->OnShown.Subscribe(*this, [this] {
+        if (_drawer->IsShown())
+            _drawer->HideDrawer();
+        UpdateView();
+    });
 
     _prevention.IsUpgradeStartPrevented().Changed().Subscribe(*this, &BuildingUpgradePresenter::UpdateView);
     _upgrade.UpgradeTimer().Started.Subscribe(*this, &BuildingUpgradePresenter::UpdateView);

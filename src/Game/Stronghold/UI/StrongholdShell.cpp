@@ -118,6 +118,10 @@ void BuildingCanvasStateHandler::Initialize() {
         _canvas->Object().SetActive(true);
     });
     _events.OnBuildingUnfocus().Subscribe(*this, [this] {
+        // Closed by its own button, no drawer is left; another building's tap leaves them all out.
+        for (BuildingDrawer* drawer : _canvas->Object().GetComponentsInChildren<BuildingDrawer>())
+            if (drawer->IsShown())
+                drawer->HideDrawer();
         _pendingHide.Reset();
         After(_pendingHide, CanvasHideDelaySeconds, [this] { _canvas->Object().SetActive(false); });
     });

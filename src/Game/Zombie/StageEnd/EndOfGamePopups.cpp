@@ -180,7 +180,8 @@ class StageFailedPopupView final : public EndOfGamePopupView {
     }
 };
 
-/// Asks before leaving a stage, which pays and saves nothing.
+/// Asks before leaving a stage, which pays and saves nothing. The stage stands still meanwhile: the base cannot fall,
+/// nor the stage end, while the player makes up their mind.
 class LeaveGamePopupView final : public PopupView {
 public:
     struct Settings {
@@ -192,7 +193,29 @@ public:
     Settings settings;
     FIELDS_WITH_BASE(PopupView, settings)
 
+    void Show() override {
+        if (IsDismissing() || _isLeaving)
+            return;
+        PopupView::Show();
+        if (!std::exchange(_isPausing, true)) {
+            _scaleBefore = Time::Scale();
+            Time::SetScale(0);
+        }
+    }
+
+    void Hide() override {
+        PopupView::Hide();
+        if (!_isLeaving)
+            Resume();
+    }
+
 private:
+    /// Unless another has set the pace meanwhile, as the return of a lost connection does.
+    void Resume() {
+        if (std::exchange(_isPausing, false) && Time::Scale() == 0)
+            Time::SetScale(_scaleBefore);
+    }
+
     void HandleInjected() override {
         // Once the stage has ended, its end popup is the way out.
         _signalBus->Subscribe<ZombieStageCompleteSignal>(*this, [this] { HideIfShown(); });
@@ -213,7 +236,9 @@ private:
         if (std::exchange(_isLeaving, true))
             co_return;
         _loadingPresenter->Show();
-        co_await Delay(0.33f);
+        // Still standing still behind the loading screen, which the home screen must not inherit.
+        co_await RealDelay(0.33f);
+        Resume();
         _sceneLoader->LoadScene(GameScene::Home);
     }
 
@@ -222,6 +247,8 @@ private:
     Injected<SignalBus> _signalBus{this};
     TaskSlot _leaving;
     bool _isLeaving = false;
+    bool _isPausing = false;
+    float _scaleBefore = 1;
 };
 
 REGISTER_COMPONENT(StageCompletePopupView)

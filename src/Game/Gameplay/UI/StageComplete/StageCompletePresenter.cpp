@@ -50,10 +50,12 @@ void StageCompletePresenter::OnStageCompleteFirstTime() {
 void StageCompletePresenter::ShowStageCompleteView() {
     _settings.stageCompleteView->SetView(_goldReward, _bricksReward, _packRewards);
     _settings.stageCompleteView->Show();
+    _isShown = true;
     ToggleAdTimers(false);
 }
 
 void StageCompletePresenter::HideStageCompleteView() {
+    _isShown = false;
     ToggleAdTimers(true);
     _settings.stageCompleteView->Hide();
 }

@@ -30,6 +30,8 @@ public:
 
     /// Multiplying or moving on: nothing else may leave the level.
     bool IsBusy() const { return _state != State::Idle; }
+    /// From its opening until the player closes it for later.
+    bool IsShown() const { return _isShown; }
 
 private:
     enum class State { Idle, WaitingForAd, Counting, Leaving };
@@ -59,6 +61,7 @@ private:
     IAdTimerManager* _adTimerManager = Inject();
 
     State _state = State::Idle;
+    bool _isShown = false;
     int _goldReward = 0;
     int _bricksReward = 0;
     LevelPackRewards _packRewards;

@@ -281,4 +281,30 @@ TEST_F(SceneOrder, ReparentingKeepsTheWorldPlaceAndRefusesALoop) {
     EXPECT_ANY_THROW(parent.SetParent(&child));
 }
 
+TEST_F(SceneOrder, EveryDescendantFollowsAMoveWhicheverOfThemWereReadBetween) {
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& child = SceneObject::Create("child");
+    SceneObject& grandchild = SceneObject::Create("grandchild");
+    SceneObject& other = SceneObject::Create("other");
+    child.SetParent(&root);
+    grandchild.SetParent(&child);
+    other.SetParent(&root);
+    grandchild.SetLocalPosition({0, 1, 0});
+    other.SetLocalPosition({0, 0, 1});
+
+    // Each round reads some of them, moves the root, and then looks at one: it must see every move so far, whichever
+    // of the others were read in between.
+    const std::vector<std::vector<SceneObject*>> reads = {
+        {&grandchild}, {}, {&other}, {&child}, {}, {}, {&grandchild, &other}, {&child}, {&grandchild}, {}, {&other}};
+    const std::array<std::pair<SceneObject*, Vec3>, 3> looks{
+        std::pair(&grandchild, Vec3(0, 1, 0)), std::pair(&other, Vec3(0, 0, 1)), std::pair(&child, Vec3())};
+    for (size_t round = 0; round < reads.size(); ++round) {
+        for (SceneObject* object : reads[round])
+            object->Position();
+        root.SetPosition({static_cast<float>(round + 1), 0, 0});
+        const auto& [looked, offset] = looks[round * 7 % looks.size()];
+        ASSERT_EQ(looked->Position(), Vec3(static_cast<float>(round + 1), 0, 0) + offset) << round;
+    }
+}
+
 } // namespace Velkor

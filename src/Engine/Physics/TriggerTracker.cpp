@@ -94,8 +94,24 @@ void TriggerTracker::Visit(const Participant& visitor) {
 
 void TriggerTracker::Test(const Participant& visitor, const Participant& trigger) {
     const Pair pair{visitor.id, trigger.id};
+    const bool wasInside = WasInside(pair);
+    if (const auto bounds = BoundGap(visitor.sweep->to, trigger.sweep->to)) {
+        // Surely touching: inside, whatever the exact gap.
+        if (bounds->high <= 0) {
+            if (!wasInside)
+                _entered.push_back(pair);
+            _inside.push_back(pair);
+            return;
+        }
+        // Surely apart, now and, unless it was inside already, all through the step.
+        if (bounds->low > ExitSlack && (wasInside || bounds->low >= Closing(*visitor.sweep, *trigger.sweep))) {
+            if (wasInside)
+                _left.push_back(pair);
+            return;
+        }
+    }
     const float gap = Separation(visitor.sweep->to, trigger.sweep->to);
-    if (WasInside(pair)) {
+    if (wasInside) {
         (gap <= ExitSlack ? _inside : _left).push_back(pair);
     } else if (gap <= 0 || MeetInPassing(*visitor.sweep, *trigger.sweep, gap)) {
         _entered.push_back(pair);

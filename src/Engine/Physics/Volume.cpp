@@ -124,9 +124,36 @@ Bounds Sweep::Enclosure() const {
     return end.Joined({end.min + back, end.max + back}).Grown(Swing());
 }
 
+float Closing(const Sweep& a, const Sweep& b) {
+    return glm::distance(a.to.center - a.from.center, b.to.center - b.from.center) + a.Swing() + b.Swing();
+}
+
+std::optional<GapBounds> BoundGap(const Volume& a, const Volume& b) {
+    using enum Volume::Core;
+    const auto isBall = [](const Volume& volume) { return volume.core == Segment && volume.halfSize.y == 0; };
+    // A ball against a capsule or another ball, such as a walker among the lane's markers: the nearest point of the
+    // segment to the ball's centre is found directly, with no search.
+    const bool isBallSecond = isBall(b);
+    if (!isBallSecond && !isBall(a))
+        return {};
+    const Volume &segment = isBallSecond ? a : b, &ball = isBallSecond ? b : a;
+    if (segment.core != Segment)
+        return {};
+    // The segment's half, its rotation's y axis scaled.
+    const Quat& q = segment.rotation;
+    const Vec3 along = Vec3(2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z), 2 * (q.y * q.z + q.w * q.x)) *
+                       segment.halfSize.y;
+    const float length = glm::dot(along, along);
+    const float t = length > 0 ? std::clamp(glm::dot(ball.center - segment.center, along) / length, -1.0f, 1.0f) : 0;
+    const float gap = glm::distance(segment.center + along * t, ball.center) - segment.radius - ball.radius;
+    // Far more than the rounding of either measure, at any distance from the origin.
+    const Vec3 reach = glm::max(glm::abs(segment.center), glm::abs(ball.center));
+    const float margin = 1e-4f * (1 + reach.x + reach.y + reach.z + segment.halfSize.y + segment.radius + ball.radius);
+    return GapBounds{gap - margin, gap + margin};
+}
+
 bool MeetInPassing(const Sweep& a, const Sweep& b, float finalGap) {
-    const float closing =
-        glm::distance(a.to.center - a.from.center, b.to.center - b.from.center) + a.Swing() + b.Swing();
+    const float closing = Closing(a, b);
     if (finalGap >= closing)
         return false;
 

@@ -42,6 +42,16 @@ struct Sweep {
 
 /// Whether two volumes that are apart at both ends of a step, by `finalGap` at the last, meet on the way.
 bool MeetInPassing(const Sweep& a, const Sweep& b, float finalGap);
+/// How much nearer two volumes can come to each other within the step than they are at its end. No pair whose final
+/// gap is at least this meets in passing.
+float Closing(const Sweep& a, const Sweep& b);
+
+/// What `Separation` would give, to within rounding: at least `low`, at most `high`, found at a fraction of its cost.
+/// Only for a ball and a ball or a capsule; most pairs of a crowd are such, and are either well inside or well apart.
+struct GapBounds {
+    float low, high;
+};
+std::optional<GapBounds> BoundGap(const Volume& a, const Volume& b);
 
 Vec3 NearestOnSegment(Vec3 point, Vec3 a, Vec3 b);
 Vec3 NearestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c);

@@ -38,8 +38,9 @@ Mat4 Transform::RenderMatrix() const {
 }
 
 void Transform::Invalidate() {
-    // Whatever is below a stale transform is stale already.
-    if (!std::exchange(_isStale, true))
+    // Whatever is below a stale transform is stale already, and so are the children of one that none of them has read
+    // since it last changed. Most objects that move every step have children that nobody reads between the moves.
+    if (!std::exchange(_isStale, true) && std::exchange(_hasFreshChild, false))
         for (Transform* child : _children)
             child->Invalidate();
 }
@@ -52,6 +53,7 @@ void Transform::Recompute() const {
     if (const Transform* parent = _parent) {
         const WorldState& outer = parent->World();
         _world = {outer.matrix * local, outer.rotation * _rotation, outer.scale * _scale, version};
+        parent->_hasFreshChild = true;
     } else {
         _world = {local, _rotation, _scale, version};
     }

@@ -94,6 +94,8 @@ private:
     Vec3 _renderOffset;
     mutable WorldState _world;
     mutable bool _isStale = true;
+    /// Whether a child may have been recomputed since this last changed.
+    mutable bool _hasFreshChild = false;
 };
 
 } // namespace Velkor

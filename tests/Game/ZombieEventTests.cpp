@@ -213,14 +213,14 @@ TEST_F(ZombieEvent, TheLocalCalendarServesARunningOrComingEventAllYear) {
         ZombieOutbreakConfig config;
         ReadJson(config, Json::Parse(*text), "calendar");
         config.Check();
-        ASSERT_GE(config.startDate, Day);
-        ASSERT_LE(config.startDate, now + Day);
-        ASSERT_LE(config.revealStage, config.unlockStage);
-        ASSERT_EQ(config.completionRewards.size(), 3u);
-        ASSERT_LT(static_cast<uint64_t>(config.duration) * Day, uint64_t{1} << 31);
-        ASSERT_NEAR(config.repairDuration, 30, 10);
-        runningDays += now >= config.startDate && now <= config.startDate + config.duration * Day;
-        ids.insert(config.eventId);
+        ASSERT_GE(config.StartDate, Day);
+        ASSERT_LE(config.StartDate, now + Day);
+        ASSERT_LE(config.RevealStage, config.UnlockStage);
+        ASSERT_EQ(config.CompletionRewards.size(), 3u);
+        ASSERT_LT(static_cast<uint64_t>(config.Duration) * Day, uint64_t{1} << 31);
+        ASSERT_NEAR(config.RepairDuration, 30, 10);
+        runningDays += now >= config.StartDate && now <= config.StartDate + config.Duration * Day;
+        ids.insert(config.Id);
     }
     EXPECT_NEAR(runningDays / 4.0, 365 / 2.0, 8);
     EXPECT_GE(ids.size(), 26u);
@@ -241,7 +241,7 @@ TEST(ZombieEventCalendar, ServesTheEventWithoutANetworkAndGivesWayToAFetchedConf
         ASSERT_EQ(driver.RunJourney("save Level.json {\"currentLevel\": 14}\nwait 1"), "");
         const auto& event = Runtime::Get<Scenes>().ProjectRoot()->GetContainer().Resolve<ZombieOutbreakEvent>();
         EXPECT_EQ(event.CanViewEvent(), !fetched);
-        EXPECT_EQ(event.EventConfig().eventId, fetched ? "none" : "zombie_outbreak_26");
+        EXPECT_EQ(event.EventConfig().Id, fetched ? "none" : "zombie_outbreak_26");
         EXPECT_EQ(driver.RunJourney(""), "");
     }
 }

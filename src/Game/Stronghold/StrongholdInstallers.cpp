@@ -44,7 +44,7 @@ public:
     FIELDS(strongholdCamera, buildings, music, weather, attackers)
 
     StrongholdBackgroundMusicPlayer::Settings music;
-    StrongholdWeatherSpawner::Settings weather;
+    StrongholdWeatherSettings weather;
     StrongholdEnemySpawner::Settings attackers;
 
     void InstallBindings(Container& container) override {
@@ -121,7 +121,7 @@ public:
         container.BindMethod([id](Container& building) -> BuildingData& {
             return building.Resolve<StrongholdDataProcessor>().Data().GetBuildingData(id);
         });
-        BindSettings(container);
+        BindBuildingConfig(container);
         container.BindMethod([id](Container&) { return *Asset<BuildingDefinition>("Buildings/" + id); });
         container.BindInstance(canvas);
         container.BindInstance(detailsDrawer);
@@ -155,7 +155,7 @@ public:
 protected:
     virtual std::string BuildingId() const = 0;
     virtual BuildingType Type() const = 0;
-    virtual void BindSettings(Container& container) {
+    virtual void BindBuildingConfig(Container& container) {
         const std::string id = BuildingId();
         container
             .BindMethod([id](Container& building) {
@@ -202,7 +202,7 @@ private:
     }
     std::string BuildingId() const override { return BuildingIdentifiers::TownHallBuilding; }
     BuildingType Type() const override { return BuildingType::TownHall; }
-    void BindSettings(Container& container) override {
+    void BindBuildingConfig(Container& container) override {
         container
             .BindMethod([](Container& building) {
                 std::optional<TownHallBuildingSettings> settings =

@@ -30,7 +30,9 @@ bool HasSkills(const std::string& buildingId) {
     return buildingId == BuildingIdentifiers::BankBuilding || buildingId == BuildingIdentifiers::AbilityLabBuilding;
 }
 
-const BuildingSettings* MemberOf(const std::optional<BuildingConfig>& config, const std::string& buildingId) {
+/// The building's own member of the record.
+const BuildingSettings* FetchBuildingSettings(const std::optional<BuildingConfig>& config,
+                                              const std::string& buildingId) {
     if (!config)
         return nullptr;
     const auto get = [](const auto& member) -> const BuildingSettings* { return member ? &*member : nullptr; };
@@ -48,7 +50,7 @@ const BuildingSettings* MemberOf(const std::optional<BuildingConfig>& config, co
 bool IsValid(const std::optional<BuildingConfig>& config, const std::string& buildingId) {
     if (buildingId == BuildingIdentifiers::TownHallBuilding)
         return HasValidSettings(config && config->townHall ? &*config->townHall : nullptr);
-    return HasValidSettings(MemberOf(config, buildingId), buildingId);
+    return HasValidSettings(FetchBuildingSettings(config, buildingId), buildingId);
 }
 
 std::optional<BuildingConfig> ReadBundled() {
@@ -101,7 +103,7 @@ bool HasValidSettings(const TownHallBuildingSettings* settings) {
 
 std::optional<BuildingSettings> Fetch(const IRemoteConfig& remoteConfig, const std::string& buildingId) {
     const std::optional<BuildingConfig> config = Choose(remoteConfig, buildingId);
-    const BuildingSettings* settings = MemberOf(config, buildingId);
+    const BuildingSettings* settings = FetchBuildingSettings(config, buildingId);
     return settings ? std::optional(*settings) : std::nullopt;
 }
 

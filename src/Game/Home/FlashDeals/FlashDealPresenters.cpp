@@ -91,7 +91,7 @@ const CardConfig& CardBoosterFlashDealPresenter::Card() const {
 
 void CardBoosterFlashDealPresenter::CreateButton(SceneObject& parent) {
     FlashDealPresenterBase::CreateButton(parent);
-    if (auto* button = dynamic_cast<Views::CardBoosterFlashDealButton*>(_buttonView.Get()))
+    if (auto* button = dynamic_cast<Views::CardBoosterFlashDealButton*>(ButtonView()))
         button->SetCardView(Card().backgroundSprite, _templates.GetCardRarityFrameSprite(Card().rarity));
 }
 
@@ -130,7 +130,7 @@ bool FlashDealsPresenter::TryInitializePresenter() {
     IFlashDeal* deal = _registry.Find(offer->productId);
     if (!deal)
         return false;
-    _presenter = CreatePresenter(*deal);
+    _presenter = _presenterFactory.CreatePresenter(*deal);
     if (!_presenter)
         return false;
     _presenter->SetOfferData(offer, deal->Product().GetPriceString());
@@ -144,7 +144,7 @@ bool FlashDealsPresenter::TryInitializePresenter() {
     return true;
 }
 
-std::unique_ptr<FlashDealPresenterBase> FlashDealsPresenter::CreatePresenter(const IFlashDeal& deal) {
+std::unique_ptr<FlashDealPresenterBase> FlashDealPresenterFactory::CreatePresenter(const IFlashDeal& deal) {
     switch (deal.DealType()) {
     case FlashDealType::Golds: return _container.Create<GoldFlashDealPresenter>();
     case FlashDealType::SkipAds: return _container.Create<SkipAdsFlashDealPresenter>();
@@ -168,6 +168,7 @@ public:
 
 private:
     void InstallBindings(Container& container) override {
+        container.Bind<FlashDealPresenterFactory>();
         container.Bind<FlashDealsPresenter>().As<IHomeLaunchTrigger>().With(flashDealsSettings);
     }
 };

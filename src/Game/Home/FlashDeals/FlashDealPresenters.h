@@ -42,8 +42,8 @@ protected:
     /// After the popup has shown the deal's countdown.
     virtual void SetPopupView(Views::FlashDealView& /*view*/) {}
     const ProductData& Contents() const { return *_offer->productData; }
-
-    Ref<Views::FlashDealButton> _buttonView;
+    /// The deal's button on the home screen, once made.
+    Views::FlashDealButton* ButtonView() const { return _buttonView ? _buttonView.Get() : nullptr; }
 
 private:
     void InitializePopup(Views::FlashDealView& view);
@@ -57,6 +57,7 @@ private:
 
     std::shared_ptr<FlashDealOfferData> _offer;
     std::string _priceString;
+    Ref<Views::FlashDealButton> _buttonView;
     Ref<Views::FlashDealView> _popupView;
 };
 
@@ -88,6 +89,16 @@ class CardBoosterFlashDealPresenter : public FlashDealPresenterBase {
     const CardViewTemplateSettings& _templates = Inject();
 };
 
+/// Makes the presenter of a deal's kind.
+class FlashDealPresenterFactory {
+public:
+    /// Nothing for a kind that has no presenter.
+    std::unique_ptr<FlashDealPresenterBase> CreatePresenter(const IFlashDeal& deal);
+
+private:
+    Container& _container = Inject();
+};
+
 /// Shows the running deal at the start of a home visit, unless a product popup has just been shown.
 class FlashDealsPresenter : public Service, public IHomeLaunchTrigger {
 public:
@@ -102,8 +113,6 @@ public:
 private:
     void Initialize() override;
     bool TryInitializePresenter();
-    /// Nothing for a kind that has no presenter.
-    std::unique_ptr<FlashDealPresenterBase> CreatePresenter(const IFlashDeal& deal);
     void OnProductPurchased(const std::string& productId);
 
     const Settings& _settings = Inject();
@@ -112,7 +121,7 @@ private:
     IAnalyticsLogger& _analyticsLogger = Inject();
     StoreDataProcessor& _storeData = Inject();
     FlashDealRegistry& _registry = Inject();
-    Container& _container = Inject();
+    FlashDealPresenterFactory& _presenterFactory = Inject();
 
     std::unique_ptr<FlashDealPresenterBase> _presenter;
 };

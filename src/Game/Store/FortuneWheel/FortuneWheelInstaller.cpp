@@ -9,8 +9,12 @@ public:
     FortuneWheelView::Parts wheel;
     WheelKnob::Parts knob;
     PrizeClaimView::Parts prize;
-    FortuneWheelControls::Parts controls;
-    FIELDS(wheel, knob, prize, controls)
+    BackgroundView::Parts background;
+    CloseButton::Parts closeButton;
+    FortuneWheelSkipButton::Parts skipButton;
+    SpinButton::Parts spinButton;
+    SpinChancesView::Parts chances;
+    FIELDS(wheel, knob, prize, background, closeButton, skipButton, spinButton, chances)
 
 private:
     void InstallBindings(Container& container) override {
@@ -19,7 +23,11 @@ private:
         container.Bind<FortuneWheelView>().With(wheel);
         container.Bind<WheelKnob>().With(knob);
         container.Bind<PrizeClaimView>().With(prize);
-        container.Bind<FortuneWheelControls>().With(controls);
+        container.Bind<BackgroundView>().With(background);
+        container.Bind<CloseButton>().With(closeButton);
+        container.Bind<FortuneWheelSkipButton>().With(skipButton);
+        container.Bind<SpinButton>().With(spinButton);
+        container.Bind<SpinChancesView>().With(chances);
     }
 };
 

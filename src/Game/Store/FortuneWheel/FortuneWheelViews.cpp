@@ -13,6 +13,7 @@
 namespace Velkor::FortuneWheel {
 
 REGISTER_COMPONENT(RewardView)
+REGISTER_COMPONENT(ChanceView)
 
 namespace {
 
@@ -165,67 +166,71 @@ void PrizeClaimView::PresentReward(const FortuneWheelReward& reward) {
     _parts.amountLabel->SetText(std::to_string(reward.Amount));
 }
 
-void FortuneWheelControls::Initialize() {
-    _parts.closeButton->OnClickEvent.Subscribe(*this, [this] { _sceneLoader.LoadScene(GameScene::Home); });
-    _parts.spinButton->OnClickEvent.Subscribe(*this, [this] { _controller.SpinWheel(); });
-    _parts.skipButton->OnClickEvent.Subscribe(*this, [this] { _wheelView.EndSpinInstantly(); });
-    _controller.OnWheelSpin.Subscribe(*this, &FortuneWheelControls::OnSpin);
-    _controller.OnWheelSpinEnded.Subscribe(*this, &FortuneWheelControls::OnSpinEnded);
-    _rewardHandler.OnRewardClaimed.Subscribe(*this, &FortuneWheelControls::TurnBackgroundGolden);
-
-    CanvasGroupExtensions::Hide(_parts.skipGroup);
-    CanvasGroupExtensions::Hide(_parts.spinGroup);
-    UpdateSpinButton();
-    SetChances(_controller.TotalSpins());
-    TurnBackgroundGolden();
+void BackgroundView::Initialize() {
+    _rewardHandler.OnRewardClaimed.Subscribe(*this, &BackgroundView::TurnGolden);
+    TurnGolden();
 }
 
-void FortuneWheelControls::OnSpin() {
-    CanvasGroupExtensions::Hide(_parts.spinGroup);
-    CanvasGroupExtensions::Hide(_parts.chancesGroup);
-    CanvasGroupExtensions::Show(_parts.skipGroup);
-    _parts.closeButton->Object().SetLocalScale(0);
-}
-
-void FortuneWheelControls::OnSpinEnded() {
-    CanvasGroupExtensions::Hide(_parts.skipGroup);
-    Tween::Scale(_parts.closeButton, 1.0f, 0.33f, Ease::OutBack);
-    UpdateSpinButton();
-    CanvasGroupExtensions::ShowAnimated(_parts.chancesGroup, FadeSeconds);
-    SetChances(_controller.TotalSpins());
-}
-
-void FortuneWheelControls::UpdateSpinButton() {
-    // After the fifth spin the button stays away for the rest of the visit.
-    if (_controller.TotalSpins() >= SpinsPerDay)
-        return;
-    CanvasGroupExtensions::ShowAnimated(_parts.spinGroup, FadeSeconds);
-    if (_controller.TotalSpins() > 0)
-        _parts.adIcon->SetActive(true);
-}
-
-void FortuneWheelControls::SetChances(int spins) {
-    for (size_t index = 0; index < _parts.chanceViews.size(); ++index) {
-        const bool collected = static_cast<int>(index) < spins;
-        SceneObject& chance = *_parts.chanceViews[index];
-        if (SceneObject* wheel = chance.Find("wheel"))
-            wheel->SetActive(!collected);
-        if (SceneObject* done = chance.Find("collected"))
-            done->SetActive(collected);
-    }
-    _parts.goldenWheelInfoText->SetActive(spins < SpinsBeforeGolden);
-    _parts.allClaimedText->SetActive(spins == SpinsPerDay);
-}
-
-void FortuneWheelControls::TurnBackgroundGolden() {
+void BackgroundView::TurnGolden() {
     if (_controller.TotalSpins() < SpinsBeforeGolden)
         return;
     constexpr float Seconds = 0.4f;
     const BackgroundColors& golden = _parts.goldenColor;
-    Tween::Color(_parts.backgroundImage, golden.background, Seconds);
-    Tween::Color(_parts.gradientTopImage, golden.gradientTop, Seconds);
-    Tween::Color(_parts.gradientBottomImage, golden.gradientBottom, Seconds);
-    Tween::Color(_parts.overlayImage, golden.overlay, Seconds);
+    Tween::Color(_parts.backgroundImage, golden.BackgroundColor, Seconds);
+    Tween::Color(_parts.gradientTopImage, golden.GradientColorTop, Seconds);
+    Tween::Color(_parts.gradientBottomImage, golden.GradientColorBottom, Seconds);
+    Tween::Color(_parts.overlayImage, golden.OverlayColor, Seconds);
+}
+
+void CloseButton::Initialize() {
+    _parts.button->OnClickEvent.Subscribe(*this, [this] { _sceneLoader.LoadScene(GameScene::Home); });
+    _controller.OnWheelSpin.Subscribe(*this, [this] { _parts.button->Object().SetLocalScale(0); });
+    _controller.OnWheelSpinEnded.Subscribe(*this, [this] { Tween::Scale(_parts.button, 1.0f, 0.33f, Ease::OutBack); });
+}
+
+void FortuneWheelSkipButton::Initialize() {
+    _parts.button->OnClickEvent.Subscribe(*this, [this] { _wheelView.EndSpinInstantly(); });
+    _controller.OnWheelSpin.Subscribe(*this, [this] { CanvasGroupExtensions::Show(_parts.canvasGroup); });
+    _controller.OnWheelSpinEnded.Subscribe(*this, [this] { CanvasGroupExtensions::Hide(_parts.canvasGroup); });
+    CanvasGroupExtensions::Hide(_parts.canvasGroup);
+}
+
+void SpinButton::Initialize() {
+    _parts.button->OnClickEvent.Subscribe(*this, [this] { _controller.SpinWheel(); });
+    _controller.OnWheelSpin.Subscribe(*this, [this] { CanvasGroupExtensions::Hide(_parts.canvasGroup); });
+    _controller.OnWheelSpinEnded.Subscribe(*this, &SpinButton::UpdateView);
+    CanvasGroupExtensions::Hide(_parts.canvasGroup);
+    UpdateView();
+}
+
+void SpinButton::UpdateView() {
+    // After the fifth spin the button stays away for the rest of the visit.
+    if (_controller.TotalSpins() >= SpinsPerDay)
+        return;
+    CanvasGroupExtensions::ShowAnimated(_parts.canvasGroup, FadeSeconds);
+    if (_controller.TotalSpins() > 0)
+        _parts.adIcon->SetActive(true);
+}
+
+void ChanceView::SetCollected(bool collected) {
+    wheelView->SetActive(!collected);
+    collectedView->SetActive(collected);
+}
+
+void SpinChancesView::Initialize() {
+    _controller.OnWheelSpin.Subscribe(*this, [this] { CanvasGroupExtensions::Hide(_parts.canvasGroup); });
+    _controller.OnWheelSpinEnded.Subscribe(*this, [this] {
+        CanvasGroupExtensions::ShowAnimated(_parts.canvasGroup, FadeSeconds);
+        SetChances(_controller.TotalSpins());
+    });
+    SetChances(_controller.TotalSpins());
+}
+
+void SpinChancesView::SetChances(int spins) {
+    for (size_t index = 0; index < _parts.chanceViews.size(); ++index)
+        _parts.chanceViews[index]->SetCollected(static_cast<int>(index) < spins);
+    _parts.goldenWheelInfoText->SetActive(spins < SpinsBeforeGolden);
+    _parts.allClaimedText->SetActive(spins == SpinsPerDay);
 }
 
 } // namespace Velkor::FortuneWheel

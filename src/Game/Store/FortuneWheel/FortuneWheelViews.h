@@ -138,46 +138,110 @@ private:
     FortuneWheelRewardHandler& _rewardHandler = Inject();
 };
 
-/// The spin, skip and close buttons, the day's five chances and the background, which follow the spins.
-class FortuneWheelControls : public Service {
-public:
-    struct BackgroundColors {
-        Color background, gradientTop, gradientBottom, overlay;
-        FIELDS(background, gradientTop, gradientBottom, overlay)
-    };
+/// The four colours of the background's layers.
+struct BackgroundColors {
+    Color BackgroundColor, GradientColorTop, GradientColorBottom, OverlayColor;
+    FIELDS(BackgroundColor, GradientColorTop, GradientColorBottom, OverlayColor)
+};
 
+/// The background, which turns golden for the last spin of the day and stays so for the visit.
+class BackgroundView : public Service {
+public:
     struct Parts {
-        Ref<CommonButton> spinButton;
-        Ref<SceneObject> adIcon;
-        Ref<CanvasGroup> spinGroup;
-        Ref<CommonButton> skipButton;
-        Ref<CanvasGroup> skipGroup;
-        Ref<CommonButton> closeButton;
-        Ref<CanvasGroup> chancesGroup;
-        /// Each has a `wheel` and a `collected` child.
-        std::vector<Ref<SceneObject>> chanceViews;
-        Ref<SceneObject> goldenWheelInfoText;
-        Ref<SceneObject> allClaimedText;
         Ref<Image> backgroundImage, gradientTopImage, gradientBottomImage, overlayImage;
         BackgroundColors goldenColor;
-        FIELDS(spinButton, adIcon, spinGroup, skipButton, skipGroup, closeButton, chancesGroup, chanceViews,
-               goldenWheelInfoText, allClaimedText, backgroundImage, gradientTopImage, gradientBottomImage,
-               overlayImage, goldenColor)
+        FIELDS(backgroundImage, gradientTopImage, gradientBottomImage, overlayImage, goldenColor)
     };
 
 private:
     void Initialize() override;
-    void OnSpin();
-    void OnSpinEnded();
-    void UpdateSpinButton();
-    void SetChances(int spins);
-    void TurnBackgroundGolden();
+    void TurnGolden();
+
+    const Parts& _parts = Inject();
+    FortuneWheelController& _controller = Inject();
+    FortuneWheelRewardHandler& _rewardHandler = Inject();
+};
+
+/// The way home, out of reach while the wheel turns.
+class CloseButton : public Service {
+public:
+    struct Parts {
+        Ref<CommonButton> button;
+        FIELDS(button)
+    };
+
+private:
+    void Initialize() override;
 
     const Parts& _parts = Inject();
     ISceneLoader& _sceneLoader = Inject();
     FortuneWheelController& _controller = Inject();
-    FortuneWheelRewardHandler& _rewardHandler = Inject();
+};
+
+/// Ends a spin at once, on the slot that it was turning to.
+class FortuneWheelSkipButton : public Service {
+public:
+    struct Parts {
+        Ref<CommonButton> button;
+        Ref<CanvasGroup> canvasGroup;
+        FIELDS(button, canvasGroup)
+    };
+
+private:
+    void Initialize() override;
+
+    const Parts& _parts = Inject();
+    FortuneWheelController& _controller = Inject();
     FortuneWheelView& _wheelView = Inject();
+};
+
+/// Spins the wheel; after the free spin it shows that an ad pays for the next.
+class SpinButton : public Service {
+public:
+    struct Parts {
+        Ref<CommonButton> button;
+        Ref<SceneObject> adIcon;
+        Ref<CanvasGroup> canvasGroup;
+        FIELDS(button, adIcon, canvasGroup)
+    };
+
+private:
+    void Initialize() override;
+    void UpdateView();
+
+    const Parts& _parts = Inject();
+    FortuneWheelController& _controller = Inject();
+};
+
+/// One of the day's spins: a wheel until it has been had, then a tick.
+class ChanceView : public Component {
+public:
+    Ref<SceneObject> wheelView;
+    Ref<SceneObject> collectedView;
+    FIELDS(wheelView, collectedView)
+
+    void SetCollected(bool collected);
+};
+
+/// The day's five spins, and what the next of them brings.
+class SpinChancesView : public Service {
+public:
+    struct Parts {
+        Ref<SceneObject> goldenWheelInfoText;
+        Ref<SceneObject> allClaimedText;
+        /// One for each spin of the day.
+        std::vector<Ref<ChanceView>> chanceViews;
+        Ref<CanvasGroup> canvasGroup;
+        FIELDS(goldenWheelInfoText, allClaimedText, chanceViews, canvasGroup)
+    };
+
+    void SetChances(int spins);
+
+private:
+    void Initialize() override;
+
+    const Parts& _parts = Inject();
+    FortuneWheelController& _controller = Inject();
 };
 
 } // namespace Velkor::FortuneWheel

@@ -95,24 +95,24 @@ void BuildingActionUpgradePreventionHandler::Update() {
     _upgradePrevention.IsUpgradeStartPrevented().Set(_action.ActionState().Value() != BuildingActionState::NotStarted);
 }
 
+REGISTER_COMPONENT(BuildingActionVfx)
+
 void BuildingActionVfxPresenter::Initialize() {
     _action.ActionState().Subscribe(*this, [this](BuildingActionState state) {
         BuildingView* view = _viewHandler.ViewInstance();
         if (state != BuildingActionState::Ongoing) {
             if (_effect)
-                if (auto* particle = _effect->GetComponent<ParticleSystem>())
-                    particle->Stop();
+                _effect->mainParticle->Stop();
             return;
         }
         if (!view)
             return;
         Tween::ScaleY(view->Object(), SquashHeight, SquashLegSeconds, Ease::OutBack).Cycles(2, CycleMode::Yoyo);
         if (!_effect && _definition.actionVfxTemplate)
-            _effect =
-                Instantiate(_definition.actionVfxTemplate, {.position = view->Object().Position(), .rotation = Quat()});
+            _effect = Instantiate<BuildingActionVfx>(_definition.actionVfxTemplate,
+                                                     {.position = view->Object().Position(), .rotation = Quat()});
         if (_effect)
-            if (auto* particle = _effect->GetComponent<ParticleSystem>())
-                particle->Play();
+            _effect->mainParticle->Play();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Reactive.h"
 #include "Engine/Inject/Container.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Game/Core/Database/StrongholdDataProcessor.h"
 #include "Game/Core/RemoteConfig/IRemoteConfig.h"
 #include "Game/Core/RemoteConfig/RemoteConfigKeys.h"
@@ -114,6 +115,13 @@ private:
     IUpgradeStartPrevention& _upgradePrevention = Inject();
 };
 
+/// The effect over a building whose action runs.
+class BuildingActionVfx : public Component {
+public:
+    Ref<ParticleSystem> mainParticle;
+    FIELDS(mainParticle)
+};
+
 /// The squash and the sparkle of a running action.
 class BuildingActionVfxPresenter : public Service {
 private:
@@ -122,7 +130,7 @@ private:
     IBuildingAction& _action = Inject();
     IBuildingViewHandler& _viewHandler = Inject();
     const BuildingDefinition& _definition = Inject();
-    Ref<SceneObject> _effect;
+    Ref<BuildingActionVfx> _effect;
 };
 
 namespace BuildingActionConfigSource {

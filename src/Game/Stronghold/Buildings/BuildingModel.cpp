@@ -90,7 +90,7 @@ void BuildingCameraFocusHandler::Initialize() {
 void BuildingCameraFocusHandler::FocusOnBuilding() {
     const BuildingView& view = *_viewHandler.ViewInstance();
     _isFocusing = true;
-    _camera.FocusOnBuilding(view.Object().Position(), view.cameraPositionOffset, view.cameraRotationOffset);
+    _camera.FocusOnBuilding(view.Object().Position(), view.CameraPositionOffset, view.CameraRotationOffset);
     _isFocusing = false;
     _isFocused = true;
     _properties.RaiseFocus();

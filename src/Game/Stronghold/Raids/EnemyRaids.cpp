@@ -120,8 +120,8 @@ void EnemyRaid3DPresenter::Initialize() {
 }
 
 void EnemyRaid3DPresenter::OnBuildingViewCreated(BuildingView& view) {
-    if (_isRaidViewActive && view.fireOverlay)
-        view.fireOverlay->ToggleEffect(true);
+    if (_isRaidViewActive && view.FireOverlay)
+        view.FireOverlay->ToggleEffect(true);
 }
 
 void EnemyRaid3DPresenter::CreateView() {
@@ -141,8 +141,8 @@ void EnemyRaid3DPresenter::DestroyView() {
 void EnemyRaid3DPresenter::ToggleFire(bool on) {
     for (const BuildingType type : AllBuildingTypes)
         if (const BuildingFacade* building = _buildings.Find(type))
-            if (BuildingView* view = building->ViewHandler().ViewInstance(); view && view->fireOverlay)
-                view->fireOverlay->ToggleEffect(on);
+            if (BuildingView* view = building->ViewHandler().ViewInstance(); view && view->FireOverlay)
+                view->FireOverlay->ToggleEffect(on);
 }
 
 void EnemyRaidResultView::SetView(int blobsLost, int bricksLost) {

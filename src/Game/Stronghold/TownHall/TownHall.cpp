@@ -17,13 +17,7 @@ namespace Velkor {
 REGISTER_COMPONENT(StrongholdTrapView)
 
 void BaseTrap::Initialize() {
-    const std::string& equipped = _deck.Data().equippedTrap;
-    const TrapConfig* found = _traps.FindCardConfig(equipped);
-    if (!found)
-        Log::Warning("The equipped trap {} is unknown; the town hall shows the first one", equipped);
-    const TrapConfig& config = found ? *found : _traps.GetCardConfig(DeckData{}.equippedTrap);
-    if (config.viewTemplate)
-        Instantiate(config.viewTemplate);
+    const TrapConfig& config = CreateTrap();
     const auto& cards = _deck.Data().Cards;
     const auto card = cards.find(config.id);
     if (card == cards.end())
@@ -31,6 +25,17 @@ void BaseTrap::Initialize() {
     const TrapAttributes attributes = config.GetAttributes(card->second.level);
     _blobsPerHour = attributes.blobsPerHour;
     _defensePoints = attributes.defensePoints;
+}
+
+const TrapConfig& BaseTrap::CreateTrap() {
+    const std::string& equipped = _deck.Data().equippedTrap;
+    const TrapConfig* found = _traps.FindCardConfig(equipped);
+    if (!found)
+        Log::Warning("The equipped trap {} is unknown; the town hall shows the first one", equipped);
+    const TrapConfig& config = found ? *found : _traps.GetCardConfig(DeckData{}.equippedTrap);
+    if (config.viewTemplate)
+        Instantiate(config.viewTemplate);
+    return config;
 }
 
 void TownProperties::Initialize() {

@@ -29,6 +29,8 @@ public:
 
 private:
     void Initialize() override;
+    /// The equipped trap, standing in the stronghold; the first trap when the equipped one is unknown.
+    const TrapConfig& CreateTrap();
 
     DeckDataProcessor& _deck = Inject();
     CardConfigRegistry<TrapConfig>& _traps = Inject();

@@ -72,6 +72,8 @@ void StrongholdEnemySpawner::Tick() {
 }
 
 void StrongholdWeatherSpawner::Initialize() {
+    if (!_settings.HasWeatherTemplates())
+        return;
     std::vector<const Template*> weathers;
     for (const Template& weather : _settings.weatherTemplates)
         if (weather)

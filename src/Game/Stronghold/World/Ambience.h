@@ -78,21 +78,25 @@ private:
     bool _isStopped = false;
 };
 
+/// The weathers that the stronghold goes through, and where they stand.
+struct StrongholdWeatherSettings {
+    OptionalRef<SceneObject> weatherParent;
+    /// Empty entries are passed over.
+    std::vector<Template> weatherTemplates;
+    FIELDS(weatherParent, weatherTemplates)
+
+    bool HasWeatherTemplates() const { return !weatherTemplates.empty(); }
+};
+
 /// One weather of a list, which moves on every two hours of real time.
 class StrongholdWeatherSpawner : public Service {
 public:
-    struct Settings {
-        OptionalRef<SceneObject> weatherParent;
-        std::vector<Template> weatherTemplates;
-        FIELDS(weatherParent, weatherTemplates)
-    };
-
     static constexpr uint64_t WeatherRefreshSeconds = 7200;
 
 private:
     void Initialize() override;
 
-    const Settings& _settings = Inject();
+    const StrongholdWeatherSettings& _settings = Inject();
     StrongholdDataProcessor& _stronghold = Inject();
 };
 

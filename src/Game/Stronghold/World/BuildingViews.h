@@ -51,12 +51,12 @@ public:
 class BuildingView : public Component, public IStrongholdPointerTarget {
 public:
     /// Added to the camera's pose when it flies here.
-    Vec3 cameraPositionOffset, cameraRotationOffset;
-    OptionalRef<BuildingOverlayEffect> fireOverlay;
+    Vec3 CameraPositionOffset, CameraRotationOffset;
+    OptionalRef<BuildingOverlayEffect> FireOverlay;
     OptionalRef<BuildingOverlayEffect> upgradeOverlayFx;
     OptionalRef<SceneObject> meshTransform;
     float pressedScale = 0.95f, pressSeconds = 0.25f;
-    FIELDS(cameraPositionOffset, cameraRotationOffset, fireOverlay, upgradeOverlayFx, meshTransform, pressedScale,
+    FIELDS(CameraPositionOffset, CameraRotationOffset, FireOverlay, upgradeOverlayFx, meshTransform, pressedScale,
            pressSeconds)
 
     Event<> OnClick;

@@ -27,10 +27,7 @@ void FlyingIcons::HandleArrival(int amount) {
         Clamp01(static_cast<float>(_flights.back().arrived) / static_cast<float>(_flights.back().count));
     LerpMinusAmount(amount, progress);
 
-    if (_soundLimit.Allows(SoundInterval)) {
-        _audioService.Play(SfxName());
-        _vibrationManager.Vibrate(VibrationMode::Selection);
-    }
+    PlayHitEffect();
 
     // A flight that was cut short ends with the newest. Whoever waits may start another, so the list is left first.
     std::vector<Task> landed;
@@ -40,6 +37,14 @@ void FlyingIcons::HandleArrival(int amount) {
     for (const Task& task : landed)
         if (task.IsRunning())
             task.State()->Complete();
+}
+
+void FlyingIcons::PlayHitEffect() {
+    // A burst of arrivals is one patter, not a sound each.
+    if (_soundLimit.Allows(SoundInterval)) {
+        _audioService.Play(SfxName());
+        _vibrationManager.Vibrate(VibrationMode::Selection);
+    }
 }
 
 } // namespace Velkor

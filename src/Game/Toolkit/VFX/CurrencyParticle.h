@@ -25,6 +25,8 @@ private:
     /// `progress` is the share of the icons that has arrived.
     virtual void LerpMinusAmount(int /*emitAmount*/, float /*progress*/) {}
     void HandleArrival(int amount);
+    /// The sound and the tap of an icon that arrives.
+    void PlayHitEffect();
 
     IAudioService& _audioService = Inject();
     IVibrationManager& _vibrationManager = Inject();

@@ -20,18 +20,27 @@ struct EventReward {
 struct ZombieOutbreakConfig {
     static constexpr int RewardCount = 3;
 
-    std::string eventId;
+    std::string Id;
     /// The stages, counted from 1, from which the event is shown and from which it can be joined.
-    int revealStage = 0;
-    int unlockStage = 0;
+    int RevealStage = 0;
+    int UnlockStage = 0;
     /// In days.
-    int duration = 0;
+    int Duration = 0;
     /// One for each stage of the event.
-    std::vector<EventReward> completionRewards;
-    uint64_t startDate = 0;
+    std::vector<EventReward> CompletionRewards;
+    uint64_t StartDate = 0;
     /// In minutes, after a lost stage.
-    int repairDuration = 0;
-    FIELDS_SNAKE_CASE(eventId, revealStage, unlockStage, duration, completionRewards, startDate, repairDuration)
+    int RepairDuration = 0;
+
+    void Describe(auto& fields) {
+        fields.Add("event_id", Id);
+        fields.Add("reveal_stage", RevealStage);
+        fields.Add("unlock_stage", UnlockStage);
+        fields.Add("duration", Duration);
+        fields.Add("completion_rewards", CompletionRewards);
+        fields.Add("start_date", StartDate);
+        fields.Add("repair_duration", RepairDuration);
+    }
 
     void Check() const;
 };

@@ -18,27 +18,27 @@
 namespace Velkor {
 
 void ZombieOutbreakConfig::Check() const {
-    RequireAmounts(std::array{duration, repairDuration}, "the event's duration and repair_duration");
-    for (const EventReward& reward : completionRewards)
+    RequireAmounts(std::array{Duration, RepairDuration}, "the event's duration and repair_duration");
+    for (const EventReward& reward : CompletionRewards)
         RequireAmounts(std::array{reward.gold, reward.skipads}, "a completion reward's gold and skipads");
 }
 
 uint64_t ZombieOutbreakEvent::EndDate() const {
-    return _config.startDate + TimeUtils::HoursToEpoch(static_cast<float>(_config.duration) * 24);
+    return _config.StartDate + TimeUtils::HoursToEpoch(static_cast<float>(_config.Duration) * 24);
 }
 
 bool ZombieOutbreakEvent::CanViewEvent() const {
     // Unsigned on purpose: a start before the second day of the epoch, as in an empty record, is never in view.
-    return TimeUtils::GetCurrentTime() >= _config.startDate - TimeUtils::HoursToEpoch(24) &&
-           PlayerStage() >= _config.revealStage;
+    return TimeUtils::GetCurrentTime() >= _config.StartDate - TimeUtils::HoursToEpoch(24) &&
+           PlayerStage() >= _config.RevealStage;
 }
 
 bool ZombieOutbreakEvent::CanParticipateEvent() const {
-    return TimeUtils::GetCurrentTime() >= _config.startDate && IsStageConditionMet();
+    return TimeUtils::GetCurrentTime() >= _config.StartDate && IsStageConditionMet();
 }
 
 bool ZombieOutbreakEvent::IsStageConditionMet() const {
-    return PlayerStage() >= _config.unlockStage;
+    return PlayerStage() >= _config.UnlockStage;
 }
 
 bool ZombieOutbreakEvent::IsEventEnded() const {
@@ -51,7 +51,7 @@ bool ZombieOutbreakEvent::HasJoinedEvent() const {
 
 void ZombieOutbreakEvent::JoinEvent() {
     _zombieDataProcessor.CleanEventData();
-    _zombieDataProcessor.SetEventId(_config.eventId);
+    _zombieDataProcessor.SetEventId(_config.Id);
     _zombieDataProcessor.Process();
     _signalBus.Fire(ZombieEventJoinSignal{});
     _sceneLoader.LoadScene(GameScene::EventPreview);
@@ -113,7 +113,7 @@ void ZombieOutbreakEvent::Initialize() {
     });
     _signalBus.Subscribe<ZombieStageFailedSignal>(*this, [this] {
         _zombieDataProcessor.SetRepairDate(TimeUtils::GetCurrentTime() +
-                                           TimeUtils::Minutes(std::max(_config.repairDuration, 0)));
+                                           TimeUtils::Minutes(std::max(_config.RepairDuration, 0)));
         _zombieDataProcessor.Process();
     });
 }
@@ -123,7 +123,7 @@ int ZombieOutbreakEvent::PlayerStage() const {
 }
 
 EventReward ZombieOutbreakRewardHandler::GetReward(int index) const {
-    return _event.EventConfig().completionRewards.at(index);
+    return _event.EventConfig().CompletionRewards.at(index);
 }
 
 bool ZombieOutbreakRewardHandler::IsClaimed(int index) const {
@@ -141,7 +141,7 @@ bool ZombieOutbreakRewardHandler::CanClaim(int index) const {
 }
 
 void ZombieOutbreakRewardHandler::ClaimReward(int index) {
-    const std::vector<EventReward>& rewards = _event.EventConfig().completionRewards;
+    const std::vector<EventReward>& rewards = _event.EventConfig().CompletionRewards;
     if (index < 0 || index >= std::min<int>(rewards.size(), ZombieOutbreakConfig::RewardCount)) {
         Log::Warning("[ZombieOutbreak] There is no reward {} to claim: the event has {}.", index + 1, rewards.size());
         return;

@@ -26,8 +26,8 @@ public:
 class ZombieOutbreakEvent : public Service, public ILiveEvent {
 public:
     const ZombieOutbreakConfig& EventConfig() const { return _config; }
-    int StageRequirement() const override { return _config.unlockStage; }
-    int RevealStage() const { return _config.revealStage; }
+    int StageRequirement() const override { return _config.UnlockStage; }
+    int RevealStage() const { return _config.RevealStage; }
     uint64_t EndDate() const;
 
     /// Shown from a day before the start, to a player at the reveal stage.
@@ -36,7 +36,7 @@ public:
     bool IsStageConditionMet() const;
     bool IsEventEnded() const;
     /// A record of 0 has never been served, so nothing in it has ended.
-    bool IsConfigured() const { return _config.startDate != 0; }
+    bool IsConfigured() const { return _config.StartDate != 0; }
     bool HasJoinedEvent() const;
 
     /// Starts the player afresh in this run, keeping the base, and shows the introduction.

@@ -40,14 +40,18 @@ Crowd StartFight(BenchGame& game, int stage, size_t enemies) {
 }
 
 /// Changes whenever an enemy is hit, or it, a shot or a new object comes or goes. What comes out of a pool, or goes
-/// back, is no new object, but it is switched on or off.
-double Fingerprint(const Crowd& crowd) {
-    double sum = static_cast<double>(Census::objects) * 1e6;
-    Runtime::Get<Scenes>().SceneRoot()->ForEachComponent(
-        [&](const Component& component) { sum += component.Object().IsActiveInHierarchy() ? 1e3 : 0; });
+/// back, is no new object, but it is switched on or off; each object weighs its own, so that one coming and another
+/// going in the same frame do not cancel out.
+std::tuple<int, size_t, double> Fingerprint(const Crowd& crowd) {
+    size_t active = 0;
+    Runtime::Get<Scenes>().SceneRoot()->ForEachComponent([&](const Component& component) {
+        if (component.Object().IsActiveInHierarchy())
+            active += std::hash<const void*>()(&component.Object());
+    });
+    double health = 0;
     for (const EnemyView* enemy : crowd.Enemies())
-        sum += enemy->Object().Require<EnemyBase>().RemainingHealth();
-    return sum;
+        health += enemy->Object().Require<EnemyBase>().RemainingHealth();
+    return {Census::objects, active, health};
 }
 
 /// From a save at the sample stage, with the town hall standing.

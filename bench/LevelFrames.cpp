@@ -1,7 +1,6 @@
 #include "Allocations.h"
 #include "BenchGame.h"
 #include "Engine/Data/Files.h"
-#include "Engine/Physics/RigidBody.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
 #include "Game/Zombie/Level/ZombieWaves.h"
@@ -40,14 +39,19 @@ Crowd StartFight(BenchGame& game, int stage, size_t enemies) {
     return crowd;
 }
 
-/// Changes whenever an enemy is hit, or it, a shot or a new object comes or goes.
-double Fingerprint(const Crowd& crowd) {
-    double sum = static_cast<double>(Census::objects) * 1e6;
-    for (const RigidBody* body : Runtime::Get<Scenes>().SceneRoot()->GetComponentsInChildren<RigidBody>())
-        sum += body->IsRunning() ? 1e3 : 0;
+/// Changes whenever an enemy is hit, or it, a shot or a new object comes or goes. What comes out of a pool, or goes
+/// back, is no new object, but it is switched on or off; each object weighs its own, so that one coming and another
+/// going in the same frame do not cancel out.
+std::tuple<int, size_t, double> Fingerprint(const Crowd& crowd) {
+    size_t active = 0;
+    Runtime::Get<Scenes>().SceneRoot()->ForEachComponent([&](const Component& component) {
+        if (component.Object().IsActiveInHierarchy())
+            active += std::hash<const void*>()(&component.Object());
+    });
+    double health = 0;
     for (const EnemyView* enemy : crowd.Enemies())
-        sum += enemy->Object().Require<EnemyBase>().RemainingHealth();
-    return sum;
+        health += enemy->Object().Require<EnemyBase>().RemainingHealth();
+    return {Census::objects, active, health};
 }
 
 /// From a save at the sample stage, with the town hall standing.
@@ -111,15 +115,14 @@ struct Worst {
 
 } // namespace
 
-void MeasureAllocations() {
+void MeasureAllocations(std::span<const int> stages) {
     constexpr int WarmingFrames = 1200, CountedFrames = 200;
     // Few enough that most frames pass without a hit.
     constexpr size_t Enemies = 30;
 
     BenchGame game(BenchGame::Drawing::EveryFrame);
     size_t quietFrames = 0, quietAllocations = 0, otherFrames = 0, otherAllocations = 0, offendingFrames = 0;
-    // A level of each of the three themes.
-    for (const int stage : {4, 8, 12}) {
+    for (const int stage : stages) {
         Crowd crowd = StartFight(game, stage, Enemies);
         const auto disk = std::make_shared<WatchedDisk>();
         Runtime::Get<Files>().SetFileSystem(disk);

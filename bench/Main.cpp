@@ -12,7 +12,10 @@ int main(int argc, char** argv) {
     flags.add_subcommand("step", "A level's step against bare Bullet")
         ->callback([&] { MeasureStep(crowds); })
         ->add_option("crowds", crowds, "How many enemies, one row each");
-    flags.add_subcommand("allocations", "Heap allocations in a level's frames")->callback(MeasureAllocations);
+    std::vector<int> stages{4, 8, 12};
+    flags.add_subcommand("allocations", "Heap allocations in a level's frames")
+        ->callback([&] { MeasureAllocations(stages); })
+        ->add_option("stages", stages, "The stages whose levels are played");
     flags.add_subcommand("picture", "Draw calls, triangles and frame rate in each level")->callback(MeasurePicture);
     flags.add_subcommand("picture-others", "The picture's rows of the stronghold and the zombie level alone")
         ->callback(MeasureOtherPictures);

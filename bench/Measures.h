@@ -12,7 +12,8 @@ constexpr int SampleStage = 12;
 constexpr size_t UsualCrowd = 150;
 
 void MeasureStep(std::span<const size_t> crowds);
-void MeasureAllocations();
+/// By default a level of each of the three themes.
+void MeasureAllocations(std::span<const int> stages);
 void MeasurePicture();
 /// The rows of `MeasurePicture` for the stronghold and the zombie level alone.
 void MeasureOtherPictures();

@@ -38,6 +38,18 @@ TEST(Notation, AFigurePicksFromTheChordOfItsStep) {
     EXPECT_EQ(played.notes, notation.Parse("E5 A4+E5 . . G5 C5+G5").notes);
 }
 
+TEST(BusFrame, KeepsEachSideToOnePartInSixtyFiveThousandWhateverItsSize) {
+    for (const float value : {0.0f, 1.0f, -0.5f, 0.1234567f, -3.3e-7f, 2.7e4f, 1.00001f}) {
+        const AudioFrame kept = BusFrame(AudioFrame(value, -value / 3));
+        EXPECT_NEAR(kept.x, value, std::abs(value) / 65536) << value;
+        EXPECT_NEAR(kept.y, -value / 3, std::abs(value / 3) / 65536) << value;
+    }
+    BusFrame sum = AudioFrame(0.25f);
+    sum += AudioFrame(0.5f, -0.25f);
+    sum *= 2;
+    EXPECT_EQ(AudioFrame(sum), AudioFrame(1.5f, 0));
+}
+
 TEST(Tone, IsInTune) {
     for (Wave wave : {Wave::Sine, Wave::Triangle, Wave::Saw, Wave::Square}) {
         const std::vector<float> samples = RenderTone({.wave = wave, .decay = 1}, -12, 0, 1);

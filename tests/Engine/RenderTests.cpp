@@ -1,5 +1,7 @@
 #include "Engine/Host/GlContext.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Gl/MeshCache.h"
 #include "Engine/Render/Model.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
@@ -214,6 +216,73 @@ TEST_F(DrawingTest, ACameraWithATargetLeavesTheScreenAlone) {
     Show(R"(<Camera target="RenderImages/Test" depth="1" position="0 0 -9" background="#ff0000"/>)");
     EXPECT_EQ(PixelAt({}), glm::ivec3(0, 0, 255));
     EXPECT_NE(renderer.TextureOf(*Asset<RenderImage>("RenderImages/Test")), nullptr);
+}
+
+/// A mesh of that many triangles, which notes the zoom of each level that it is built at.
+MeshPtr CountedMesh(std::vector<float>& zooms, int triangles) {
+    return std::make_shared<Mesh>([&zooms, triangles](Fineness detail) {
+        zooms.push_back(detail.zoom);
+        Geometry geometry;
+        for (int i = 0; i < triangles; ++i) {
+            const auto x = static_cast<float>(i);
+            geometry.AddTriangle(geometry.AddVertex({.position = {x, 0, 0}, .normal = -Axis::Forward}),
+                                 geometry.AddVertex({.position = {x, 1, 0}, .normal = -Axis::Forward}),
+                                 geometry.AddVertex({.position = {x + 1, 0, 0}, .normal = -Axis::Forward}));
+        }
+        return geometry;
+    });
+}
+
+TEST(DrawListTest, AMeshKeepsTheRoomOfItsCopiesFromFrameToFrameInWhateverOrderItComes) {
+    std::vector<float> zooms;
+    const MeshPtr crowd = CountedMesh(zooms, 1), single = CountedMesh(zooms, 1);
+    DrawList list;
+    const auto frame = [&](bool crowdFirst) {
+        list.Begin({});
+        for (const bool isCrowd : {crowdFirst, !crowdFirst})
+            for (int i = 0; i < (isCrowd ? 40 : 1); ++i)
+                list.Add(isCrowd ? *crowd : *single, {}, glm::translate(Mat4(1), Vec3(0, 0, 10)), {});
+        const auto batches = list.Sorted();
+        const auto found = std::ranges::find(batches, crowd.get(), [](const auto* batch) { return batch->key.mesh; });
+        EXPECT_EQ((*found)->instances.size(), 40u);
+        return (*found)->instances.data();
+    };
+    const DrawList::Instance* const room = frame(true);
+    EXPECT_EQ(frame(false), room);
+    EXPECT_EQ(frame(true), room);
+}
+
+/// Levels are counted by their zoom, which doubles from one to the next.
+std::vector<int> LevelsOf(std::vector<float> zooms) {
+    std::vector<int> levels;
+    for (const float zoom : zooms)
+        levels.push_back(RoundToInt(std::log2(zoom)));
+    std::ranges::sort(levels);
+    return levels;
+}
+
+TEST(MeshCacheTest, ASmallMeshIsBuiltAtItsFirstSightForAllThatItCanShrinkToAndScenerySparesItsMemory) {
+    const WithGl gl;
+    Gl::MeshCache cache;
+    std::vector<float> zooms;
+    const MeshPtr small = CountedMesh(zooms, 100);
+    small->LocalBounds();
+    zooms.clear();
+    cache.Buffers(*small, 1, false);
+    EXPECT_EQ(LevelsOf(zooms), std::vector<int>({-5, -4, -3, -2, -1, 0, 1}));
+    // As it dies, and as it walks up the field.
+    for (const float zoom : {0.5f, 0.1f, 0.03f, 0.001f, 1.4f, 2.0f})
+        cache.Buffers(*small, zoom, false);
+    EXPECT_EQ(zooms.size(), 7u);
+    zooms.clear();
+    cache.SilhouetteOf(*small, 1);
+    EXPECT_EQ(LevelsOf(zooms), std::vector<int>({-7, -6, -5, -4, -3, -2, -1}));
+
+    const MeshPtr scenery = CountedMesh(zooms, 3000);
+    scenery->LocalBounds();
+    zooms.clear();
+    cache.Buffers(*scenery, 1, false);
+    EXPECT_EQ(LevelsOf(zooms), std::vector<int>({-1, 0, 1}));
 }
 
 } // namespace Velkor

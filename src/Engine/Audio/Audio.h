@@ -32,6 +32,8 @@ private:
 
     // In this order: the device reads the mixer, which reads the renderings, so they must end the other way round.
     std::map<std::string, Rendering> _renderings;
+    /// The piece of music that was asked for last, which the next waits for.
+    PendingWaveform _lastMusic;
     Mixer _mixer;
     std::unique_ptr<AudioDevice> _device;
     Mixer::Channel _channels = 0;

@@ -41,8 +41,10 @@ void RemoveSubsonics(AudioBus& mix) {
     Filter left, right;
     left.Tune(32, 0.7f);
     right.Tune(32, 0.7f);
-    for (AudioFrame& frame : mix)
-        frame = {left.Process(frame.x).high, right.Process(frame.y).high};
+    for (BusFrame& frame : mix) {
+        const AudioFrame sides = frame;
+        frame = AudioFrame(left.Process(sides.x).high, right.Process(sides.y).high);
+    }
 }
 
 float Loudness(const AudioBus& mix) {
@@ -52,7 +54,7 @@ float Loudness(const AudioBus& mix) {
     lows.Tune(110, 0.6f);
     highs.Tune(1800, 0.6f);
     float power = 0, loudest = 0;
-    for (const AudioFrame& frame : mix) {
+    for (const AudioFrame frame : mix) {
         const float body = lows.Process((frame.x + frame.y) / 2).high;
         const float heard = body + 0.6f * highs.Process(body).high;
         power += (heard * heard - power) * Gathering;

@@ -108,7 +108,7 @@ float Loudness(const AudioBus& mix);
 
 float Peak(const std::ranges::range auto& frames) {
     float peak = 0;
-    for (const AudioFrame& frame : frames)
+    for (const AudioFrame frame : frames)
         peak = std::max({peak, std::abs(frame.x), std::abs(frame.y)});
     return peak;
 }

@@ -57,12 +57,14 @@ AudioBus Reflections(const Score& score) {
     GrowTo(bus, bus.size() + FramesIn(std::max({echoTail, roomTail, 0.1f})));
     Dsp::Echo echo(score.echo, score.echoTime);
     Dsp::Room room(score.room, score.roomTime);
-    for (AudioFrame& frame : bus) {
-        const float sent = std::exchange(frame, {}).x;
+    for (BusFrame& frame : bus) {
+        const float sent = AudioFrame(frame).x;
+        AudioFrame reflected{};
         if (score.echo > 0)
-            frame += echo.Process(sent);
+            reflected += echo.Process(sent);
         if (score.room > 0)
-            frame += room.Process(sent);
+            reflected += room.Process(sent);
+        frame = reflected;
     }
     return bus;
 }
@@ -80,7 +82,7 @@ void SetLevel(AudioBus& mix, float decibels) {
         return;
     const float gain =
         std::min(CommonLoudness * std::pow(10.0f, decibels / 20) / loudness, HighestPeak / Dsp::Peak(mix));
-    for (AudioFrame& frame : mix)
+    for (BusFrame& frame : mix)
         frame *= gain;
 }
 
@@ -94,7 +96,7 @@ Waveform Synthesise(const Score& score) {
     if (loopFrames > 0)
         FoldTail(mix, loopFrames);
     SetLevel(mix, score.level);
-    while (loopFrames == 0 && !mix.empty() && glm::length(mix.back()) < Inaudible)
+    while (loopFrames == 0 && !mix.empty() && glm::length(AudioFrame(mix.back())) < Inaudible)
         mix.pop_back();
     return Waveform(std::move(mix));
 }

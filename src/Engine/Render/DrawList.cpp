@@ -31,6 +31,7 @@ void DrawList::Begin(const Viewpoint& view) {
         _planes[i] = plane / glm::length(Vec3(plane));
     }
     _used = _recent = 0;
+    ++_lists;
     _casters.clear();
     _castingQuads.clear();
 }
@@ -38,17 +39,28 @@ void DrawList::Begin(const Viewpoint& view) {
 DrawList::Batch& DrawList::BatchFor(const Key& key) {
     if (_recent < _used && _batches[_recent].key == key)
         return _batches[_recent];
-    const auto used = std::span(_batches).first(_used);
-    _recent = std::ranges::find(used, key, &Batch::key) - used.begin();
+    _recent = std::ranges::find(_batches, key, &Batch::key) - _batches.begin();
     if (_recent < _used)
         return _batches[_recent];
 
-    Batch& batch = _used++ < _batches.size() ? _batches[_recent] : _batches.emplace_back();
-    batch.key = key;
+    // A key keeps the batch that it had, with room for as many copies as it has ever had, so that a frame like the
+    // last needs no memory. One that has gone unseen for a while gives its batch up to a new key.
+    if (_recent == _batches.size()) {
+        const auto unused = std::span(_batches).subspan(_used);
+        const auto stalest = std::ranges::min_element(unused, {}, &Batch::lastSeen);
+        _recent = stalest != unused.end() && _lists - stalest->lastSeen > ForgottenAfter
+                      ? _used + static_cast<size_t>(stalest - unused.begin())
+                      : (_batches.emplace_back(), _batches.size() - 1);
+        _batches[_recent].key = key;
+    }
+    std::swap(_batches[_recent], _batches[_used]);
+    _recent = _used++;
+    Batch& batch = _batches[_recent];
     batch.instances.clear();
     batch.quads.clear();
     batch.bounds = {};
     batch.zoom = 0;
+    batch.lastSeen = _lists;
     return batch;
 }
 

@@ -44,6 +44,8 @@ public:
         Bounds bounds;
         /// That of the copy that is largest on screen.
         float zoom = 0;
+        /// The last list, counted by `Begin`, that it was part of.
+        uint64_t lastSeen = 0;
 
         bool Blends() const { return key.pass.blend != Blend::Opaque || key.fading; }
     };
@@ -70,12 +72,17 @@ public:
     std::span<const Vec3> CastingQuads() const { return _castingQuads; }
 
 private:
+    /// Lists, about a second of them for each camera, after which an unseen key's batch may go to another.
+    static constexpr uint64_t ForgottenAfter = 240;
+
     Batch& BatchFor(const Key& key);
 
     Viewpoint _view;
     std::array<Vec4, 6> _planes;
+    /// Those in use first.
     std::vector<Batch> _batches;
     size_t _used = 0, _recent = 0;
+    uint64_t _lists = 0;
     std::vector<const Batch*> _sorted;
     std::vector<Caster> _casters;
     std::vector<Vec3> _castingQuads;

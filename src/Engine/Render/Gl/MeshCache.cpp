@@ -6,6 +6,8 @@ namespace {
 
 /// Shadows are blurred, and get by with a quarter of the zoom.
 constexpr int ShadowLevelsDown = 2;
+/// The most triangles, where it is first seen, of a mesh that is built at every smaller level at once.
+constexpr size_t ShrinkingTriangles = 2000;
 
 float LevelOf(float zoom) {
     return std::clamp(std::log2(std::max(zoom, 1e-6f)), float{MeshCache::MinLevel}, float{MeshCache::MaxLevel});
@@ -78,11 +80,14 @@ const MeshBuffers& MeshCache::Buffers(const Mesh& mesh, float zoom, bool inflate
         !std::ranges::any_of(entry.buffers, [&](const auto& built) { return built.first.second == inflated; });
     const auto found = build(entry.level);
     // What walks across the field changes its size on the screen: the levels on either side are built along with the
-    // first, rather than in the middle of play.
-    if (isFirstSight)
-        for (const int level : {entry.level - 1, entry.level + 1})
+    // first, rather than in the middle of play. What is small enough to die, burst or fade shrinks to nothing, and gets
+    // every level below as well; scenery, which does not, would pay for them in memory.
+    if (isFirstSight) {
+        const bool shrinks = static_cast<size_t>(found->second.IndexCount()) <= ShrinkingTriangles * 3;
+        for (int level = shrinks ? MinLevel : entry.level - 1; level <= entry.level + 1; ++level)
             if (level >= MinLevel && level <= MaxLevel)
                 build(level);
+    }
     return found->second;
 }
 
@@ -98,8 +103,9 @@ const MeshCache::Silhouette& MeshCache::SilhouetteOf(const Mesh& mesh, float zoo
     };
     const auto found = build(level);
     if (isFirstSight) {
-        build(level - 1);
-        build(level + 1);
+        const bool shrinks = found->second.indices.size() <= ShrinkingTriangles * 3;
+        for (int at = shrinks ? MinLevel - ShadowLevelsDown : level - 1; at <= level + 1; ++at)
+            build(at);
     }
     return found->second;
 }

@@ -23,6 +23,8 @@ public:
     bool IsShown() const { return _shown > 0; }
 
 private:
+    void Show(float shown);
+
     Tween _fade;
     float _shown = 0;
 };

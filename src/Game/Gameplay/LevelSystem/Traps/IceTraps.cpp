@@ -85,18 +85,21 @@ void CrystalBeamLine::SetPositions(std::span<const Vec3> positions) {
 }
 
 void CrystalBeamLine::ToggleVisibility(bool value, bool immediate) {
+    _fade.Stop();
+    if (immediate)
+        Show(value ? 1.0f : 0.0f);
+    else
+        // A handler of one pointer is kept without memory of its own, and the beam flashes all the time.
+        _fade = Tween::Value(
+            *this, _shown, value ? 1.0f : 0.0f, 0.33f, [this](float shown) { Show(shown); }, Ease::InOutSine);
+}
+
+void CrystalBeamLine::Show(float shown) {
     const Color clear{0, 0, 0, 0};
     const Color start = activeColor.empty() ? clear : activeColor.front();
     const Color end = activeColor.empty() ? clear : activeColor.back();
-    const auto show = [this, start, end, clear](float shown) {
-        _shown = shown;
-        lineRenderer->SetColors(Lerp(clear, start, shown), Lerp(clear, end, shown));
-    };
-    _fade.Stop();
-    if (immediate)
-        show(value ? 1.0f : 0.0f);
-    else
-        _fade = Tween::Value(*this, _shown, value ? 1.0f : 0.0f, 0.33f, show, Ease::InOutSine);
+    _shown = shown;
+    lineRenderer->SetColors(Lerp(clear, start, shown), Lerp(clear, end, shown));
 }
 
 void CrystalTrap::SetSpeed(int level) {

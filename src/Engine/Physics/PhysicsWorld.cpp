@@ -218,14 +218,27 @@ void PhysicsWorld::Dispatch() {
         });
 }
 
+namespace {
+
+/// The first of a collider's company takes room for as many as a crowd bunched on one trigger, so that a new peak of
+/// company in the middle of play takes no memory.
+void Befriend(std::vector<Collider*>& company, Collider* other) {
+    constexpr size_t UsualCompany = 32;
+    if (company.capacity() < UsualCompany)
+        company.reserve(UsualCompany);
+    company.push_back(other);
+}
+
+} // namespace
+
 void PhysicsWorld::Enter(ColliderId visitor, ColliderId trigger) {
     Collider *a = Find(visitor), *b = Find(trigger);
     for (const auto& [told, other] : {std::pair(a, b), std::pair(b, a)}) {
         // A handler may put either back into its pool, and even take it out again.
         if (!a || !b || Find(visitor) != a || Find(trigger) != b)
             return;
-        told->_inside.push_back(other);
-        other->_heardBy.push_back(told);
+        Befriend(told->_inside, other);
+        Befriend(other->_heardBy, told);
         Tell(*told, *other, true);
     }
 }

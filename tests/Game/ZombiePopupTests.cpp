@@ -3,6 +3,7 @@
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/ZombieDataProcessor.h"
 #include "Game/Core/Formulas/IdleUtils.h"
+#include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Services/Advertisement/IAdTimerManager.h"
 #include "Game/Zombie/Event/ZombieOutbreakEvent.h"
 #include "Game/Zombie/Home/ZombieEventPopups.h"
@@ -132,6 +133,14 @@ TEST_F(ZombiePopups, ABaseUnderRepairKeepsThePlayerOutUntilAnAdMendsIt) {
     EXPECT_TRUE(Active("participantPopup/healthView"));
     EXPECT_TRUE(Find<CommonButton>("participantPopup/actionButton").Clickable());
     EXPECT_EQ(Find<Image>("participantPopup/baseImage").GetSprite(), sprites[0]);
+
+    // A repair that runs out while the popup is open shows the base again by itself.
+    Record().baseRepairDate = TimeUtils::GetCurrentTime() + 60;
+    ShowPopup<ZombieEventParticipantPopup>("participantPopup");
+    EXPECT_TRUE(Active("participantPopup/repairView"));
+    Drive("clock 61\nwait 0.1");
+    EXPECT_TRUE(Active("participantPopup/healthView"));
+    EXPECT_TRUE(Find<CommonButton>("participantPopup/actionButton").Clickable());
 
     // Play hides the popup and goes into the stage.
     Drive("tap actionButton\nwait 0.3");

@@ -31,6 +31,12 @@ constexpr int SeasonSwipes = 5;
 /// The zombie level's turrets, which fire by themselves: whatever the meat pays for, in this order.
 constexpr std::string_view ZombieUpgrades[] = {"addTurretButton", "addFireRateButton", "addDamageButton"};
 
+/// The stronghold's skills that it puts its points into, the most useful first: those of the bank, then of the lab.
+constexpr std::string_view BuildingSkills[] = {"Cheap Grease",   "Bulk Orders", "Lucky Loot",
+                                               "Quick Recharge", "Slow Burn",   "Long Reach"};
+/// Enough for every building's details, drawers and claims.
+constexpr int MostTapsInStronghold = 60;
+
 constexpr std::string_view DailyOffers[] = {"dailyOffer1", "dailyOffer2"};
 
 constexpr std::string_view MissionClaims[] = {"dailyClaimButton", "weeklyClaimButton", "seasonalClaimButton"};
@@ -229,8 +235,8 @@ bool Player::Shop() {
         Boast("store");
         return true;
     }
-    // One of the day's cards, with what the skills have left over.
-    const int savings = Sight::NumberOn("goldCounter");
+    // One of the day's cards, with what the skills and the stronghold have left over.
+    const int savings = Sight::NumberOn("goldCounter") - _goldPutAside;
     for (const std::string_view offer : DailyOffers) {
         if (const VisibleControl* deal = Find(offer); deal && Sight::LastNumber(deal->text) <= savings) {
             Tap(*deal);
@@ -254,23 +260,98 @@ bool Player::VisitStronghold() {
 
 bool Player::TendStronghold() {
     _visit.hasSeenStronghold = true;
-    if (_visit.taps++ < MostTapsOnAPage) {
-        if (Tap("startButton")) {
-            Boast("upgrade");
+    if (_round.taps++ >= MostTapsInStronghold)
+        return Tap("closeButton") || Tap("homeButton");
+    // The drawers lie over one another: the frontmost first.
+    if (FindAny("startButton"))
+        return Upgrade();
+    if (FindAny("skillUpgradeButton"))
+        return SpendSkillPoint();
+    // The wagon's choice of cards, should a tap on the wagon open it.
+    if (Tap("tradeCloseButton"))
+        return true;
+    if (FindAny("closeButton"))
+        return TendBuilding();
+
+    // On the island: what the chips offer, then each building in turn.
+    if (Tap("claimButton")) {
+        Boast("claim");
+        return true;
+    }
+    for (const VisibleControl& control : _controls) {
+        if (control.enabled && control.text == "BUILD") {
+            Tap(control);
+            Boast("build");
             return true;
-        }
-        if (Tap("upgradeButton"))
-            return true;
-        for (const VisibleControl& control : _controls) {
-            if (control.enabled && control.text == "BUILD") {
-                Tap(control);
-                Boast("build");
-                return true;
-            }
         }
     }
-    // What it could not pay for is left for a later visit.
-    return Tap("closeButton") || Tap("homeButton");
+    const std::vector<Vec2> buildings = Sight::Buildings();
+    if (!Find("homeButton") || _round.buildingsOpened >= std::ssize(buildings))
+        return Tap("homeButton");
+    _finger.Tap(Finger::PointOf(buildings[_round.buildingsOpened++]));
+    _round.isUpgradeTooDear = false;
+    _game.RunFor(SlideSeconds);
+    return true;
+}
+
+bool Player::TendBuilding() {
+    if (Tap("lootCollectButton")) {
+        Boast("loot");
+        return true;
+    }
+    if (Tap("claimButton")) {
+        Boast("claim");
+        return true;
+    }
+    // The wagon's trade would take every copy of a card; it keeps its cards.
+    if (const VisibleControl* start = Find("startActionButton"); start && start->text != "TRADE CARDS") {
+        Tap(*start);
+        Boast("action");
+        return true;
+    }
+    for (const std::string_view skill : BuildingSkills) {
+        const auto tile = std::ranges::find_if(_controls, [&](const VisibleControl& control) {
+            return control.enabled && control.name.starts_with("skillTile") && control.text == skill;
+        });
+        if (tile != _controls.end() && Sight::Wears(*tile, "upgradeMark")) {
+            Tap(*tile);
+            _game.RunFor(SlideSeconds);
+            return true;
+        }
+    }
+    if (!_round.isUpgradeTooDear && Tap("upgradeButton")) {
+        _game.RunFor(SlideSeconds);
+        return true;
+    }
+    Tap("closeButton");
+    _game.RunFor(SlideSeconds);
+    return true;
+}
+
+bool Player::Upgrade() {
+    const VisibleControl* start = FindAny("startButton");
+    const int price = Sight::LastNumber(start->text);
+    if (start->enabled) {
+        Tap(*start);
+        Boast("upgrade");
+        _goldPutAside = 0;
+    } else {
+        _round.isUpgradeTooDear = true;
+        _goldPutAside = price;
+        Tap("closeButton");
+    }
+    _game.RunFor(SlideSeconds);
+    return true;
+}
+
+bool Player::SpendSkillPoint() {
+    if (Tap("skillUpgradeButton")) {
+        Boast("skill");
+        return true;
+    }
+    Tap("skillCloseButton");
+    _game.RunFor(SlideSeconds);
+    return true;
 }
 
 void Player::DefendBase() {
@@ -294,8 +375,10 @@ bool Player::BuySkill() {
             bestPrice = price;
         }
     }
-    // When the best bargain is too dear, the gold is saved for it.
-    return best && Tap(best->name);
+    // When the best bargain is too dear, the gold is saved for it; so is what a stronghold upgrade wants.
+    if (!best || Sight::LastNumber(best->text) + _goldPutAside > Sight::NumberOn("goldCounter"))
+        return false;
+    return Tap(best->name);
 }
 
 } // namespace Velkor

@@ -4,6 +4,7 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/UI/Label.h"
+#include "Game/Stronghold/World/BuildingViews.h"
 #include "Game/Widgets/TutorialSystem/TutorialOverlay.h"
 
 namespace Velkor::Sight {
@@ -34,6 +35,17 @@ std::vector<const SceneObject*> OnLayer(std::string_view layer) {
 
 Vec2 OnScreen(const SceneObject& object) {
     return Camera::Main()->WorldToScreen(object.Position());
+}
+
+std::vector<Vec2> Buildings() {
+    const auto stands = [](const SceneObject& object) {
+        const auto* view = object.GetComponent<BuildingView>();
+        return view && !dynamic_cast<const BuildingConstructionView*>(view);
+    };
+    std::vector<Vec2> points;
+    for (const SceneObject* building : FindActive(stands))
+        points.push_back(OnScreen(*building));
+    return points;
 }
 
 std::optional<Vec2> TutorialHand() {

@@ -79,6 +79,8 @@ private:
     bool BuySkill();
     bool TendSeason();
     bool JoinEvent();
+    /// The reward of a stage of the event that it has cleared, on the event's page.
+    bool ClaimEventReward();
     bool OpenWheel();
     bool Shop();
     bool VisitStronghold();
@@ -119,6 +121,8 @@ private:
     int _tubeRank = -1;
     int _abilityRank = -1;
     bool _hasJoinedEvent = false;
+    /// Since it tapped a reward of the event, until it sees none left on the page.
+    bool _isEventRewardWaiting = false;
     /// Seconds played, which go on across launches.
     double _now = 0;
     double _stageStart = 0;

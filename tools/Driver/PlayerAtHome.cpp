@@ -37,6 +37,8 @@ constexpr std::string_view BuildingSkills[] = {"Cheap Grease",   "Bulk Orders", 
 /// Enough for every building's details, drawers and claims.
 constexpr int MostTapsInStronghold = 60;
 
+constexpr std::string_view EventRewards[] = {"zombieReward1", "zombieReward2", "zombieReward3"};
+
 constexpr std::string_view DailyOffers[] = {"dailyOffer1", "dailyOffer2"};
 
 constexpr std::string_view MissionClaims[] = {"dailyClaimButton", "weeklyClaimButton", "seasonalClaimButton"};
@@ -62,6 +64,8 @@ void Player::RunErrands() {
     }
     // A page that opened by itself, when its errand is done or still to come.
     if (!Find("playTabButton")) {
+        if (ClaimEventReward())
+            return;
         if (!_visit.hasPlayedEvent && Tap("zombiePlayButton")) {
             _visit.hasPlayedEvent = true;
             Boast("event");
@@ -183,12 +187,17 @@ bool Player::OpenWheel() {
 bool Player::JoinEvent() {
     if (!_visit.isTabOpen) {
         const VisibleControl* event = Find("zombieEventButton");
-        if (!event || (_hasJoinedEvent && !Sight::HasAlert(*event)))
+        if (!event || (_hasJoinedEvent && !_isEventRewardWaiting && !Sight::HasAlert(*event)))
             return false;
         Tap(*event);
         _visit.isTabOpen = true;
         _visit.taps = 0;
         _game.RunFor(SlideSeconds);
+        return true;
+    }
+    // A claim takes the page away, and another reward may wait there.
+    if (_isEventRewardWaiting && Find("playTabButton") && _visit.swipes++ < std::ssize(EventRewards)) {
+        _visit.isTabOpen = false;
         return true;
     }
     if (_visit.taps++ < MostTapsOnAPage) {
@@ -198,8 +207,11 @@ bool Player::JoinEvent() {
             _game.RunFor(SlideSeconds);
             return true;
         }
-        if (Tap("zombieClaimButton")) {
-            Boast("event");
+        if (ClaimEventReward())
+            return true;
+        // While the claim's popup opens, nothing can be reached.
+        if (_isEventRewardWaiting && !Find("zombieCloseButton") && !Find("playTabButton")) {
+            _game.RunFor(SlideSeconds);
             return true;
         }
         // Once a visit: its stages are played to their end, and a base under repair waits for the clock.
@@ -212,6 +224,25 @@ bool Player::JoinEvent() {
         _hasJoinedEvent = _hasJoinedEvent || Find("zombiePlayButton");
     }
     Tap("zombieCloseButton");
+    return false;
+}
+
+bool Player::ClaimEventReward() {
+    // The claim's popup, then the stages' tiles, which glow while their rewards wait.
+    if (Tap("zombieClaimButton")) {
+        Boast("event");
+        return true;
+    }
+    if (!Find(fmt::format("{}Button", EventRewards[0])))
+        return false;
+    _isEventRewardWaiting = false;
+    for (const std::string_view tile : EventRewards) {
+        if (Sight::Wears(tile, "claimableMark") && Tap(fmt::format("{}Button", tile))) {
+            _isEventRewardWaiting = true;
+            _game.RunFor(SlideSeconds);
+            return true;
+        }
+    }
     return false;
 }
 
@@ -303,12 +334,6 @@ bool Player::TendBuilding() {
         Boast("claim");
         return true;
     }
-    // The wagon's trade would take every copy of a card; it keeps its cards.
-    if (const VisibleControl* start = Find("startActionButton"); start && start->text != "TRADE CARDS") {
-        Tap(*start);
-        Boast("action");
-        return true;
-    }
     for (const std::string_view skill : BuildingSkills) {
         const auto tile = std::ranges::find_if(_controls, [&](const VisibleControl& control) {
             return control.enabled && control.name.starts_with("skillTile") && control.text == skill;
@@ -319,8 +344,15 @@ bool Player::TendBuilding() {
             return true;
         }
     }
+    // An upgrade waits while an action runs, and the other way round: the upgrade goes first.
     if (!_round.isUpgradeTooDear && Tap("upgradeButton")) {
         _game.RunFor(SlideSeconds);
+        return true;
+    }
+    // The wagon's trade would take every copy of a card; it keeps its cards.
+    if (const VisibleControl* start = Find("startActionButton"); start && start->text != "TRADE CARDS") {
+        Tap(*start);
+        Boast("action");
         return true;
     }
     Tap("closeButton");

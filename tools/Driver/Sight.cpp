@@ -63,8 +63,12 @@ bool HasAlert(const VisibleControl& control) {
 }
 
 bool Wears(const VisibleControl& control, std::string_view part) {
+    return Wears(control.name, part);
+}
+
+bool Wears(std::string_view name, std::string_view part) {
     const auto isPart = [&](const SceneObject& object) { return object.Name() == part; };
-    return std::ranges::any_of(FindActive([&](const SceneObject& object) { return object.Name() == control.name; }),
+    return std::ranges::any_of(FindActive([&](const SceneObject& object) { return object.Name() == name; }),
                                [&](const SceneObject* object) { return !FindActive(isPart, *object).empty(); });
 }
 

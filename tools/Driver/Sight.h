@@ -17,6 +17,8 @@ std::vector<Vec2> Buildings();
 std::optional<Vec2> TutorialHand();
 /// Whether an active object of that name lies within the control, as a badge, a glow or an icon does.
 bool Wears(const VisibleControl& control, std::string_view part);
+/// The same of any active object of that name, such as the tile around a button.
+bool Wears(std::string_view name, std::string_view part);
 /// Whether the control wears a lit alert badge.
 bool HasAlert(const VisibleControl& control);
 

@@ -26,6 +26,7 @@ constexpr int MostTapsOnAPage = 12;
 
 constexpr int StrongholdStages = 2;
 constexpr int StoreStages = 3;
+constexpr int EventStages = 2;
 constexpr int SeasonSwipes = 5;
 
 /// The zombie level's turrets, which fire by themselves: whatever the meat pays for, in this order.
@@ -186,8 +187,10 @@ bool Player::OpenWheel() {
 
 bool Player::JoinEvent() {
     if (!_visit.isTabOpen) {
+        // Once joined, it looks in every other stage, as a base under repair is mended by then.
         const VisibleControl* event = Find("zombieEventButton");
-        if (!event || (_hasJoinedEvent && !_isEventRewardWaiting && !Sight::HasAlert(*event)))
+        const bool isDue = _stage && _stage->stage % EventStages == 0;
+        if (!event || (_hasJoinedEvent && !_isEventRewardWaiting && !isDue && !Sight::HasAlert(*event)))
             return false;
         Tap(*event);
         _visit.isTabOpen = true;

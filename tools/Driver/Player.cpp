@@ -40,6 +40,8 @@ std::vector<StageReport> Player::Play(double seconds, int lastStage) {
 
 void Player::Act() {
     const std::string_view scene = Runtime::Get<Scenes>().OpenName();
+    if (scene != "Stronghold")
+        _round = {};
     // The stronghold's drawers have close buttons of their own, which it would otherwise answer first.
     if (FollowTutorial() || Spin() || (scene == "Stronghold" && TendStronghold()) || AnswerPage())
         return;
@@ -100,6 +102,12 @@ void Player::Glance() {
 const VisibleControl* Player::Find(std::string_view name) const {
     const auto found = std::find_if(_controls.rbegin(), _controls.rend(),
                                     [&](const auto& control) { return control.enabled && control.name == name; });
+    return found == _controls.rend() ? nullptr : &*found;
+}
+
+const VisibleControl* Player::FindAny(std::string_view name) const {
+    const auto found =
+        std::find_if(_controls.rbegin(), _controls.rend(), [&](const auto& control) { return control.name == name; });
     return found == _controls.rend() ? nullptr : &*found;
 }
 

@@ -16,8 +16,9 @@ struct StageReport {
     int casts = 0;
     int boxes = 0;
     int goalClaims = 0;
-    /// What the player did away from the level since the stage before: "spin", "store", "season", "build",
-    /// "upgrade" and "join", once for each time.
+    /// What the player did away from the level since the stage before, once for each time: "spin", "store",
+    /// "season", "join", "event", and in the stronghold "build", "upgrade", "loot" (the town hall's), "action" (taxes
+    /// or a transmutation begun), "claim" (one ended) and "skill" (a point spent).
     std::vector<std::string> deeds;
     FIELDS(stage, seconds, longestWait, crowd, purchases, casts, boxes, goalClaims, deeds)
 };
@@ -43,6 +44,14 @@ private:
         int taps = 0;
         bool hasSeenStronghold = false;
         bool hasPlayedEvent = false;
+    };
+    /// How far it has gone round the stronghold, which it leaves once it has looked into every building.
+    struct Round {
+        int taps = 0;
+        /// The buildings whose details it has opened, in the order of `Sight::Buildings`.
+        int buildingsOpened = 0;
+        /// Whether the open building's upgrade was too dear, so that it asks no more.
+        bool isUpgradeTooDear = false;
     };
 
     // Each step that gives a bool says whether it found something to do.
@@ -70,17 +79,27 @@ private:
     bool BuySkill();
     bool TendSeason();
     bool JoinEvent();
+    /// The reward of a stage of the event that it has cleared, on the event's page.
+    bool ClaimEventReward();
     bool OpenWheel();
     bool Shop();
     bool VisitStronghold();
-    /// In the stronghold: builds and upgrades what it can pay for, then goes home.
+    /// In the stronghold: builds and claims, then looks into each building in turn, and goes home.
     bool TendStronghold();
+    /// In a building's details: collects, claims and starts what it can, spends its skill points and upgrades it.
+    bool TendBuilding();
+    /// In the upgrade drawer: pays, or leaves what it cannot pay for and puts gold aside for it.
+    bool Upgrade();
+    /// In the skill drawer.
+    bool SpendSkillPoint();
     /// In the zombie level: buys what the meat pays for, and goes on to the next stage.
     void DefendBase();
 
     void Glance();
     /// Among the controls of the last glance: the frontmost enabled one.
     const VisibleControl* Find(std::string_view name) const;
+    /// Also a disabled one.
+    const VisibleControl* FindAny(std::string_view name) const;
     /// False when there is no such control.
     bool Tap(std::string_view name);
     void Tap(const VisibleControl& control);
@@ -93,12 +112,17 @@ private:
     std::vector<StageReport> _completed;
     std::optional<StageReport> _stage;
     Visit _visit;
+    Round _round;
+    /// What the stronghold's upgrade that it could not pay for costs, which the home's skills leave to it.
+    int _goldPutAside = 0;
     /// Done since the last stage began.
     std::vector<std::string> _deeds;
     /// Of the cards that it has equipped.
     int _tubeRank = -1;
     int _abilityRank = -1;
     bool _hasJoinedEvent = false;
+    /// Since it tapped a reward of the event, until it sees none left on the page.
+    bool _isEventRewardWaiting = false;
     /// Seconds played, which go on across launches.
     double _now = 0;
     double _stageStart = 0;

@@ -26,10 +26,19 @@ constexpr int MostTapsOnAPage = 12;
 
 constexpr int StrongholdStages = 2;
 constexpr int StoreStages = 3;
+constexpr int EventStages = 2;
 constexpr int SeasonSwipes = 5;
 
 /// The zombie level's turrets, which fire by themselves: whatever the meat pays for, in this order.
 constexpr std::string_view ZombieUpgrades[] = {"addTurretButton", "addFireRateButton", "addDamageButton"};
+
+/// The stronghold's skills that it puts its points into, the most useful first: those of the bank, then of the lab.
+constexpr std::string_view BuildingSkills[] = {"Cheap Grease",   "Bulk Orders", "Lucky Loot",
+                                               "Quick Recharge", "Slow Burn",   "Long Reach"};
+/// Enough for every building's details, drawers and claims.
+constexpr int MostTapsInStronghold = 60;
+
+constexpr std::string_view EventRewards[] = {"zombieReward1", "zombieReward2", "zombieReward3"};
 
 constexpr std::string_view DailyOffers[] = {"dailyOffer1", "dailyOffer2"};
 
@@ -56,6 +65,8 @@ void Player::RunErrands() {
     }
     // A page that opened by itself, when its errand is done or still to come.
     if (!Find("playTabButton")) {
+        if (ClaimEventReward())
+            return;
         if (!_visit.hasPlayedEvent && Tap("zombiePlayButton")) {
             _visit.hasPlayedEvent = true;
             Boast("event");
@@ -176,13 +187,20 @@ bool Player::OpenWheel() {
 
 bool Player::JoinEvent() {
     if (!_visit.isTabOpen) {
+        // Once joined, it looks in every other stage, as a base under repair is mended by then.
         const VisibleControl* event = Find("zombieEventButton");
-        if (!event || (_hasJoinedEvent && !Sight::HasAlert(*event)))
+        const bool isDue = _stage && _stage->stage % EventStages == 0;
+        if (!event || (_hasJoinedEvent && !_isEventRewardWaiting && !isDue && !Sight::HasAlert(*event)))
             return false;
         Tap(*event);
         _visit.isTabOpen = true;
         _visit.taps = 0;
         _game.RunFor(SlideSeconds);
+        return true;
+    }
+    // A claim takes the page away, and another reward may wait there.
+    if (_isEventRewardWaiting && Find("playTabButton") && _visit.swipes++ < std::ssize(EventRewards)) {
+        _visit.isTabOpen = false;
         return true;
     }
     if (_visit.taps++ < MostTapsOnAPage) {
@@ -192,8 +210,11 @@ bool Player::JoinEvent() {
             _game.RunFor(SlideSeconds);
             return true;
         }
-        if (Tap("zombieClaimButton")) {
-            Boast("event");
+        if (ClaimEventReward())
+            return true;
+        // While the claim's popup opens, nothing can be reached.
+        if (_isEventRewardWaiting && !Find("zombieCloseButton") && !Find("playTabButton")) {
+            _game.RunFor(SlideSeconds);
             return true;
         }
         // Once a visit: its stages are played to their end, and a base under repair waits for the clock.
@@ -206,6 +227,25 @@ bool Player::JoinEvent() {
         _hasJoinedEvent = _hasJoinedEvent || Find("zombiePlayButton");
     }
     Tap("zombieCloseButton");
+    return false;
+}
+
+bool Player::ClaimEventReward() {
+    // The claim's popup, then the stages' tiles, which glow while their rewards wait.
+    if (Tap("zombieClaimButton")) {
+        Boast("event");
+        return true;
+    }
+    if (!Find(fmt::format("{}Button", EventRewards[0])))
+        return false;
+    _isEventRewardWaiting = false;
+    for (const std::string_view tile : EventRewards) {
+        if (Sight::Wears(tile, "claimableMark") && Tap(fmt::format("{}Button", tile))) {
+            _isEventRewardWaiting = true;
+            _game.RunFor(SlideSeconds);
+            return true;
+        }
+    }
     return false;
 }
 
@@ -229,8 +269,8 @@ bool Player::Shop() {
         Boast("store");
         return true;
     }
-    // One of the day's cards, with what the skills have left over.
-    const int savings = Sight::NumberOn("goldCounter");
+    // One of the day's cards, with what the skills and the stronghold have left over.
+    const int savings = Sight::NumberOn("goldCounter") - _goldPutAside;
     for (const std::string_view offer : DailyOffers) {
         if (const VisibleControl* deal = Find(offer); deal && Sight::LastNumber(deal->text) <= savings) {
             Tap(*deal);
@@ -254,23 +294,99 @@ bool Player::VisitStronghold() {
 
 bool Player::TendStronghold() {
     _visit.hasSeenStronghold = true;
-    if (_visit.taps++ < MostTapsOnAPage) {
-        if (Tap("startButton")) {
-            Boast("upgrade");
+    if (_round.taps++ >= MostTapsInStronghold)
+        return Tap("closeButton") || Tap("homeButton");
+    // The drawers lie over one another: the frontmost first.
+    if (FindAny("startButton"))
+        return Upgrade();
+    if (FindAny("skillUpgradeButton"))
+        return SpendSkillPoint();
+    // The wagon's choice of cards, should a tap on the wagon open it.
+    if (Tap("tradeCloseButton"))
+        return true;
+    if (FindAny("closeButton"))
+        return TendBuilding();
+
+    // On the island: what the chips offer, then each building in turn.
+    if (Tap("claimButton")) {
+        Boast("claim");
+        return true;
+    }
+    for (const VisibleControl& control : _controls) {
+        if (control.enabled && control.text == "BUILD") {
+            Tap(control);
+            Boast("build");
             return true;
-        }
-        if (Tap("upgradeButton"))
-            return true;
-        for (const VisibleControl& control : _controls) {
-            if (control.enabled && control.text == "BUILD") {
-                Tap(control);
-                Boast("build");
-                return true;
-            }
         }
     }
-    // What it could not pay for is left for a later visit.
-    return Tap("closeButton") || Tap("homeButton");
+    const std::vector<Vec2> buildings = Sight::Buildings();
+    if (!Find("homeButton") || _round.buildingsOpened >= std::ssize(buildings))
+        return Tap("homeButton");
+    _finger.Tap(Finger::PointOf(buildings[_round.buildingsOpened++]));
+    _round.isUpgradeTooDear = false;
+    _game.RunFor(SlideSeconds);
+    return true;
+}
+
+bool Player::TendBuilding() {
+    if (Tap("lootCollectButton")) {
+        Boast("loot");
+        return true;
+    }
+    if (Tap("claimButton")) {
+        Boast("claim");
+        return true;
+    }
+    for (const std::string_view skill : BuildingSkills) {
+        const auto tile = std::ranges::find_if(_controls, [&](const VisibleControl& control) {
+            return control.enabled && control.name.starts_with("skillTile") && control.text == skill;
+        });
+        if (tile != _controls.end() && Sight::Wears(*tile, "upgradeMark")) {
+            Tap(*tile);
+            _game.RunFor(SlideSeconds);
+            return true;
+        }
+    }
+    // An upgrade waits while an action runs, and the other way round: the upgrade goes first.
+    if (!_round.isUpgradeTooDear && Tap("upgradeButton")) {
+        _game.RunFor(SlideSeconds);
+        return true;
+    }
+    // The wagon's trade would take every copy of a card; it keeps its cards.
+    if (const VisibleControl* start = Find("startActionButton"); start && start->text != "TRADE CARDS") {
+        Tap(*start);
+        Boast("action");
+        return true;
+    }
+    Tap("closeButton");
+    _game.RunFor(SlideSeconds);
+    return true;
+}
+
+bool Player::Upgrade() {
+    const VisibleControl* start = FindAny("startButton");
+    const int price = Sight::LastNumber(start->text);
+    if (start->enabled) {
+        Tap(*start);
+        Boast("upgrade");
+        _goldPutAside = 0;
+    } else {
+        _round.isUpgradeTooDear = true;
+        _goldPutAside = price;
+        Tap("closeButton");
+    }
+    _game.RunFor(SlideSeconds);
+    return true;
+}
+
+bool Player::SpendSkillPoint() {
+    if (Tap("skillUpgradeButton")) {
+        Boast("skill");
+        return true;
+    }
+    Tap("skillCloseButton");
+    _game.RunFor(SlideSeconds);
+    return true;
 }
 
 void Player::DefendBase() {
@@ -294,8 +410,10 @@ bool Player::BuySkill() {
             bestPrice = price;
         }
     }
-    // When the best bargain is too dear, the gold is saved for it.
-    return best && Tap(best->name);
+    // When the best bargain is too dear, the gold is saved for it; so is what a stronghold upgrade wants.
+    if (!best || Sight::LastNumber(best->text) + _goldPutAside > Sight::NumberOn("goldCounter"))
+        return false;
+    return Tap(best->name);
 }
 
 } // namespace Velkor

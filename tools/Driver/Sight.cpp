@@ -5,6 +5,7 @@
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Label.h"
+#include "Game/Stronghold/World/BuildingViews.h"
 #include "Game/Toolkit/Popups/PopupView.h"
 #include "Game/Widgets/TutorialSystem/TutorialOverlay.h"
 
@@ -64,6 +65,17 @@ Vec2 OnScreen(const SceneObject& object) {
     return Camera::Main()->WorldToScreen(object.Position());
 }
 
+std::vector<Vec2> Buildings() {
+    const auto stands = [](const SceneObject& object) {
+        const auto* view = object.GetComponent<BuildingView>();
+        return view && !dynamic_cast<const BuildingConstructionView*>(view);
+    };
+    std::vector<Vec2> points;
+    for (const SceneObject* building : FindActive(stands))
+        points.push_back(OnScreen(*building));
+    return points;
+}
+
 std::optional<Vec2> TutorialHand() {
     const auto* overlay = Runtime::Get<Scenes>().ProjectRoot()->GetComponentInChildren<TutorialOverlay>();
     if (!overlay || !overlay->cursorTransform->IsActiveInHierarchy())
@@ -79,8 +91,12 @@ bool HasAlert(const VisibleControl& control) {
 }
 
 bool Wears(const VisibleControl& control, std::string_view part) {
+    return Wears(control.name, part);
+}
+
+bool Wears(std::string_view name, std::string_view part) {
     const auto isPart = [&](const SceneObject& object) { return object.Name() == part; };
-    return std::ranges::any_of(FindActive([&](const SceneObject& object) { return object.Name() == control.name; }),
+    return std::ranges::any_of(FindActive([&](const SceneObject& object) { return object.Name() == name; }),
                                [&](const SceneObject* object) { return !FindActive(isPart, *object).empty(); });
 }
 

@@ -16,10 +16,15 @@ bool IsArriving(const VisibleControl& control);
 std::vector<const SceneObject*> OnLayer(std::string_view layer);
 Vec2 OnScreen(const SceneObject& object);
 
+/// Where the stronghold's buildings that stand are on the screen, in the order of the scene; sites are left out.
+std::vector<Vec2> Buildings();
+
 /// Where the tutorial's hand points, while it shows.
 std::optional<Vec2> TutorialHand();
 /// Whether an active object of that name lies within the control, as a badge, a glow or an icon does.
 bool Wears(const VisibleControl& control, std::string_view part);
+/// The same of any active object of that name, such as the tile around a button.
+bool Wears(std::string_view name, std::string_view part);
 /// Whether the control wears a lit alert badge.
 bool HasAlert(const VisibleControl& control);
 

@@ -39,8 +39,9 @@ constexpr Leg EventTour[] = {
     {"leaving the outbreak", "tap homeButton\nwait 0.5\ntap leaveButton\nuntil scene Home 10\nwait 0.5"},
 };
 
-/// An outbreak that has begun, and that the sample stage may join.
+/// An outbreak that has begun, and that the sample stage may join: the record of the tours' own outbreak is cleared.
 constexpr std::string_view EventSaves =
+    "save ZombieOutbreak.json {}\n"
     R"(config zombie_event_data {"event_id": "outbreak_7", "reveal_stage": 10, "unlock_stage": 12, "duration": 3,)"
     R"( "repair_duration": 30, "start_date": 1750896000, "completion_rewards": [{"gold": 150}]})"
     "\n"

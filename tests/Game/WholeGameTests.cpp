@@ -1,3 +1,4 @@
+#include "Engine/Render/Renderer.h"
 #include "Engine/UI/Inspection.h"
 #include "Support/Crowd.h"
 #include "Support/GameTest.h"
@@ -41,6 +42,18 @@ TEST_F(WholeGame, DrawCallsDoNotGrowWithEnemiesLabelsOrParticles) {
     EXPECT_GT(many.triangles, few.triangles);
     // A rare effect may show in the large fight alone, and each kind is a draw.
     EXPECT_LE(many.drawCalls, few.drawCalls + 3);
+}
+
+TEST_F(WholeGame, AStageHasItsBackdropAndFogInTheFrameThatOpensIt) {
+    // That frame is drawn before the scene's components start.
+    driver.Game().Game();
+    std::optional<bool> hasFog;
+    Runtime::Get<Scenes>().OnLoaded.Subscribe(owner, [&](int) {
+        if (Runtime::Get<Scenes>().OpenName() == "Game")
+            hasFog = Runtime::Get<Renderer>().Fog().texture && Runtime::Get<Renderer>().Fog().params.z > 0;
+    });
+    Drive("until scene Game");
+    EXPECT_EQ(hasFog, true);
 }
 
 TEST(Determinism, OneSeedAndScriptGiveOneGameInTurnOrSideBySide) {

@@ -2,6 +2,8 @@
 
 #include "Engine/Text/Font.h"
 
+#include <bit>
+
 namespace Velkor {
 namespace {
 
@@ -137,7 +139,10 @@ void UiPainter::UploadBrushes(std::span<const UiMesh::Brush> brushes) {
     glBindTexture(GL_TEXTURE_2D, _brushes.Id());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, rows + 1, 0, GL_RGBA, GL_FLOAT, nullptr);
+    // A software driver compiles the shaders again when a texture's height turns to or from a power of two. It always
+    // is one, so that a screen with more brushes than the last needs nothing compiled.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, static_cast<GLsizei>(std::bit_ceil(rows + 1u)), 0, GL_RGBA,
+                 GL_FLOAT, nullptr);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, rows, GL_RGBA, GL_FLOAT, brushes.data());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows, rest * TexelsPerBrush, 1, GL_RGBA, GL_FLOAT, brushes.last(rest).data());
 }

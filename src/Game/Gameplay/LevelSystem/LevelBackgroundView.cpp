@@ -12,7 +12,8 @@ public:
     FIELDS(meshRenderer, fogFadeDistance)
 
 private:
-    void HandleStarted() override {
+    // Before the scene's first frame is drawn, which would otherwise be drawn without the fog.
+    void HandleCreated() override {
         const LevelData& level = _currentLevel->LevelSettings();
         meshRenderer->Object().SetActive(static_cast<bool>(level.background));
         if (!level.background)

@@ -72,8 +72,10 @@ TEST_F(ZombiePopups, JoiningFromThePopupJoinsAndHidesIt) {
     EXPECT_EQ(popup.eventSettings.eventRewardViews[1]->Reward.gold, 350);
     EXPECT_EQ(adTimers.toggles, "-");
 
+    // The popup may be gone with its scene by the time the tap has been let go.
+    const Ref<ZombieEventJoinPopup> shown = popup;
     Drive("tap actionButton");
-    EXPECT_TRUE(popup.IsDismissing());
+    EXPECT_TRUE(!shown || shown->IsDismissing());
     EXPECT_EQ(Record().eventId, "run_7");
     Drive("until scene EventPreview 5");
     // The popup went with its scene, and gave the ads their time back.

@@ -1,14 +1,11 @@
 #include "Game/Zombie/StageEnd/LevelProgressController.h"
 
 #include "Game/Core/Database/ZombieDataProcessor.h"
-#include "Game/Core/Extensions/NumberExtensions.h"
 #include "Game/Core/Signals/LiveOpsSignals.h"
 #include "Game/Zombie/Level/ZombieLevelServices.h"
 #include "Game/Zombie/StageEnd/GameRewardController.h"
 
 namespace Velkor::ZombieOutbreak {
-
-using LargeNumberExtensions::ToFormattedNumberString;
 
 void LevelProgressController::Initialize() {
     _target = _levelSettings.targetMoney;
@@ -17,10 +14,7 @@ void LevelProgressController::Initialize() {
 }
 
 void LevelProgressController::OnProgress(LargeNumber progress) {
-    _progressValue = _target > 0 ? (progress / _target).ToFloat() : 1;
-    _progressString = ToFormattedNumberString(progress);
-    _progressString += '/';
-    _progressString += ToFormattedNumberString(_target);
+    ShowProgress(progress, _target);
     if (progress >= _target && std::exchange(_isWatching, false))
         CompleteStage();
 }

@@ -14,11 +14,7 @@ class GameRewardController;
 class SessionDatabase;
 
 /// The stage's progress towards its target. Reaching it wins the stage, once, unless the base has already fallen.
-class LevelProgressController final : public Service, public ILevelProgress {
-public:
-    float ProgressValue() const override { return _progressValue; }
-    const std::string& ProgressString() const override { return _progressString; }
-
+class LevelProgressController final : public Service, public LevelProgressReadout {
 private:
     void Initialize() override;
     void OnProgress(LargeNumber progress);
@@ -31,8 +27,6 @@ private:
     SignalBus& _signalBus = Inject();
     LargeNumber _target;
     bool _isWatching = true;
-    float _progressValue = 0;
-    std::string _progressString;
 };
 
 } // namespace ZombieOutbreak

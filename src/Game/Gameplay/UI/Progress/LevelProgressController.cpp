@@ -1,14 +1,11 @@
 #include "Game/Gameplay/UI/Progress/LevelProgressController.h"
 
 #include "Game/Core/Database/LevelDataProcessor.h"
-#include "Game/Core/Extensions/NumberExtensions.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Gameplay/SessionDatabase.h"
 
 namespace Velkor::Gameplay {
-
-using LargeNumberExtensions::ToFormattedNumberString;
 
 void LevelProgressController::Initialize() {
     _currentLevelNumber = _levelDataProcessor.Data().currentLevel;
@@ -23,10 +20,7 @@ void LevelProgressController::Tick() {
     const LargeNumber earned = _levelDataProcessor.Data().levelBlobsProgress;
     if (std::exchange(_shownProgress, earned) == earned)
         return;
-    _progressValue = _target > 0 ? (earned / _target).ToFloat() : 1;
-    _progressString = ToFormattedNumberString(earned);
-    _progressString += '/';
-    _progressString += ToFormattedNumberString(_target);
+    ShowProgress(earned, _target);
 }
 
 void LevelProgressController::OnStageComplete() {

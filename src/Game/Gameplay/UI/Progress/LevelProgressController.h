@@ -13,11 +13,7 @@ namespace Gameplay {
 class SessionDatabase;
 
 /// Announces, once in a scene, that the blobs earned have reached the stage's target.
-class LevelProgressController final : public Service, public ILevelProgress {
-public:
-    float ProgressValue() const override { return _progressValue; }
-    const std::string& ProgressString() const override { return _progressString; }
-
+class LevelProgressController final : public Service, public LevelProgressReadout {
 private:
     void Initialize() override;
     void Tick() override;
@@ -31,8 +27,6 @@ private:
     LargeNumber _target;
     bool _isComplete = false;
     std::optional<LargeNumber> _shownProgress;
-    float _progressValue = 0;
-    std::string _progressString;
 };
 
 } // namespace Gameplay

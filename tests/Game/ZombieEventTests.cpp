@@ -1,3 +1,4 @@
+#include "Engine/Core/TimeHolds.h"
 #include "Game/Core/Database/BonusDataProcessor.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
@@ -150,12 +151,13 @@ TEST_F(ZombieEvent, TheStageStandsStillWhileTheLeavePopupAsks) {
 
     Drive("tap cancelButton\nwait 1");
     EXPECT_GT(threat.ThreatLevel(), asked);
-    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(TimeHolds::IsHeld());
 
     // The back key asks too; leaving keeps the stage still behind the loading screen, and not the home screen.
     Drive("back\nwait 0.5\ntap leaveButton\nwait 0.2");
-    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(TimeHolds::IsHeld());
     Drive("until scene Home 5");
+    EXPECT_FALSE(TimeHolds::IsHeld());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Record().totalGoldCollected, 0);
 }

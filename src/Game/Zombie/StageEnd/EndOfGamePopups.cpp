@@ -1,3 +1,4 @@
+#include "Engine/Core/TimeHolds.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/UI.h"
 #include "Game/Core/Audio/GameAudio.h"
@@ -197,10 +198,8 @@ public:
         if (IsDismissing() || _isLeaving)
             return;
         PopupView::Show();
-        if (!std::exchange(_isPausing, true)) {
-            _scaleBefore = Time::Scale();
-            Time::SetScale(0);
-        }
+        if (!std::exchange(_isPausing, true))
+            TimeHolds::HoldWhile(_standingStill);
     }
 
     void Hide() override {
@@ -210,10 +209,9 @@ public:
     }
 
 private:
-    /// Unless another has set the pace meanwhile, as the return of a lost connection does.
     void Resume() {
-        if (std::exchange(_isPausing, false) && Time::Scale() == 0)
-            Time::SetScale(_scaleBefore);
+        if (std::exchange(_isPausing, false))
+            _standingStill.Reset();
     }
 
     void HandleInjected() override {
@@ -248,7 +246,8 @@ private:
     TaskSlot _leaving;
     bool _isLeaving = false;
     bool _isPausing = false;
-    float _scaleBefore = 1;
+    /// The stage stands still for as long as it lives, and no longer than the popup.
+    Scope _standingStill{*this};
 };
 
 REGISTER_COMPONENT(StageCompletePopupView)

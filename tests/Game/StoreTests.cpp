@@ -84,6 +84,26 @@ TEST_F(DailyOffers, APurchaseAtTheMarkBuysTheOfferThatWasShown) {
     EXPECT_GT(Store().offerResetTime, SixHourMark);
 }
 
+TEST_F(DailyOffers, ARerollPastTheMarkSwapsAnOfferOfTheNewWindow) {
+    Drive(fmt::format(
+        R"(save Store.json {{"offerResetTime": {}, "goldRewardsLeft": 2, "currentRewards": [{{"cardId": "black_hole", "quantity": 3, "goldCost": 60}}, {{"cardId": "fast_tube", "quantity": 9, "goldCost": 5}}]}})",
+        SixHourMark));
+    Drive(OneEpicCard);
+    Drive(Home);
+    Drive(fmt::format("clock {}", SixHourMark - static_cast<uint64_t>(TestStartTime) + 1));
+
+    const std::optional<DailyOfferRewardData> rerolled = Offers().RerollOffer(1);
+    ASSERT_TRUE(rerolled);
+    EXPECT_GT(Store().offerResetTime, SixHourMark);
+    EXPECT_EQ(Store().goldRewardsLeft, 5);
+    const std::vector<DailyOfferRewardData>& offers = *Store().currentRewards;
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_EQ(offers[0].cardId, "air_strike");
+    EXPECT_EQ(offers[1].cardId, rerolled->cardId);
+    EXPECT_EQ(offers[1].goldCost, 30);
+    EXPECT_EQ(offers[1].quantity, 4);
+}
+
 TEST_F(DailyOffers, TheGoldMustCoverTheCost) {
     Drive(R"(save Player.json {"goldAmount": 29})");
     Drive(OneEpicCard);

@@ -48,6 +48,8 @@ bool DailyOffersController::TryPurchaseOffer(int index) {
 }
 
 std::optional<DailyOfferRewardData> DailyOffersController::RerollOffer(int index) {
+    // With the settings as they are now; an ad watched past the mark swaps an offer of the new window.
+    GetCurrentOffers();
     const DailyOfferRewardData* current = FindOffer(index);
     std::vector<const DailyOfferReward*> kinds;
     for (const DailyOfferReward& kind : _config.PossibleOffers)

@@ -52,7 +52,8 @@ public:
     bool TryPurchaseOffer(int index);
     /// The offer in that place as it stands, with no new window; null when there is none.
     const DailyOfferRewardData* FindOffer(int index) const;
-    /// Swaps one offer for a new draw; nothing when there is no such offer.
+    /// Swaps one offer for a new draw, starting a new window first when the last has ended; nothing when there is no
+    /// such offer.
     std::optional<DailyOfferRewardData> RerollOffer(int index);
 
     Event<> OnOffersGenerated;

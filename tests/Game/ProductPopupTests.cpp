@@ -77,6 +77,28 @@ TEST_F(ProductPopupTest, OneOpensAtTheStartOnlyPastStageOneOnThePlayPageAndThenN
     EXPECT_TRUE(PopupIsOpen());
 }
 
+TEST_F(ProductPopupTest, ThePopupOfTheStartTellsOfEachCloseAlsoWhenOpenedAgain) {
+    Launch(5, "until scene Home\nwait 1.5");
+    ASSERT_TRUE(PopupIsOpen());
+    IHomeLaunchTrigger* trigger = nullptr;
+    for (IHomeLaunchTrigger* candidate : Services().ResolveAll<IHomeLaunchTrigger>())
+        if (candidate->LaunchAttribute().Priority == HomeLaunchPriority::ProductPopup)
+            trigger = candidate;
+    ASSERT_TRUE(trigger);
+    int completions = 0;
+    trigger->OnHomeLaunchComplete.Subscribe(owner, [&] { ++completions; });
+    Drive("tap closeButton\nwait 1");
+    EXPECT_EQ(completions, 1);
+
+    // Whichever was drawn, it opens once more among the others; only its close counts.
+    for (IProductPopupPresenter* presenter : Presenters())
+        if (presenter->CanPurchase()) {
+            presenter->Present();
+            Drive("wait 1\ntap closeButton\nwait 1");
+        }
+    EXPECT_EQ(completions, 2);
+}
+
 TEST_F(ProductPopupTest, TheStripHoldsWhatThePlayerMayBuy) {
     // Before the stronghold, and without the club: no builder's bundle and no double tube.
     Launch(5, "config product_popups_enabled false\nuntil scene Home\nwait 1");

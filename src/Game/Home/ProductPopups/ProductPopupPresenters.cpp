@@ -226,8 +226,7 @@ bool ProductPopupsPresenter::TryLaunch() {
 }
 
 void ProductPopupsPresenter::OnPopupClose() {
-    // The start-up's popup alone lets the queue go on; the same popup opened later from the strip does not.
-    _shown.Reset();
+    // Also when the same popup, opened again from the strip, closes: the queue heeds only the first.
     OnHomeLaunchComplete.Raise();
 }
 
@@ -243,7 +242,7 @@ void ProductPopupsPresenter::ShowRandomPopup() {
     }
     IProductPopupPresenter* chosen = eligible.at(Random::Range(0, static_cast<int>(eligible.size())));
     chosen->Present();
-    chosen->OnClose.Subscribe(_shown, [this] { OnPopupClose(); });
+    chosen->OnClose.Subscribe(*this, [this] { OnPopupClose(); });
     _storeData.ScheduleNextFlashDealTime();
     _storeData.Save();
 }

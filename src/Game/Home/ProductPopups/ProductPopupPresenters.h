@@ -149,7 +149,6 @@ private:
     StoreDataProcessor& _storeData = Inject();
     TabsController& _tabsController = Inject();
     IRemoteConfig& _remoteConfig = Inject();
-    Scope _shown{*this};
     bool _opensAtStart = false;
 };
 

@@ -88,5 +88,19 @@ TEST_F(FlashDealTest, SettingsThatCannotMakeADealOfferNoneAndSaySo) {
     EXPECT_FALSE(Deals().GetActiveOffer());
 }
 
+TEST_F(FlashDealTest, AnEndedDealWithNothingToDrawInItsPlaceIsKeptButNotShown) {
+    Launch(15, R"("vk_flashdeals_gold_1")");
+    ASSERT_TRUE(Deals().GetActiveOffer());
+    Drive(R"(log
+        quit
+        config flash_deals {"refresh_hours": 1, "deal_sets": [{"segment": "regular", "deals": []}], "offers": {}}
+        clock 3700
+        until scene Home
+        wait 2
+        expect not control flashDealButton
+        expect not log "flashdeal_show_"
+        expect save FlashDeals.json activeOffer.productId = "vk_flashdeals_gold_1")");
+}
+
 } // namespace
 } // namespace Velkor

@@ -125,7 +125,8 @@ bool FlashDealsPresenter::TryLaunch() {
 
 bool FlashDealsPresenter::TryInitializePresenter() {
     std::shared_ptr<FlashDealOfferData> offer = _flashDeals.GetActiveOffer();
-    if (!offer || offer->isPurchased)
+    // An ended deal stays saved when the player's set offers nothing to draw in its place; it is not shown.
+    if (!offer || offer->isPurchased || offer->endTime < TimeUtils::GetCurrentTime())
         return false;
     IFlashDeal* deal = _registry.Find(offer->productId);
     if (!deal)

@@ -192,6 +192,25 @@ TEST_F(ZombieEvent, EachStageOpensItsRewardWhichIsClaimedOnce) {
     EXPECT_EQ(Get<BonusDataProcessor>().Data().GateX2ExpiryDate, BonusData::Forever);
 }
 
+TEST_F(ZombieEvent, TheClaimPopupWritesEveryDigitOfItsReward) {
+    Launch(5, R"({"eventId": "run_7", "currentStage": 2})",
+           R"([{"gold": 1234567890, "skipads": 1200}, {"gold": 1}, )"
+           R"({"gold": 1}])");
+    ClockAt(Start + 100);
+    Drive(R"(quit
+             save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "strongholdTownHallTutorialComplete": true, "stageChallengeTutorialStep": 2}
+             quiet
+             until scene Home
+             wait 1
+             tap zombieEventButton
+             until control zombieReward1Button 5
+             wait 1
+             tap zombieReward1Button
+             until control zombieClaimButton 5
+             expect text "1,234,567,890"
+             expect text "1,200")");
+}
+
 TEST_F(ZombieEvent, ARewardThatIsNotConfiguredIsRefusedBeforeAnythingIsMarked) {
     Launch(5, R"({"eventId": "run_7", "currentStage": 4})", R"([{"gold": 150}, {"gold": 350}])");
     auto& rewards = Get<ZombieOutbreakRewardHandler>();

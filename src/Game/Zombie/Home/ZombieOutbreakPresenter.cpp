@@ -34,8 +34,9 @@ void ZombiesRewardPopupView::HandleEnabled() {
 void ZombiesRewardPopupView::SetView(int rewardIndex) {
     _rewardIndex = rewardIndex;
     const EventReward reward = _rewardHandler->GetReward(rewardIndex);
-    goldView->SetText(IntegerExtensions::ToFormattedNumberString2(reward.gold));
-    skipAdsView->SetText(IntegerExtensions::ToFormattedNumberString2(reward.skipads));
+    // Every digit, grouped by thousands: the popup is where the player learns exactly what they get.
+    goldView->SetText(FormatGrouped(reward.gold));
+    skipAdsView->SetText(FormatGrouped(reward.skipads));
     gateX2View->SetDuration(reward.gatex2);
     doubleEarningsView->SetDuration(reward.doubleEarnings);
     goldView->Toggle(reward.gold > 0);

@@ -111,6 +111,9 @@ protected:
         Drive("wait 3");
         Get<ZombieDataProcessor>().Data() = {.currentStage = stage, .eventId = "run_1"};
         Open(R"(<Image template="UI/Counters/Gold" name="goldsView" alwaysShow="true" anchor="top-left"/>
+                <CurrencyParticlesInstaller goldParticleAttraction="goldParticleAttraction"/>
+                <Rect template="UI/FlyingCurrency" name="goldParticleAttraction" icon="Icons/Gold"
+                      target="goldsView/iconImage"/>
                 <Object template="Zombie/Level/StageEnd"/>)",
              [](Container& scene) {
                  scene.DeclareSignals<ZombieStageCompleteSignal>();

@@ -9,6 +9,7 @@
 #include "Game/Gameplay/UI/UpgradeButtons/LevelUpgradeButton.h"
 #include "Game/Services/Advertisement/RewardedAdsController.h"
 #include "Game/Toolkit/Buttons/CommonButton.h"
+#include "Game/Toolkit/VFX/CurrencyParticles.h"
 #include "Game/Widgets/Currencies/CurrencyView.h"
 #include "Game/Zombie/Level/ZombieLevelServices.h"
 #include "Game/Zombie/Meat/LevelUpgradesController.h"
@@ -119,15 +120,17 @@ class CurrencyInstaller final : public Installer {
     }
 };
 
-/// The meat that flies to the counter from kills and ads.
+/// The meat that flies to its counter from kills and ads, and the gold that flies to its own as a stage ends.
 class UIInstaller final : public Installer {
 public:
     Ref<ParticleAttraction> meatParticleAttraction;
-    FIELDS(meatParticleAttraction)
+    Ref<ParticleAttraction> goldParticleAttraction;
+    FIELDS(meatParticleAttraction, goldParticleAttraction)
 
 private:
     void InstallBindings(Container& container) override {
         container.Bind<MeatCurrencyParticle>().With(meatParticleAttraction);
+        container.Bind<GoldCurrencyParticle>().With(goldParticleAttraction);
     }
 };
 

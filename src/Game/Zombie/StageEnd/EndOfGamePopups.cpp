@@ -276,24 +276,3 @@ private:
 REGISTER_COMPONENT(OpensLeavePopup)
 
 } // namespace Velkor::ZombieOutbreak
-
-namespace Velkor {
-
-namespace ZombieOutbreak {
-
-class StageEndInstaller final : public Installer {
-public:
-    Ref<ParticleAttraction> goldParticleAttraction;
-    FIELDS(goldParticleAttraction)
-
-private:
-    void InstallBindings(Container& container) override {
-        container.Bind<GoldCurrencyParticle>().With(goldParticleAttraction);
-    }
-};
-
-} // namespace ZombieOutbreak
-
-REGISTER_COMPONENT(ZombieOutbreak::StageEndInstaller)
-
-} // namespace Velkor

@@ -69,7 +69,7 @@ TEST_F(ZombiePopups, JoiningFromThePopupJoinsAndHidesIt) {
     OpenPopups();
     auto& popup = ShowPopup<ZombieEventJoinPopup>("joinPopup");
     EXPECT_EQ(Text("joinPopup/eventTimerLabel"), "2d 23h 58m");
-    EXPECT_EQ(popup.eventSettings.eventRewardViews[1]->Reward.gold, 350);
+    EXPECT_EQ(popup.eventSettings.eventRewardViews[1]->Reward.Gold, 350);
     EXPECT_EQ(adTimers.toggles, "-");
 
     // The popup may be gone with its scene by the time the tap has been let go.

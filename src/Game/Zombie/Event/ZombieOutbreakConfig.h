@@ -6,13 +6,19 @@ namespace Velkor {
 
 /// What clearing one of the event's stages pays.
 struct EventReward {
-    int gold = 0;
-    int skipads = 0;
+    int Gold = 0;
+    int SkipAds = 0;
     /// Hours of the double gate: 0 for none, below 0 for good.
-    float gatex2 = 0;
+    float GateX2 = 0;
     /// Hours of double earnings: 0 for none, below 0 for good.
-    float doubleEarnings = 0;
-    FIELDS_SNAKE_CASE(gold, skipads, gatex2, doubleEarnings)
+    float DoubleEarnings = 0;
+
+    void Describe(auto& fields) {
+        fields.Add("gold", Gold);
+        fields.Add("skipads", SkipAds);
+        fields.Add("gatex2", GateX2);
+        fields.Add("double_earnings", DoubleEarnings);
+    }
 };
 
 /// The remote record "zombie_event_data": one run of the event. Until it is read every field is empty, and the

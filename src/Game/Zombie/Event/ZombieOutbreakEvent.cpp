@@ -20,7 +20,7 @@ namespace Velkor {
 void ZombieOutbreakConfig::Check() const {
     RequireAmounts(std::array{Duration, RepairDuration}, "the event's duration and repair_duration");
     for (const EventReward& reward : CompletionRewards)
-        RequireAmounts(std::array{reward.gold, reward.skipads}, "a completion reward's gold and skipads");
+        RequireAmounts(std::array{reward.Gold, reward.SkipAds}, "a completion reward's gold and skipads");
 }
 
 uint64_t ZombieOutbreakEvent::EndDate() const {
@@ -150,10 +150,10 @@ void ZombieOutbreakRewardHandler::ClaimReward(int index) {
     ZombieOutbreakData& data = _zombieDataProcessor.Data();
     (index == 0 ? data.isClaimedReward1 : index == 1 ? data.isClaimedReward2 : data.isClaimedReward3) = true;
     const EventReward& reward = rewards[index];
-    _playerDataProcessor.AddGold(reward.gold);
-    _playerDataProcessor.AddSkipAds(reward.skipads);
-    _bonusDataProcessor.ActivateGateX2(reward.gatex2);
-    _bonusDataProcessor.ActivateDoubleEarnings(reward.doubleEarnings);
+    _playerDataProcessor.AddGold(reward.Gold);
+    _playerDataProcessor.AddSkipAds(reward.SkipAds);
+    _bonusDataProcessor.ActivateGateX2(reward.GateX2);
+    _bonusDataProcessor.ActivateDoubleEarnings(reward.DoubleEarnings);
     _playerDataProcessor.Process();
     _bonusDataProcessor.Process();
     _zombieDataProcessor.Process();

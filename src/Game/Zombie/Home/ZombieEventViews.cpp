@@ -52,18 +52,18 @@ void RewardPreview::Show(const EventReward& reward, const SceneObject& over) {
         row->SetActive(false);
 
     goldView->SetActive(true);
-    goldLabel->SetText(IntegerExtensions::ToFormattedNumberString(reward.gold));
-    if (reward.gatex2 > 0) {
+    goldLabel->SetText(IntegerExtensions::ToFormattedNumberString(reward.Gold));
+    if (reward.GateX2 > 0) {
         gateX2View->SetActive(true);
-        gateX2Label->SetText(TimedProductItemView::DurationText(reward.gatex2, ""));
+        gateX2Label->SetText(TimedProductItemView::DurationText(reward.GateX2, ""));
     }
-    if (reward.doubleEarnings > 0) {
+    if (reward.DoubleEarnings > 0) {
         doubleEarningsView->SetActive(true);
-        doubleEarningsLabel->SetText(TimedProductItemView::DurationText(reward.doubleEarnings, ""));
+        doubleEarningsLabel->SetText(TimedProductItemView::DurationText(reward.DoubleEarnings, ""));
     }
-    if (reward.skipads > 0) {
+    if (reward.SkipAds > 0) {
         skipAdsView->SetActive(true);
-        skipAdsLabel->SetText(std::to_string(reward.skipads));
+        skipAdsLabel->SetText(std::to_string(reward.SkipAds));
     }
     Object().SetPosition(over.Position());
     _scaling = Tween::Scale(Object(), 1, 0.35f, Ease::OutBack).From(0.0f);

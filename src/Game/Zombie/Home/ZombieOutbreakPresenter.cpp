@@ -35,14 +35,14 @@ void ZombiesRewardPopupView::SetView(int rewardIndex) {
     _rewardIndex = rewardIndex;
     const EventReward reward = _rewardHandler->GetReward(rewardIndex);
     // Every digit, grouped by thousands: the popup is where the player learns exactly what they get.
-    goldView->SetText(FormatGrouped(reward.gold));
-    skipAdsView->SetText(FormatGrouped(reward.skipads));
-    gateX2View->SetDuration(reward.gatex2);
-    doubleEarningsView->SetDuration(reward.doubleEarnings);
-    goldView->Toggle(reward.gold > 0);
-    skipAdsView->Toggle(reward.skipads > 0);
-    gateX2View->Toggle(reward.gatex2 > 0);
-    doubleEarningsView->Toggle(reward.doubleEarnings > 0);
+    goldView->SetText(FormatGrouped(reward.Gold));
+    skipAdsView->SetText(FormatGrouped(reward.SkipAds));
+    gateX2View->SetDuration(reward.GateX2);
+    doubleEarningsView->SetDuration(reward.DoubleEarnings);
+    goldView->Toggle(reward.Gold > 0);
+    skipAdsView->Toggle(reward.SkipAds > 0);
+    gateX2View->Toggle(reward.GateX2 > 0);
+    doubleEarningsView->Toggle(reward.DoubleEarnings > 0);
     Animate(reward);
 }
 
@@ -60,13 +60,13 @@ void ZombiesRewardPopupView::Animate(const EventReward& reward) {
     // A line that is hidden still takes its turn, so the button comes at the same moment for every reward.
     Sequence reveal(*this);
     reveal.Wait(0.5f);
-    if (reward.gold > 0)
+    if (reward.Gold > 0)
         reveal.Then(Tween::Scale(goldView->Object(), 1, Pop, Ease::OutBack));
-    if (reward.skipads > 0)
+    if (reward.SkipAds > 0)
         reveal.Then(Tween::Scale(skipAdsView->Object(), 1, Pop, Ease::OutBack));
-    if (reward.gatex2 != 0)
+    if (reward.GateX2 != 0)
         reveal.Then(Tween::Scale(gateX2View->Object(), 1, Pop, Ease::OutBack));
-    if (reward.doubleEarnings != 0)
+    if (reward.DoubleEarnings != 0)
         reveal.Then(Tween::Scale(doubleEarningsView->Object(), 1, Pop, Ease::OutBack));
     reveal.Then(Tween::Scale(claimButton->Object(), 1, Pop, Ease::OutBack));
 }
@@ -76,16 +76,16 @@ Task ZombiesRewardPopupView::Claim() {
         co_return;
     const EventReward reward = _rewardHandler->GetReward(_rewardIndex);
     _rewardHandler->ClaimReward(_rewardIndex);
-    _goldParticle->SetMinusAmount(reward.gold);
-    _skipAdsParticle->SetMinusAmount(reward.skipads);
+    _goldParticle->SetMinusAmount(reward.Gold);
+    _skipAdsParticle->SetMinusAmount(reward.SkipAds);
 
     canvasGroup->SetInteractable(false);
     canvasGroup->SetBlocksRaycasts(false);
     const Vec2 from = Input::Current().Position();
-    if (reward.gold > 0)
-        _goldParticle->EmitParticles(from, reward.gold);
-    if (reward.skipads > 0)
-        _skipAdsParticle->EmitParticles(from, reward.skipads);
+    if (reward.Gold > 0)
+        _goldParticle->EmitParticles(from, reward.Gold);
+    if (reward.SkipAds > 0)
+        _skipAdsParticle->EmitParticles(from, reward.SkipAds);
     co_await Tween::Alpha(canvasGroup, 0, 0.33f);
     Object().SetActive(false);
 }

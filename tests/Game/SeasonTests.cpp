@@ -99,6 +99,22 @@ TEST_F(SeasonRewards, TheTrackLeavesOutMissingPremiumRewardsAndFliesNothingForAn
              expect disabled freeReward3)");
 }
 
+TEST_F(SeasonRewards, ATrackWithoutEndlessLevelsKeepsItsEndlessRow) {
+    Drive(
+        R"(config season_config {"end_date": 1893456000, "unlock_stage": 1, "level_token_requirements": [0, 10], "free_pass_rewards": [{"reward_type": 0, "amount": 1}, {"reward_type": 0, "amount": 2}], "premium_pass_rewards": [{"reward_type": 0, "amount": 3}, {"reward_type": 0, "amount": 4}], "endless_reward_free": {"reward_type": 0, "amount": 5}}
+             save Level.json {"currentLevel": 7}
+             save Season.json {"ownedTokens": 25, "noticedSeasonId": ""}
+             config product_popups_enabled false
+             until control seasonButton
+             wait 1
+             tap seasonButton
+             wait 1
+             tap rewardsTabButton
+             wait 2
+             expect disabled freeRewardEndless
+             expect control premiumRewardEndless)");
+}
+
 using SeasonMissions = KitTest;
 
 TEST_F(SeasonMissions, BlobsOfTheNextStageCountFromItsStart) {

@@ -156,8 +156,6 @@ void SeasonRewardsPresenter::UpdateEndlessView() {
     const SeasonConfig& config = _seasonConfigProvider.Config();
     const int level = _seasonLevel.Level().Value();
     const auto length = static_cast<int>(config.levelTokenRequirements.size());
-    // Without tokens for endless levels, there are none to show.
-    endless.Object().SetActive(config.tokenPerInfiniteLevel > 0 && length > 0);
 
     _seasonRewardIconPresenter.PresentIntoIcon(endless.FreeRewardView(), _freeRewardManager.GetEndlessReward());
     _seasonRewardIconPresenter.PresentIntoIcon(endless.PremiumRewardView(), _premiumRewardManager.GetEndlessReward());

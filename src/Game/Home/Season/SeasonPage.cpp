@@ -156,32 +156,32 @@ void SeasonPageTabsPresenter::OnTabClick(SeasonTab tab) {
 }
 
 void SeasonPagesPresenter::Initialize() {
-    _settings.tutorialButton->OnClick.Subscribe(*this, [this] { Open(Page::Tutorial); });
-    _settings.levelBoostButton->OnClick.Subscribe(*this, [this] { Open(Page::LevelBoost); });
+    _settings.tutorialButton->OnClick.Subscribe(*this, [this] { Open(SeasonPage::Tutorial); });
+    _settings.levelBoostButton->OnClick.Subscribe(*this, [this] { Open(SeasonPage::LevelBoost); });
     _settings.tutorialPage->OnBackClick().Subscribe(*this, &SeasonPagesPresenter::Back);
     _settings.levelBoostPage->OnBackClick().Subscribe(*this, &SeasonPagesPresenter::Back);
 }
 
-void SeasonPagesPresenter::Open(Page page) {
+void SeasonPagesPresenter::Open(SeasonPage page) {
     if (_currentPage == page)
         return;
     _currentPage = page;
     SeasonSubPageView& tutorial = *_settings.tutorialPage;
     SeasonSubPageView& levelBoost = *_settings.levelBoostPage;
-    SeasonSubPageView& shown = page == Page::Tutorial ? tutorial : levelBoost;
-    SeasonSubPageView& other = page == Page::Tutorial ? levelBoost : tutorial;
+    SeasonSubPageView& shown = page == SeasonPage::Tutorial ? tutorial : levelBoost;
+    SeasonSubPageView& other = page == SeasonPage::Tutorial ? levelBoost : tutorial;
     _settings.tabsView->Hide();
     other.Hide();
     shown.Show();
 }
 
 void SeasonPagesPresenter::Back() {
-    const Page page = std::exchange(_currentPage, Page::Main);
-    if (page == Page::Main)
+    const SeasonPage page = std::exchange(_currentPage, SeasonPage::Main);
+    if (page == SeasonPage::Main)
         return;
     SeasonSubPageView& tutorial = *_settings.tutorialPage;
     SeasonSubPageView& levelBoost = *_settings.levelBoostPage;
-    (page == Page::Tutorial ? tutorial : levelBoost).Hide();
+    (page == SeasonPage::Tutorial ? tutorial : levelBoost).Hide();
     _settings.tabsView->Show(0.25f);
 }
 

@@ -93,8 +93,6 @@ private:
 
 class SeasonPagesPresenter : public Service {
 public:
-    enum class Page { Main, Tutorial, LevelBoost };
-
     struct Settings {
         Ref<Button> tutorialButton, levelBoostButton;
         Ref<HomeScreenView> tabsView;
@@ -105,11 +103,11 @@ public:
 
 private:
     void Initialize() override;
-    void Open(Page page);
+    void Open(SeasonPage page);
     void Back();
 
     const Settings& _settings = Inject();
-    Page _currentPage = Page::Main;
+    SeasonPage _currentPage = SeasonPage::Main;
 };
 
 /// Whether anything waits to be claimed: a reward up to the current level, or a finished mission.

@@ -230,5 +230,7 @@ REGISTER_COMPONENT(SeasonRewardLevelView)
 REGISTER_COMPONENT(SeasonRewardLevelEndlessView)
 REGISTER_COMPONENT(SeasonRewardProgressBarView)
 REGISTER_COMPONENT(SeasonCardIconView)
+REGISTER_COMPONENT(SeasonPassRewardPreviewItem)
+REGISTER_COMPONENT(SeasonPassRewardPreviewPopup)
 
 } // namespace Velkor

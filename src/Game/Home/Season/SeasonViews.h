@@ -5,6 +5,7 @@
 #include "Game/Core/TimeTools/CountdownViews.h"
 #include "Game/Store/Products/StoreProductView.h"
 #include "Game/Toolkit/Factory/ParentedTemplateFactory.h"
+#include "Game/Toolkit/Popups/PopupView.h"
 #include "Game/Toolkit/Views/HomeScreenView.h"
 
 // The views of the season page. They know how to look; the presenters decide what they show.
@@ -16,6 +17,8 @@ class ISeasonLevel;
 class SeasonTokenCurrency;
 
 enum class SeasonTab { Missions = 0, Rewards = 1 };
+/// What the page shows in place of its tabs.
+enum class SeasonPage { Main = 0, Tutorial = 1, LevelBoost = 2 };
 enum class SeasonRewardStatus { NotCompleted = 0, ReadyToClaim = 1, Claimed = 2 };
 
 /// The whole page, with the season's end counting down at its top.
@@ -201,6 +204,30 @@ class SeasonCardIconView : public Component {
 public:
     Ref<Image> backgroundImage;
     FIELDS(backgroundImage)
+};
+
+/// One thing that the pass brings, with its amount.
+class SeasonPassRewardPreviewItem : public Component {
+public:
+    struct Settings {
+        Ref<Label> qtyLabel;
+        FIELDS(qtyLabel)
+    };
+    Settings settings;
+    FIELDS(settings)
+
+    void SetQuantity(std::string_view amountText) { settings.qtyLabel->SetText(amountText); }
+};
+
+/// What the pass brings, for a page that wants to show it.
+class SeasonPassRewardPreviewPopup : public PopupView {
+public:
+    struct Settings {
+        Ref<SeasonPassRewardPreviewItem> goldItem, skipAdsItem;
+        FIELDS(goldItem, skipAdsItem)
+    };
+    Settings settings;
+    FIELDS_WITH_BASE(PopupView, settings)
 };
 
 struct MissionViewData {

@@ -6,6 +6,7 @@
 #include "Game/Core/Signals/AppSignals.h"
 #include "Game/Core/Signals/CardSignals.h"
 #include "Game/Core/Signals/GameplaySignals.h"
+#include "Game/Home/Season/SeasonViews.h"
 #include "Game/Meta/SeasonSystem/SeasonAccess.h"
 #include "Game/Meta/SeasonSystem/SeasonLevelManager.h"
 #include "Game/Meta/SeasonSystem/SeasonMissionsManager.h"
@@ -113,6 +114,19 @@ TEST_F(SeasonRewards, ATrackWithoutEndlessLevelsKeepsItsEndlessRow) {
              wait 2
              expect disabled freeRewardEndless
              expect control premiumRewardEndless)");
+}
+
+// No page opens it yet; a page that wants it fills in the amounts.
+TEST_F(SeasonRewards, ThePassPreviewShowsTheAmountsThatItIsGiven) {
+    Open(R"(<Rect template="Home/Season/PassRewardPreviewPopup" name="preview"/>)");
+    auto& popup = Find<SeasonPassRewardPreviewPopup>("preview");
+    popup.Show();
+    popup.settings.goldItem->SetQuantity("1,500");
+    popup.settings.skipAdsItem->SetQuantity("x3");
+    Drive("wait 0.5");
+    EXPECT_TRUE(popup.Object().IsActiveInHierarchy());
+    EXPECT_EQ(Find<Label>("goldItem/qtyLabel").Text(), "1,500");
+    EXPECT_EQ(Find<Label>("skipAdsItem/qtyLabel").Text(), "x3");
 }
 
 using SeasonMissions = KitTest;

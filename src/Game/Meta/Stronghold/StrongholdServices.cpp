@@ -1,5 +1,5 @@
 #include "Game/Meta/Stronghold/StrongholdServices.h"
-#include "Engine/Core/Waits.h"
+#include "Engine/Core/Clock.h"
 #include "Game/Core/Database/StrongholdDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Core/RemoteConfig/IRemoteConfig.h"
@@ -23,6 +23,8 @@ const StrongholdSettings& StrongholdSettingsHandler::Settings() {
 
 void StrongholdSettingsHandler::Initialize() {
     _signalBus.Subscribe<RemoteConfigReadySignal>(*this, &StrongholdSettingsHandler::Fetch);
+    if (_remoteConfig.Initialized())
+        Fetch();
 }
 
 void StrongholdSettingsHandler::Fetch() {
@@ -49,9 +51,14 @@ bool BuildingAccessChecker::CanAccessBuilding(BuildingType type) {
 }
 
 void StrongholdAlertService::Initialize() {
-    const auto refresh = [this] { _hasAlert.Set(ComputeHasAlert()); };
-    refresh();
-    Every(*this, AlertRefreshSeconds, refresh);
+    _hasAlert.Set(ComputeHasAlert());
+}
+
+void StrongholdAlertService::Tick() {
+    if (Time::Now() < _nextRefreshTime)
+        return;
+    _nextRefreshTime = Time::Now() + AlertRefreshSeconds;
+    _hasAlert.Set(ComputeHasAlert());
 }
 
 bool StrongholdAlertService::ComputeHasAlert() const {

@@ -62,10 +62,13 @@ public:
 
 private:
     void Initialize() override;
+    void Tick() override;
     bool ComputeHasAlert() const;
 
     StrongholdDataProcessor& _stronghold = Inject();
     Reactive<bool> _hasAlert;
+    /// In the engine's time.
+    double _nextRefreshTime = 0;
 };
 
 } // namespace Velkor

@@ -49,6 +49,8 @@ bool StrongholdInputManager::IsTouchOverUI() const {
 }
 
 void StrongholdInputManager::Tick() {
+    if (!_camera.mainCamera)
+        return;
     const Input& input = Input::Current();
     if (input.WentDown())
         Press(input.Position());

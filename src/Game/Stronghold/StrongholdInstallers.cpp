@@ -55,7 +55,7 @@ public:
         container.Bind<BaseTrap>();
         container.Bind<StrongholdBuildings>().With(buildings);
         container.Bind<StrongholdBackgroundMusicPlayer>().With(music);
-        container.Bind<StrongholdWeatherSpawner>().With(weather);
+        container.Bind<StrongholdWeatherSpawner>().With(weather, Ref<SceneObject>(Object()));
         container.Bind<StrongholdEnemySpawner>().As<IStrongholdEnemySpawner>().With(attackers);
         container.Bind<EnemyDeathSoundPlayer>();
     }

@@ -91,7 +91,7 @@ void StrongholdWeatherSpawner::Initialize() {
         index = static_cast<size_t>((now - start) / WeatherRefreshSeconds % weathers.size());
     }
     Instantiate(*weathers[index],
-                {.parent = _settings.weatherParent ? Ref<SceneObject>(*_settings.weatherParent) : Ref<SceneObject>()});
+                {.parent = _settings.weatherParent ? Ref<SceneObject>(*_settings.weatherParent) : _fallbackParent});
 }
 
 void StrongholdBackgroundMusicPlayer::Initialize() {
@@ -106,7 +106,7 @@ void WorldMicroInteraction::HandlePointerUp(bool invokeClick) {
         return;
     if (interactionParticle)
         interactionParticle->Play();
-    Tween::Punch(Object(), Vec3(shakeStrength), ShakeSeconds, 10);
+    Tween::Shake(Object(), Vec3(shakeStrength), ShakeSeconds, 10);
     if (!interactAudio.empty())
         _audio->Play(interactAudio);
     _haptics->Vibrate(VibrationMode::Selection);

@@ -93,9 +93,13 @@ class StrongholdWeatherSpawner : public Service {
 public:
     static constexpr uint64_t WeatherRefreshSeconds = 7200;
 
+    /// The weather stands under `fallbackParent` where the settings name no parent.
+    explicit StrongholdWeatherSpawner(Ref<SceneObject> fallbackParent) : _fallbackParent(fallbackParent) {}
+
 private:
     void Initialize() override;
 
+    Ref<SceneObject> _fallbackParent;
     const StrongholdWeatherSettings& _settings = Inject();
     StrongholdDataProcessor& _stronghold = Inject();
 };

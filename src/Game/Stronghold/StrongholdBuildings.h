@@ -63,11 +63,11 @@ private:
 class TownHallBuilding : public BuildingFacade {
 public:
     ITownProperties& TownProperties() const { return _town; }
-    BlobsCollector& Collector() const { return _collector; }
+    Velkor::BlobsCollector& BlobsCollector() const { return _collector; }
 
 private:
     ITownProperties& _town = Inject();
-    BlobsCollector& _collector = Inject();
+    Velkor::BlobsCollector& _collector = Inject();
 };
 
 /// The bank also tells of its taxes, which the stronghold's tutorial runs once, shortened.

@@ -110,6 +110,11 @@ bool BuildingUpgradeHandler::CanUpgrade() const {
 
 void BuildingUpgradeHandler::Initialize() {
     _timer.Completed.Subscribe(*this, &BuildingUpgradeHandler::Complete);
+    RestoreState();
+}
+
+void BuildingUpgradeHandler::RestoreState() {
+    // An end that passed while the stronghold was closed completes the upgrade at once.
     if (_data.upgradeStartTime != 0)
         _timer.StartTimer(_data.upgradeStartTime + _data.upgradeDuration, static_cast<int>(_data.upgradeDuration));
 }

@@ -166,6 +166,7 @@ public:
 
 private:
     void Initialize() override;
+    void RestoreState();
     void Complete();
     void ApplySkip();
 

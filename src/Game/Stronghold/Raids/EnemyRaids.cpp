@@ -91,7 +91,7 @@ Task EnemyRaidsController::TakeLosses(EnemyRaidParameters raid) {
     co_await NextFrame();
     _bricks.Remove(raid.BricksLost);
     if (const BuildingFacade* townHall = _buildings.Find(BuildingType::TownHall))
-        static_cast<const TownHallBuilding&>(*townHall).Collector().RemoveBlobs(raid.BlobsLost);
+        static_cast<const TownHallBuilding&>(*townHall).BlobsCollector().RemoveBlobs(raid.BlobsLost);
 }
 
 void EnemyRaid3DView::HandleCreated() {

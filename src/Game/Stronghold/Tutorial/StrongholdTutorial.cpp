@@ -139,8 +139,8 @@ Task StrongholdTutorial::Walk() {
 
     // 1: the town hall.
     _overlay.ToggleTouch(true);
-    if (townHall.Collector().BlobsAccumulated().Value() < LeastLoot)
-        townHall.Collector().AddBlobs(LeastLoot);
+    if (townHall.BlobsCollector().BlobsAccumulated().Value() < LeastLoot)
+        townHall.BlobsCollector().AddBlobs(LeastLoot);
     const Vec2 townHallPoint = ScreenPositionOf(townHall);
     _overlay.CancelFocus();
     _overlay.ToggleActionButton(false);

@@ -45,7 +45,7 @@ public:
 
     StrongholdBackgroundMusicPlayer::Settings music;
     StrongholdWeatherSettings weather;
-    StrongholdEnemySpawner::Settings attackers;
+    Stronghold::EnemySpawner::Settings attackers;
 
     void InstallBindings(Container& container) override {
         container.BindInstance(strongholdCamera);
@@ -56,13 +56,15 @@ public:
         container.Bind<StrongholdBuildings>().With(buildings);
         container.Bind<StrongholdBackgroundMusicPlayer>().With(music);
         container.Bind<StrongholdWeatherSpawner>().With(weather, Ref<SceneObject>(Object()));
-        container.Bind<StrongholdEnemySpawner>().As<IStrongholdEnemySpawner>().With(attackers);
+        container.Bind<Stronghold::EnemySpawner>().As<IStrongholdEnemySpawner>().With(attackers);
         container.Bind<EnemyDeathSoundPlayer>();
     }
 };
 
+namespace Stronghold {
+
 /// The stronghold's screen: input, chips and the shared panels.
-class StrongholdUIInstaller : public Installer {
+class UIInstaller : public Installer {
 public:
     Ref<BuildingTitleView> buildingTitleView;
     Ref<StrongholdCanvas> strongholdCanvas;
@@ -106,6 +108,8 @@ public:
         container.Bind<CardActionRewardPresenter>().With(cardActionReward);
     }
 };
+
+} // namespace Stronghold
 
 /// One building's container. Its views are found in its own template.
 class BuildingInstaller : public Installer {
@@ -320,7 +324,7 @@ private:
 };
 
 REGISTER_COMPONENT(StrongholdInstaller)
-REGISTER_COMPONENT(StrongholdUIInstaller)
+REGISTER_COMPONENT(Stronghold::UIInstaller)
 REGISTER_COMPONENT(TownHallInstaller)
 REGISTER_COMPONENT(BankInstaller)
 REGISTER_COMPONENT(AbilityLabInstaller)

@@ -14,7 +14,7 @@
 
 namespace Velkor {
 
-REGISTER_COMPONENT(StrongholdTrapView)
+REGISTER_COMPONENT(Stronghold::TrapView)
 
 void BaseTrap::Initialize() {
     const TrapConfig& config = CreateTrap();

@@ -17,8 +17,12 @@ class TownHallSettingsHolder;
 struct StrongholdSettings;
 struct TrapConfig;
 
+namespace Stronghold {
+
 /// How the equipped trap stands in the stronghold. Its parts tagged "Axe" hurt what walks into them.
-class StrongholdTrapView : public Component {};
+class TrapView : public Component {};
+
+} // namespace Stronghold
 
 /// The equipped trap card, which guards the town and makes its loot. It stands before the town, where the attackers
 /// come.

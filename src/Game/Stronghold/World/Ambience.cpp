@@ -51,7 +51,7 @@ void BaseAttackerEnemy::HandleTriggerEnter(Collider& other) {
     Object().Destroy();
 }
 
-void StrongholdEnemySpawner::Tick() {
+void Stronghold::EnemySpawner::Tick() {
     if (!_rate) {
         // The town hall's level when the scene opens; a level-up during the visit leaves it.
         const BuildingFacade* townHall = _buildings.Find(BuildingType::TownHall);

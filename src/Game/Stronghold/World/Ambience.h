@@ -54,8 +54,10 @@ public:
     virtual void ToggleSpawningEnemies(bool value) = 0;
 };
 
+namespace Stronghold {
+
 /// Sends attackers in from the south edge, more of them as the town hall grows.
-class StrongholdEnemySpawner : public Service, public IStrongholdEnemySpawner {
+class EnemySpawner : public Service, public IStrongholdEnemySpawner {
 public:
     struct Settings {
         float enemySpawnRate = 0.3f;
@@ -77,6 +79,8 @@ private:
     std::optional<float> _rate;
     bool _isStopped = false;
 };
+
+} // namespace Stronghold
 
 /// The weathers that the stronghold goes through, and where they stand.
 struct StrongholdWeatherSettings {

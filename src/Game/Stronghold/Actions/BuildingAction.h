@@ -29,7 +29,7 @@ public:
     virtual int BrickCost() const = 0;
     virtual int XpReward() const = 0;
     virtual int Duration() const = 0;
-    virtual Timer& ActionTimer() = 0;
+    virtual Velkor::Timer& Timer() = 0;
     virtual void StartAction() = 0;
     virtual void ClaimReward() = 0;
     virtual const Reactive<BuildingActionState>& ActionState() const = 0;
@@ -67,7 +67,7 @@ public:
     int BrickCost() const override { return _brickCost; }
     int XpReward() const override { return _xpReward; }
     int Duration() const override { return _duration; }
-    Timer& ActionTimer() override { return _timer; }
+    Velkor::Timer& Timer() override { return _timer; }
     const Reactive<BuildingActionState>& ActionState() const override { return _state; }
     Reactive<bool>& IsActionStartPrevented() override { return _isPrevented; }
 
@@ -97,7 +97,7 @@ private:
     void Initialize() override;
     void ApplySkip();
 
-    Timer _timer;
+    Velkor::Timer _timer;
     int _brickCost = 0, _xpReward = 0, _duration = 0;
     Reactive<BuildingActionState> _state{BuildingActionState::NotStarted};
     Reactive<bool> _isPrevented;

@@ -72,7 +72,7 @@ const Template& TradeActionContainer::GetCardRewardView(CardRarity rarity) const
 
 template <class TAction, class TView>
 void BuildingActionPresenter<TAction, TView>::Initialize() {
-    ActionContainer->TimerView().Bind(Action.ActionTimer());
+    ActionContainer->TimerView().Bind(Action.Timer());
     ActionContainer->TimerView().OnSkipTimerClick().Subscribe(*this, [this] { _skip.SkipAction(); });
     ActionContainer->StartActionButton().OnClickEvent.Subscribe(*this, [this] { OnStartActionClick(); });
     ActionContainer->OnClaimClick().Subscribe(*this, [this] { ClaimReward(); });

@@ -188,7 +188,7 @@ void BuildingActionChipPresenter::Apply() {
         _chip->Object().SetActive(true);
         _chip->claimButton->Object().SetActive(false);
         _chip->actionTimerView->Object().SetActive(true);
-        _chip->actionTimerView->Bind(_action.ActionTimer());
+        _chip->actionTimerView->Bind(_action.Timer());
         break;
     case BuildingActionState::Complete:
         _chip->Object().SetActive(true);

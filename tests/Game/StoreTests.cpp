@@ -243,7 +243,7 @@ TEST_F(HomeStore, TheSuccessScreenShowsEachCardAndLeavesMembershipsToTheClub) {
     EXPECT_EQ(scenes.SceneRoot()->Find("cardsRootFirst")->Children().size(), 2u);
     EXPECT_EQ(scenes.SceneRoot()->Find("cardsRootSecond")->Children().size(), 3u);
     const auto& gate = scenes.SceneRoot()->Find("gateX2View")->Require<TimedProductItemView>();
-    EXPECT_EQ(gate.qtyLabel->Text(), gate.BonusInfiniteFormat);
+    EXPECT_EQ(gate.qtyLabel->Text(), "<size=60><sprite=3>");
     Drive(R"(until control continueButton
              expect text "Enemy Cloner"
              tap continueButton
@@ -253,6 +253,27 @@ TEST_F(HomeStore, TheSuccessScreenShowsEachCardAndLeavesMembershipsToTheClub) {
 
     Buy(VipLifetime);
     Drive("wait 1\n expect text \"WELCOME\"\n expect not text \"THANK YOU!\"");
+}
+
+TEST_F(HomeStore, AFlashDealIsInNoListAndStillShowsWhatCame) {
+    Drive(R"(save Level.json {"currentLevel": 12}
+             save TutorialData.json {"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+             save Season.json {"noticedSeasonId": "season_1"}
+             save FortuneWheel.json {"nextSpinTime": 4102444800}
+             save Misc.json {"isFreshStartSeen": true}
+             config product_popups_enabled false
+             config flash_deals {"refresh_hours": 1, "deal_sets": [{"deals": ["vk_flashdeals_gold_1"]}, {"segment": "newcomer", "deals": ["vk_flashdeals_gold_1"]}, {"segment": "regular", "deals": ["vk_flashdeals_gold_1"]}], "offers": {"vk_flashdeals_gold_1": {"gold": 600}}}
+             set purchase ok
+             until scene Home
+             until text "GOLD DEAL"
+             tap purchaseButton
+             until control continueButton
+             expect text "THANK YOU!"
+             expect text "600"
+             tap continueButton
+             wait 4
+             expect not control continueButton
+             expect save Player.json goldAmount = 600)");
 }
 
 } // namespace
@@ -298,6 +319,23 @@ TEST_F(StorePopup, ItWaitsUnderProcessingAndThanksForWhatCame) {
     EXPECT_FALSE(IsActive("gateX2ItemView"));
     EXPECT_TRUE(IsActive("doubleEarningsItemView"));
     EXPECT_EQ(Find<TimedProductItemView>("doubleEarningsItemView").qtyLabel->Text(), "2h");
+}
+
+TEST_F(StorePopup, AwayFromHomeTheThanksStayOutOfSightAfterContinue) {
+    Drive("set purchase ok");
+    Open(R"(<CurrencyParticlesInstaller goldParticleAttraction="gold" skipAdsParticleAttraction="tickets"
+                                        bricksParticleAttraction="bricks" cardParticleAttraction="cards"/>
+            <Rect template="UI/FlyingCurrency" name="gold" icon="Icons/Gold"/>
+            <Rect template="UI/FlyingCurrency" name="tickets" icon="Icons/Ticket"/>
+            <Rect template="UI/FlyingCurrency" name="bricks" icon="Icons/Brick"/>
+            <Rect template="UI/FlyingCurrency" name="cards" icon="Icons/Cards"/>
+            <EventSystem/>
+            <PurchaseSuccessInstaller purchaseSuccessView="purchaseSuccessView" eventSystem="."/>
+            <Object template="Home/PurchaseSuccess"/>)");
+    Get<PurchasableController>().GetPurchasable(Gold1)->Purchase();
+    Drive("until control continueButton\n tap continueButton\n wait 3\n expect not control continueButton");
+    EXPECT_TRUE(IsActive("purchaseSuccessView"));
+    EXPECT_EQ(Find<CanvasGroup>("purchaseSuccessView").Alpha(), 0);
 }
 
 TEST_F(StorePopup, ARefusalSaysSoAndWhatIsBoughtElsewhereGoes) {

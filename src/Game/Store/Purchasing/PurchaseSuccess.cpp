@@ -1,5 +1,6 @@
 #include "Game/Store/Purchasing/PurchaseSuccess.h"
 
+#include "Engine/Scene/Scenes.h"
 #include "Engine/UI/EventSystem.h"
 #include "Game/Core/Audio/GameAudio.h"
 #include "Game/Core/Audio/IAudioService.h"
@@ -12,6 +13,7 @@
 #include "Game/Core/Utils/ScreenUtils.h"
 #include "Game/Meta/PackSystem/PackAutoOpenHandler.h"
 #include "Game/Meta/Purchasing/PurchasableController.h"
+#include "Game/Meta/Purchasing/StoreProductsController.h"
 #include "Game/Toolkit/VFX/CurrencyParticles.h"
 #include "Game/Widgets/Cards/CardRewardView.h"
 
@@ -132,7 +134,9 @@ Task PurchaseSuccessView::Continue() {
     co_await CanvasGroupExtensions::HideAnimated(components.canvasGroup, FadeSeconds);
     _audioService->Play(GameAudio::UI::PurchaseClaim);
     _vibration->Vibrate(VibrationMode::Medium);
-    Object().SetActive(false);
+    // Elsewhere it stays, out of sight and out of the way of touches.
+    if (Runtime::Get<Scenes>().OpenName() == "Home")
+        Object().SetActive(false);
 }
 
 } // namespace Home
@@ -144,10 +148,13 @@ void PurchaseSuccessPresenter::Initialize() {
 }
 
 void PurchaseSuccessPresenter::Show(const std::string& productId) {
+    // A product that works its contents out knows them best; a flash deal is in no list, and its contents stand in
+    // the catalogue.
     const IPurchasable* product = _products.GetPurchasable(productId);
-    if (!product || product->ProductData().Vip)
+    const std::shared_ptr<ProductData> catalogued = product ? nullptr : _catalogue.GetProduct(productId);
+    const ProductData& data = product ? product->ProductData() : *catalogued;
+    if (data.Vip)
         return;
-    const ProductData& data = product->ProductData();
     _view->PrepareAndShow(data);
     _goldParticle.SetMinusAmount(data.Golds);
     _skipAdsParticle.SetMinusAmount(data.SkipAds);

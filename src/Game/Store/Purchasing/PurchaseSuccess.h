@@ -16,6 +16,7 @@ class IVibrationManager;
 class PackAutoOpenHandler;
 class PurchasableController;
 class SkipAdsCurrencyParticle;
+class StoreProductsController;
 struct CardViewTemplateSettings;
 
 namespace Home {
@@ -71,6 +72,7 @@ class PurchaseSuccessPresenter : public Service {
 
     Ref<Home::PurchaseSuccessView> _view = Inject();
     PurchasableController& _products = Inject();
+    StoreProductsController& _catalogue = Inject();
     GoldCurrencyParticle& _goldParticle = Inject();
     SkipAdsCurrencyParticle& _skipAdsParticle = Inject();
     BricksCurrencyParticle& _bricksParticle = Inject();

@@ -109,8 +109,9 @@ TEST_F(PurchaseTest, EveryProductHasContentsAndAPriceAndCanBeBought) {
 
 TEST_F(PurchaseTest, ABundleGrantsAndSavesAllThatItHolds) {
     Drive(R"(set purchase ok
-             config store_products {"vk_pack_1": {"skipads": 2, "epic_packs": 3, "bricks": 5, "gatex2": -1, "cards": [{"id": "spinblade", "qty": 4}]}})");
+             config store_products {"vk_pack_1": {"skipads": 2, "epic_packs": 3, "bricks": 5, "gatex2": -1, "Blobs": {"Mantissa": 5, "Exponent": 3}, "cards": [{"id": "spinblade", "qty": 4}]}})");
     Open("");
+    EXPECT_EQ(Product(BasicPack).ProductData().Blobs, 0) << "blobs are never read";
     Buy(BasicPack);
     EXPECT_EQ(Gold(), 0) << "a remote record replaces the built-in one whole";
     Drive(R"(expect save Player.json skipAdsAmount = 2
@@ -124,6 +125,7 @@ TEST_F(PurchaseTest, AMalformedRemoteCatalogueLeavesTheBuiltInOne) {
     Drive(R"(config store_products {"vk_gold_1": {"gold": "plenty"}})");
     Open("");
     EXPECT_GT(Product(Gold1).ProductData().Golds, 0);
+    Drive("expect log \"Failed to parse remote product metadata. Using bundled product metadata.\"");
 }
 
 TEST_F(PurchaseTest, ARestoreBringsBackWhatLastsAndPaysThePackOnlyOnce) {

@@ -22,7 +22,7 @@ public:
 class TimedProductItemView : public ProductItemView {
 public:
     /// The label's infinity glyph, larger than its text.
-    std::string BonusInfiniteFormat;
+    std::string BonusInfiniteFormat = "<size=60><sprite=3>";
     FIELDS_WITH_BASE(ProductItemView, BonusInfiniteFormat)
 
     /// Negative hours are for ever; none shows nothing.

@@ -15,7 +15,8 @@ namespace Velkor {
 /// Marks the bottom bar.
 class TabsView : public Component {};
 
-/// The highlight that slides behind the selected button. It stays where it is for a tab that has no place.
+/// The highlight that slides behind the selected button. For a tab that has no place, such as the season's page, it
+/// stays where it is and fades out, since it would peek out above the play button there.
 class TabSelectedView : public Component {
 public:
     struct Settings {
@@ -33,7 +34,10 @@ private:
 
     void SlideTo(TabPage tab) {
         const auto place = std::ranges::find(settings.tabTransforms, tab, &TabObject::tab);
-        if (place != settings.tabTransforms.end())
+        const bool placed = place != settings.tabTransforms.end();
+        if (auto* image = Object().GetComponent<Image>())
+            Tween::Alpha(Ref<Graphic>(image), placed ? 1.0f : 0.0f, settings.tweenDuration, settings.tweenEase);
+        if (placed)
             Tween::AnchoredPositionX(Object(), place->target->AnchoredPosition().x, settings.tweenDuration,
                                      settings.tweenEase);
     }

@@ -40,6 +40,25 @@ public:
 
 REGISTER_COMPONENT(TrapDummy)
 
+/// Writes down what the handler asks of it.
+class CallLogTrap : public TrapView {
+public:
+    void Toggle(bool value) override {
+        TrapView::Toggle(value);
+        log += value ? "on " : "off ";
+    }
+    void SetSpeed(int level) override {
+        TrapView::SetSpeed(level);
+        log += fmt::format("speed{} ", level);
+    }
+    void SyncWithPrevious(const TrapView&) override { log += "sync "; }
+    float GetTransformValue() const override { return 0; }
+
+    std::string log;
+};
+
+REGISTER_COMPONENT(CallLogTrap)
+
 struct Surroundings : ITrapStat, ISpeedStat, IAudioPlayer {
     const Reactive<int>& TrapLevel() const override { return traps; }
     Reactive<int>& SpeedLevel() override { return speed; }
@@ -187,6 +206,18 @@ TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {
 
     traps.Set(7);
     EXPECT_TRUE(Trap(2).IsRunning());
+}
+
+TEST_F(TrapTest, AStageOpensWithItsLevelsAsSubscribedAndThenOnceMoreInOrder) {
+    AddTemplate("<Object><CallLogTrap/></Object>", "Traps/CallLogTrap");
+    traps.Set(2);
+    speed.Set(3);
+    Open("CallLog CallLog CallLog");
+    // What the subscriptions hand over at once, then switching, speed and sync again.
+    EXPECT_EQ(Trap<CallLogTrap>(0).log, "on speed3 on speed3 ");
+    EXPECT_EQ(Trap<CallLogTrap>(1).log, "on sync speed3 on speed3 sync ");
+    EXPECT_EQ(Trap<CallLogTrap>(2).log, "off speed3 off speed3 ");
+    EXPECT_EQ(upgradeSounds, 0);
 }
 
 TEST_F(TrapTest, EachKindLeadsItsPredecessor) {

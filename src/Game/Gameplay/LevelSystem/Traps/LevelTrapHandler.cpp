@@ -18,6 +18,8 @@ bool IsLevelUnderWay() {
 void LevelTrapHandler::Initialize() {
     _trapStat.TrapLevel().Subscribe(*this, &LevelTrapHandler::OnTrapUpgrade);
     _speedStat.SpeedLevel().Subscribe(*this, &LevelTrapHandler::OnSpeedUpgrade);
+    SetActivatedTrapAmount(_trapStat.TrapLevel().Value());
+    SetTrapSpeed(_speedStat.SpeedLevel().Value());
     SyncTraps();
 }
 

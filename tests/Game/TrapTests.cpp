@@ -25,6 +25,7 @@
 #include "Support/EngineTest.h"
 
 #include <deque>
+#include <set>
 
 namespace Velkor {
 namespace {
@@ -568,6 +569,22 @@ TEST_F(TrapTest, AnIcicleShattersOnceNearTheMiddleAndReachesAUnitAround) {
     EXPECT_EQ(pool.IdleCount(), idle);
     EXPECT_EQ(near.damage, 4);
     EXPECT_EQ(far.damage, 0);
+}
+
+TEST_F(TrapTest, IciclesComeInEveryShapeOneAtATime) {
+    traps.Set(0);
+    Open("Icicle");
+    std::set<size_t> shapes;
+    for (int made = 0; made < 12; ++made) {
+        const IcicleProjectile& icicle = PoolOf<IcicleProjectile>().Spawn({0, 5, 0});
+        const auto shown =
+            std::ranges::count_if(icicle.icicleMeshes, [](const auto& mesh) { return mesh->IsActive(); });
+        ASSERT_EQ(shown, 1);
+        for (size_t shape = 0; shape < icicle.icicleMeshes.size(); ++shape)
+            if (icicle.icicleMeshes[shape]->IsActive())
+                shapes.insert(shape);
+    }
+    EXPECT_EQ(shapes.size(), 2);
 }
 
 TEST_F(TrapTest, AFlameBurnsOnWhileItIsFedAndGoesOutWithItsTrap) {

@@ -26,7 +26,7 @@ void IcicleProjectile::Pool::OnSpawned(IcicleProjectile& item) {
 }
 
 void IcicleProjectile::HandleCreated() {
-    const size_t shown = Random::Range(0, static_cast<int>(icicleMeshes.size()) - 1);
+    const size_t shown = Random::Range(0, static_cast<int>(icicleMeshes.size()));
     for (size_t i = 0; i < icicleMeshes.size(); ++i)
         icicleMeshes[i]->SetActive(i == shown);
     Object().SetRotation(Euler({0, static_cast<float>(Random::Range(0, 359)), 0}));

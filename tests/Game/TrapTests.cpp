@@ -524,6 +524,23 @@ TEST_F(TrapTest, ACrystalStrikesAlongItsBeamOnlyWhileItsPartnerIsOn) {
     EXPECT_FALSE(second.hitCollider->IsEnabled());
 }
 
+TEST_F(TrapTest, OverlappingCrystalBeamsGoOutWhenTheFirstIsDue) {
+    Open("Crystal Crystal");
+    auto& first = Trap<CrystalTrap>(0);
+    auto& second = Trap<CrystalTrap>(1);
+    second.settings.updateMode = Animator::Update::Posed;
+    second.connectedCrystal = first;
+    second.SyncWithPrevious(first);
+    second.ShowBeam();
+    Run(0.5f);
+    second.ShowBeam();
+    Run(0.3f);
+    EXPECT_TRUE(second.hitCollider->IsEnabled());
+    // 0.85 s after the first beam at speed level 1.
+    Run(0.1f);
+    EXPECT_FALSE(second.hitCollider->IsEnabled());
+}
+
 TEST_F(TrapTest, FrostStopsASecondAfterTheLastBurstOnTheRealClockAndWhenSwitchedOff) {
     traps.Set(0);
     Open("IceThrower");

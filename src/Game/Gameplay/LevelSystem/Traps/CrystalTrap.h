@@ -56,7 +56,8 @@ private:
     void HandleCreated() override;
     void HandleDisabled() override;
 
-    TaskSlot _hiding;
+    /// One for each beam: a beam that comes before the last has ended goes out when the last was due to.
+    std::vector<Task> _hidings;
     float _beamActiveDuration = 0;
 };
 

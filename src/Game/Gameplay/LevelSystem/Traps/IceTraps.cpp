@@ -136,8 +136,8 @@ void CrystalTrap::ShowBeam() {
     for (const Ref<CrystalBeamLine>& line : beamLines)
         line->ToggleVisibility(true, false);
     magicParticle->Play();
-    // A beam that comes before the last has faded lasts its whole time.
-    _hiding = After(*this, _beamActiveDuration, [this] { HideBeam(); });
+    std::erase_if(_hidings, [](const Task& hiding) { return !hiding.IsRunning(); });
+    _hidings.push_back(After(*this, _beamActiveDuration, [this] { HideBeam(); }));
     PlayAudio(audioClip);
 }
 
@@ -158,8 +158,9 @@ void CrystalTrap::HandleCreated() {
 
 void CrystalTrap::HandleDisabled() {
     // Switched off in the middle of a beam, it ends the beam now rather than later.
-    if (_hiding.IsRunning()) {
-        _hiding.Cancel();
+    if (std::ranges::any_of(_hidings, &Task::IsRunning)) {
+        for (const Task& hiding : std::exchange(_hidings, {}))
+            hiding.Cancel();
         HideBeam();
     }
 }

@@ -8,6 +8,7 @@
 #include "Game/Core/Database/SeasonDataProcessor.h"
 #include "Game/Core/Database/SessionDataProcessor.h"
 #include "Game/Core/Database/StoreDataProcessor.h"
+#include "Game/Core/Database/StrongholdDataProcessor.h"
 #include "Game/Core/Database/TutorialDataProcessor.h"
 #include "Game/Core/Database/ZombieDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
@@ -50,6 +51,17 @@ TEST_F(Records, KeepTheirFileFormats) {
         R"("double_earnings":-1.5,"remove_ads":true,"vip":false,"cards":[{"id":"c","qty":4}],)"
         R"("is_single_purchase":true,"common_packs":5,"epic_packs":6,"legendary_packs":7,"season_boost":8,)"
         R"("season_pass":false},"endTime":9,"isPurchased":true}})");
+    // Ids that were never set stay null.
+    EXPECT_EQ(ToJson(StoreData()).ToText(), R"({"nextFlashDealShowTime":0,"offerResetTime":0,"currentRewards":null,)"
+                                            R"("goldRewardsLeft":0,"offersNoticed":false})");
+    ExpectRewritten<StoreData>(R"({"nextFlashDealShowTime":0,"offerResetTime":1,"currentRewards":[{"cardId":null,)"
+                               R"("quantity":0,"goldCost":0,"isClaimed":false},{"cardId":"c","quantity":2,)"
+                               R"("goldCost":3,"isClaimed":true}],"goldRewardsLeft":-1,"offersNoticed":true})");
+    EXPECT_EQ(ToJson(StrongholdData().tradeActionCardData).ToText(),
+              R"({"lastActionOwnedCard":null,"lastActionTargetCard":null})");
+    const std::string trade =
+        R"({"lastActionOwnedCard":{"cardId":null,"quantity":0},"lastActionTargetCard":{"cardId":"c","quantity":1}})";
+    EXPECT_EQ(ToJson(ParseJson<TradeActionCardData>(trade, "trade")).ToText(), trade);
 }
 
 TEST_F(Records, SpendingLeavesTheProgressAndTheNextStageStartsAfresh) {

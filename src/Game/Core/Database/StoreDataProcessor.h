@@ -6,7 +6,8 @@
 namespace Velkor {
 
 struct DailyOfferRewardData {
-    std::string cardId;
+    /// Null in a new offer.
+    std::optional<std::string> cardId;
     int quantity = 0;
     int goldCost = 0;
     bool isClaimed = false;

@@ -36,7 +36,8 @@ struct BuildingSkillData {
 };
 
 struct TradeCardData {
-    std::string cardId;
+    /// Null in a new one.
+    std::optional<std::string> cardId;
     int quantity = 0;
     FIELDS(cardId, quantity)
 };

@@ -85,9 +85,9 @@ void DailyOffersPresenter::CreateOfferViews() {
 }
 
 void DailyOffersPresenter::SetOfferView(DailyOfferProductView& view, const DailyOfferRewardData& offer) {
-    const CardConfig* config = _cards.FindCardConfig(offer.cardId);
+    const CardConfig* config = _cards.FindCardConfig(offer.cardId.value_or(""));
     if (!config) {
-        Log::Warning("The daily offer holds the unknown card '{}'.", offer.cardId);
+        Log::Warning("The daily offer holds the unknown card '{}'.", offer.cardId.value_or(""));
         view.ClearCardView();
         view.Object().SetActive(false);
         return;

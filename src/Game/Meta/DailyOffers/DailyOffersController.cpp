@@ -39,10 +39,11 @@ bool DailyOffersController::TryPurchaseOffer(int index) {
     _storeData.Process();
     _player.RemoveGold(offer.goldCost);
     _player.Process();
-    _deck.AddAnyCard(offer.cardId, offer.quantity);
+    _deck.AddAnyCard(offer.cardId.value_or(""), offer.quantity);
     _deck.Process();
 
-    _analytics.LogEventAll(fmt::format("daily_offer_buy_{}", fmt::format("{}_{}", offer.cardId, offer.quantity)));
+    _analytics.LogEventAll(
+        fmt::format("daily_offer_buy_{}", fmt::format("{}_{}", offer.cardId.value_or(""), offer.quantity)));
     _signalBus.Fire(DailyOfferBoughtSignal{});
     return true;
 }
@@ -60,7 +61,7 @@ std::optional<DailyOfferRewardData> DailyOffersController::RerollOffer(int index
         return std::nullopt;
     }
 
-    const DailyOfferRewardData offer{.cardId = DrawCard(kind->CardRarity, {current->cardId}),
+    const DailyOfferRewardData offer{.cardId = DrawCard(kind->CardRarity, {current->cardId.value_or("")}),
                                      .quantity = kind->Quantity,
                                      .goldCost = kind->GoldCost};
     Offers()[static_cast<size_t>(index)] = offer;
@@ -84,7 +85,7 @@ void DailyOffersController::CreateNewOffers() {
             break;
         offers.push_back(
             {.cardId = DrawCard(kind->CardRarity, taken), .quantity = kind->Quantity, .goldCost = kind->GoldCost});
-        taken.push_back(offers.back().cardId);
+        taken.push_back(*offers.back().cardId);
     }
 
     StoreData& data = _storeData.Data();

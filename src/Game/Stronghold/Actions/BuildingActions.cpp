@@ -48,10 +48,10 @@ void TradeAction::StartActionWithCards(const TradeCardData& ownedCard, const Tra
     TradeActionCardData& trade = _stronghold.Data().tradeActionCardData;
     trade.lastActionOwnedCard = ownedCard;
     trade.lastActionTargetCard = tradedCard;
-    _deck.RemoveCards(ownedCard.cardId, ownedCard.quantity);
+    _deck.RemoveCards(ownedCard.cardId.value_or(""), ownedCard.quantity);
     _deck.Process();
     StartAction();
-    _signalBus.Fire(CardTradeStartedSignal{ownedCard.cardId, tradedCard.cardId});
+    _signalBus.Fire(CardTradeStartedSignal{ownedCard.cardId.value_or(""), tradedCard.cardId.value_or("")});
 }
 
 void TradeAction::ClaimReward() {
@@ -59,7 +59,7 @@ void TradeAction::ClaimReward() {
     const std::optional<TradeCardData> target = _stronghold.Data().tradeActionCardData.lastActionTargetCard;
     BuildingAction::ClaimReward();
     if (target)
-        _deck.AddAnyCard(target->cardId, target->quantity);
+        _deck.AddAnyCard(target->cardId.value_or(""), target->quantity);
     _stronghold.Data().tradeActionCardData.Clear();
     _deck.Process();
     _stronghold.Process();

@@ -143,8 +143,8 @@ void TradeActionPresenter::UpdateView() {
     const TradeActionCardData& trade = _stronghold.Data().tradeActionCardData;
     if (!trade.lastActionOwnedCard || !trade.lastActionTargetCard)
         return ActionContainer->ToggleTradingCardsView(false);
-    const CardConfig* owned = _cards.FindCardConfig(trade.lastActionOwnedCard->cardId);
-    const CardConfig* target = _cards.FindCardConfig(trade.lastActionTargetCard->cardId);
+    const CardConfig* owned = _cards.FindCardConfig(trade.lastActionOwnedCard->cardId.value_or(""));
+    const CardConfig* target = _cards.FindCardConfig(trade.lastActionTargetCard->cardId.value_or(""));
     if (!owned || !target)
         return ActionContainer->ToggleTradingCardsView(false);
     ActionContainer->SetTradingCardsView({owned, trade.lastActionOwnedCard->quantity},
@@ -162,7 +162,7 @@ void TradeActionPresenter::ClaimReward() {
     const std::optional<TradeCardData> target = _stronghold.Data().tradeActionCardData.lastActionTargetCard;
     const int xp = Action.XpReward();
     if (target)
-        if (const CardConfig* config = _cards.FindCardConfig(target->cardId))
+        if (const CardConfig* config = _cards.FindCardConfig(target->cardId.value_or("")))
             _rewardPresenter.Present("Trade Complete", *config, target->quantity);
     _xpParticle.EmitParticles(ScreenUtils::GetCenterPosition(), xp);
     BuildingActionPresenter::ClaimReward();

@@ -63,6 +63,22 @@ TEST_F(Notifications, FollowTheStrongholdsActionsAndUpgrades) {
     EXPECT_EQ(Pending("sh_action_Building_Bank"), "");
 }
 
+TEST_F(Notifications, TheStrongholdIsSyncedFiveSecondsAfterItsLastSync) {
+    Start();
+    BuildingActionData& bank = Get<StrongholdDataProcessor>().Data().GetActionData("Building_Bank");
+    bank = {true, Now, 60};
+    std::string synced;
+    Time::SetScale(40); // frames of 4 s
+    for (int frame = 1; frame <= 4; ++frame) {
+        runtime.Step(0.1);
+        synced += Pending("sh_action_Building_Bank").empty() ? '-' : '+';
+        bank.isOngoing = frame < 2;
+    }
+    Time::SetScale(1);
+    // At 8 s, then not at 12 s but at 16 s.
+    EXPECT_EQ(synced, "-++-");
+}
+
 class WheelNotifications : public Notifications {
     void BindMore(Container& container) override {
         Notifications::BindMore(container);

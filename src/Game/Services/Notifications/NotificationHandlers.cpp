@@ -1,5 +1,6 @@
 #include "Game/Services/Notifications/NotificationHandlers.h"
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Waits.h"
 #include "Engine/Inject/SignalBus.h"
 #include "Game/Core/Database/StrongholdDataProcessor.h"
@@ -49,7 +50,16 @@ void InactivityNotificationHandler::Initialize() {
 void StrongholdNotificationHandler::Initialize() {
     _signalBus.Subscribe<BuildingActionCompleteSignal>(*this, &StrongholdNotificationHandler::Sync);
     _signalBus.Subscribe<BuildingUpgradeSignal>(*this, &StrongholdNotificationHandler::Sync);
-    Every(*this, SyncInterval, [this] { Sync(); });
+    _nextSyncTime = Time::Now() + SyncInterval;
+    EveryFrame(*this, [this] { SyncWhenDue(); });
+    Sync();
+}
+
+void StrongholdNotificationHandler::SyncWhenDue() {
+    // Counted from the sync itself, so that a long frame puts the next one off.
+    if (Time::Now() < _nextSyncTime)
+        return;
+    _nextSyncTime = Time::Now() + SyncInterval;
     Sync();
 }
 

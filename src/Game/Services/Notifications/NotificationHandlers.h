@@ -18,7 +18,11 @@ class InactivityNotificationHandler : public Service {
 /// Keeps a notification pending for each action and upgrade that is under way in the stronghold.
 class StrongholdNotificationHandler : public Service {
     void Initialize() override;
+    void SyncWhenDue();
     void Sync();
+
+    /// Game time of the next sync.
+    double _nextSyncTime = 0;
 
     NotificationScheduler& _scheduler = Inject();
     StrongholdDataProcessor& _strongholdDataProcessor = Inject();

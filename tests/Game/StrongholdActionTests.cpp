@@ -188,6 +188,19 @@ TEST_F(StrongholdActionTest, RewardCardsComeInTurnAndGoWithTheNextReward) {
                     0);
 }
 
+// The loot reads as plain numbers over the cap, and only loot can be collected.
+TEST_F(StrongholdActionTest, TheLootLabelShowsPlainNumbersOverTheCap) {
+    Enter("{}", AllBuilt);
+    TownLootContainerView& loot =
+        *Runtime::Get<Scenes>().SceneRoot()->Find("townHall")->GetComponentsInChildren<TownLootContainerView>().at(0);
+    loot.SetView(1500, 3000);
+    EXPECT_EQ(loot.blobsLabel->Text(), "1500 <size=34>/ 3000");
+    EXPECT_TRUE(loot.lootCollectButton->Clickable());
+    loot.SetView(0, 3000);
+    EXPECT_EQ(loot.blobsLabel->Text(), "0 <size=34>/ 3000");
+    EXPECT_FALSE(loot.lootCollectButton->Clickable());
+}
+
 // The season's stronghold missions come once their buildings can be reached: the town hall and the bank at stage 8,
 // the lab at 10 and the wagon at 12.
 TEST_F(StrongholdActionTest, StrongholdMissionsComeWithTheirBuildings) {

@@ -15,8 +15,7 @@ REGISTER_COMPONENT(TownHallStatsContainerView)
 using IntegerExtensions::ToFormattedNumberString2;
 
 void TownLootContainerView::SetView(int blobsEarned, int blobsCap) {
-    blobsLabel->SetText(
-        FormatText(blobsTextFormat, ToFormattedNumberString2(blobsEarned), ToFormattedNumberString2(blobsCap)));
+    blobsLabel->SetText(FormatText(blobsTextFormat, blobsEarned, blobsCap));
     lootCollectButton->SetClickable(blobsEarned > 0);
 }
 

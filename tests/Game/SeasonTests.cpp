@@ -81,18 +81,21 @@ TEST_F(SeasonRewards, TheLastLevelOfASeasonWithoutEndlessLevelsShowsNoProgressTo
     EXPECT_EQ(Find<Image>("fill").FillAmount(), 1);
 }
 
+/// At stage 7, with the season's tokens for level 2, to the rewards tab of the season page.
+constexpr const char* OpenTheTrack = R"(save Level.json {"currentLevel": 7}
+    save Season.json {"ownedTokens": 25, "noticedSeasonId": ""}
+    config product_popups_enabled false
+    until control seasonButton
+    wait 1
+    tap seasonButton
+    wait 1
+    tap rewardsTabButton
+    wait 2)";
+
 TEST_F(SeasonRewards, TheTrackLeavesOutMissingPremiumRewardsAndFliesNothingForAnUnknownOne) {
     Drive(ShortSeason);
-    Drive(R"(save Level.json {"currentLevel": 7}
-             save Season.json {"ownedTokens": 25, "noticedSeasonId": ""}
-             config product_popups_enabled false
-             until control seasonButton
-             wait 1
-             tap seasonButton
-             wait 1
-             tap rewardsTabButton
-             wait 2
-             expect control premiumReward1
+    Drive(OpenTheTrack);
+    Drive(R"(expect control premiumReward1
              expect not control premiumReward2
              tap freeReward3
              wait 1
@@ -102,17 +105,9 @@ TEST_F(SeasonRewards, TheTrackLeavesOutMissingPremiumRewardsAndFliesNothingForAn
 
 TEST_F(SeasonRewards, ATrackWithoutEndlessLevelsKeepsItsEndlessRow) {
     Drive(
-        R"(config season_config {"end_date": 1893456000, "unlock_stage": 1, "level_token_requirements": [0, 10], "free_pass_rewards": [{"reward_type": 0, "amount": 1}, {"reward_type": 0, "amount": 2}], "premium_pass_rewards": [{"reward_type": 0, "amount": 3}, {"reward_type": 0, "amount": 4}], "endless_reward_free": {"reward_type": 0, "amount": 5}}
-             save Level.json {"currentLevel": 7}
-             save Season.json {"ownedTokens": 25, "noticedSeasonId": ""}
-             config product_popups_enabled false
-             until control seasonButton
-             wait 1
-             tap seasonButton
-             wait 1
-             tap rewardsTabButton
-             wait 2
-             expect disabled freeRewardEndless
+        R"(config season_config {"end_date": 1893456000, "unlock_stage": 1, "level_token_requirements": [0, 10], "free_pass_rewards": [{"reward_type": 0, "amount": 1}, {"reward_type": 0, "amount": 2}], "premium_pass_rewards": [{"reward_type": 0, "amount": 3}, {"reward_type": 0, "amount": 4}], "endless_reward_free": {"reward_type": 0, "amount": 5}})");
+    Drive(OpenTheTrack);
+    Drive(R"(expect disabled freeRewardEndless
              expect control premiumRewardEndless)");
 }
 

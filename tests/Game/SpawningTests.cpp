@@ -1,6 +1,7 @@
 #include "Game/Core/Database/DeckDataProcessor.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/SessionDataProcessor.h"
+#include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Gameplay/BonusSystem/BonusTimer.h"
 #include "Game/Gameplay/BonusSystem/GameBonuses.h"
 #include "Game/Gameplay/EnemySystem/EnemyRateHandler.h"
@@ -155,6 +156,16 @@ TEST_F(SpawningTest, TheGlacierSlowsThoseBeforeItOnlyWhileItBlows) {
     EXPECT_NEAR(walker.Position().z, 1.5f, 0.05f);
     RunFor(1.5);
     EXPECT_NEAR(walker.Position().z, 2.72f, 0.1f);
+}
+
+TEST_F(SpawningTest, TheLevelDeclaresItsSpawnSignalForItselfAlone) {
+    Start();
+    Enter();
+    int heard = 0;
+    InLevel<SignalBus>().Subscribe<LevelCreateSignal>(owner, [&] { ++heard; });
+    InLevel<SignalBus>().Fire(LevelCreateSignal{});
+    EXPECT_EQ(heard, 1);
+    EXPECT_ANY_THROW(Get<SignalBus>().Subscribe<LevelCreateSignal>(owner, [&] { ++heard; }));
 }
 
 using SavedSessionTest = SpawningTest;

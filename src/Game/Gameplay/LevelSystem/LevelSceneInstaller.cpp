@@ -1,5 +1,6 @@
 #include "Game/Core/CardSystem/CardConfigRegistry.h"
 #include "Game/Core/CardSystem/TubeConfig.h"
+#include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Gameplay/LevelSystem/DoubleGate.h"
 #include "Game/Gameplay/LevelSystem/LevelProgressSaveHandler.h"
 #include "Game/Gameplay/LevelSystem/LevelStats.h"
@@ -37,6 +38,7 @@ private:
         container.Bind<LevelProgressSaveHandler>();
         container.Bind<LevelProgressController>().As<ILevelProgress>();
         container.BindMethod([this](Container&) -> LevelView& { return InstallLevel(); }).Eager();
+        container.DeclareSignals<LevelCreateSignal>();
     }
 
     LevelView& InstallLevel() {

@@ -5,9 +5,11 @@
 #include "Game/Gameplay/BonusSystem/BonusTimer.h"
 #include "Game/Gameplay/BonusSystem/GameBonuses.h"
 #include "Game/Gameplay/EnemySystem/EnemyRateHandler.h"
+#include "Game/Gameplay/LevelSystem/LevelView.h"
 #include "Game/Gameplay/SavedSession/SavedSessionManager.h"
 #include "Game/Gameplay/StatSystem/PlayerStats.h"
 #include "Game/Gameplay/TubeSystem/IEnemyTube.h"
+#include "Game/Gameplay/TubeSystem/TubeView.h"
 #include "Support/CombatTest.h"
 
 namespace Velkor {
@@ -166,6 +168,15 @@ TEST_F(SpawningTest, TheLevelDeclaresItsSpawnSignalForItselfAlone) {
     InLevel<SignalBus>().Fire(LevelCreateSignal{});
     EXPECT_EQ(heard, 1);
     EXPECT_ANY_THROW(Get<SignalBus>().Subscribe<LevelCreateSignal>(owner, [&] { ++heard; }));
+}
+
+TEST_F(SpawningTest, ABlowWhoseTubeIsGoneEndsQuietly) {
+    Start();
+    Get<DeckDataProcessor>().EquipTube("glacier_tube");
+    Enter();
+    RunFor(5.1 - Time::Now());
+    InLevel<LevelView>().tubeViews.at(0)->Object().Destroy();
+    RunFor(2.5);
 }
 
 using SavedSessionTest = SpawningTest;

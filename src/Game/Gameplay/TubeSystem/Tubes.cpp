@@ -75,7 +75,9 @@ Task GlacierTube::BlowCold() {
         _glacierTubeView = GetTube().Object().Require<GlacierTubeView>();
     _glacierTubeView->ToggleColdBlow(true);
     co_await Delay(BlowSeconds);
-    _glacierTubeView->ToggleColdBlow(false);
+    // A pipe that has gone with its level has nothing left to switch off.
+    if (_glacierTubeView)
+        _glacierTubeView->ToggleColdBlow(false);
 }
 
 /// Binds the kind of the equipped card. It must stand before the enemy system's installer.

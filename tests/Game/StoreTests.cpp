@@ -37,6 +37,16 @@ class DailyOffers : public GameTest {
 protected:
     DailyOffersController& Offers() { return Get<DailyOffersController>(); }
     StoreData& Store() { return Get<StoreDataProcessor>().Data(); }
+
+    /// Home, a second after the end of a window that offered a black hole and a fast tube.
+    void JustPastTheMark(int goldRewardsLeft) {
+        Drive(fmt::format(
+            R"(save Store.json {{"offerResetTime": {}, "goldRewardsLeft": {}, "currentRewards": [{{"cardId": "black_hole", "quantity": 3, "goldCost": 60}}, {{"cardId": "fast_tube", "quantity": 9, "goldCost": 5}}]}})",
+            SixHourMark, goldRewardsLeft));
+        Drive(OneEpicCard);
+        Drive(Home);
+        Drive(fmt::format("clock {}", SixHourMark - static_cast<uint64_t>(TestStartTime) + 1));
+    }
 };
 
 TEST_F(DailyOffers, ALoneCardFillsBothPlacesAndARerollEnds) {
@@ -67,12 +77,7 @@ TEST_F(DailyOffers, NoOfferToDrawHidesTheTiles) {
 
 TEST_F(DailyOffers, APurchaseAtTheMarkBuysTheOfferThatWasShown) {
     Drive(R"(save Player.json {"goldAmount": 100})");
-    Drive(fmt::format(
-        R"(save Store.json {{"offerResetTime": {}, "goldRewardsLeft": 5, "currentRewards": [{{"cardId": "black_hole", "quantity": 3, "goldCost": 60}}, {{"cardId": "fast_tube", "quantity": 9, "goldCost": 5}}]}})",
-        SixHourMark));
-    Drive(OneEpicCard);
-    Drive(Home);
-    Drive(fmt::format("clock {}", SixHourMark - static_cast<uint64_t>(TestStartTime) + 1));
+    JustPastTheMark(5);
 
     EXPECT_TRUE(Offers().TryPurchaseOffer(0));
     EXPECT_EQ(Get<PlayerDataProcessor>().Data().goldAmount, 40);
@@ -85,12 +90,7 @@ TEST_F(DailyOffers, APurchaseAtTheMarkBuysTheOfferThatWasShown) {
 }
 
 TEST_F(DailyOffers, ARerollPastTheMarkSwapsAnOfferOfTheNewWindow) {
-    Drive(fmt::format(
-        R"(save Store.json {{"offerResetTime": {}, "goldRewardsLeft": 2, "currentRewards": [{{"cardId": "black_hole", "quantity": 3, "goldCost": 60}}, {{"cardId": "fast_tube", "quantity": 9, "goldCost": 5}}]}})",
-        SixHourMark));
-    Drive(OneEpicCard);
-    Drive(Home);
-    Drive(fmt::format("clock {}", SixHourMark - static_cast<uint64_t>(TestStartTime) + 1));
+    JustPastTheMark(2);
 
     const std::optional<DailyOfferRewardData> rerolled = Offers().RerollOffer(1);
     ASSERT_TRUE(rerolled);

@@ -1,5 +1,6 @@
 #include "Game/Gameplay/TubeSystem/Tubes.h"
 
+#include "Engine/Core/Waits.h"
 #include "Game/Core/CardSystem/TubeConfig.h"
 #include "Game/Core/Database/DeckDataProcessor.h"
 #include "Game/Gameplay/TubeSystem/SpecialTubeViews.h"
@@ -69,15 +70,14 @@ void GlacierTube::Tick() {
         BlowCold();
 }
 
-Task GlacierTube::BlowCold() {
+void GlacierTube::BlowCold() {
     _lastBlowTime = Time::Now();
     if (!_glacierTubeView)
         _glacierTubeView = GetTube().Object().Require<GlacierTubeView>();
-    _glacierTubeView->ToggleColdBlow(true);
-    co_await Delay(BlowSeconds);
-    // A pipe that has gone with its level has nothing left to switch off.
-    if (_glacierTubeView)
-        _glacierTubeView->ToggleColdBlow(false);
+    GlacierTubeView& view = *_glacierTubeView;
+    view.ToggleColdBlow(true);
+    // The wait is the pipe's own: one that goes with its level during a blow is not switched off.
+    After(view, BlowSeconds, [&view] { view.ToggleColdBlow(false); });
 }
 
 /// Binds the kind of the equipped card. It must stand before the enemy system's installer.

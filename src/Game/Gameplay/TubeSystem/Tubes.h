@@ -48,7 +48,7 @@ class ChaosTube final : public TubeBase {
 /// Blows cold every few seconds, which slows and bunches the enemies before it.
 class GlacierTube final : public TubeBase {
     void Tick() override;
-    Task BlowCold();
+    void BlowCold();
 
     Ref<GlacierTubeView> _glacierTubeView;
     double _lastBlowTime = 0;

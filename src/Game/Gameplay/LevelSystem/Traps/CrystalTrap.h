@@ -56,8 +56,8 @@ private:
     void HandleCreated() override;
     void HandleDisabled() override;
 
-    /// One for each beam: a beam that comes before the last has ended goes out when the last was due to.
-    std::vector<Task> _hidings;
+    /// Each beam's own hide, so that a beam that comes while one is on does not put off the end of the first.
+    Scope _hidings{*this};
     float _beamActiveDuration = 0;
 };
 

@@ -136,8 +136,7 @@ void CrystalTrap::ShowBeam() {
     for (const Ref<CrystalBeamLine>& line : beamLines)
         line->ToggleVisibility(true, false);
     magicParticle->Play();
-    std::erase_if(_hidings, [](const Task& hiding) { return !hiding.IsRunning(); });
-    _hidings.push_back(After(*this, _beamActiveDuration, [this] { HideBeam(); }));
+    After(_hidings, _beamActiveDuration, [this] { HideBeam(); });
     PlayAudio(audioClip);
 }
 
@@ -158,11 +157,9 @@ void CrystalTrap::HandleCreated() {
 
 void CrystalTrap::HandleDisabled() {
     // Switched off in the middle of a beam, it ends the beam now rather than later.
-    if (std::ranges::any_of(_hidings, &Task::IsRunning)) {
-        for (const Task& hiding : std::exchange(_hidings, {}))
-            hiding.Cancel();
+    _hidings.Reset();
+    if (hitCollider->IsEnabled())
         HideBeam();
-    }
 }
 
 } // namespace Velkor

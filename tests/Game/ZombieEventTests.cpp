@@ -1,4 +1,5 @@
 #include "Engine/Core/TimeHolds.h"
+#include "Engine/UI/Label.h"
 #include "Game/Core/Database/BonusDataProcessor.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
@@ -209,6 +210,28 @@ TEST_F(ZombieEvent, TheClaimPopupWritesEveryDigitOfItsReward) {
              until control zombieClaimButton 5
              expect text "1,234,567,890"
              expect text "1,200")");
+}
+
+TEST_F(ZombieEvent, ThePageCountsDownToTheEndInItsTwoLargestUnits) {
+    Launch(5, R"({"eventId": "run_7"})");
+    const uint64_t end = Start + 3 * Day;
+    ClockAt(end - (5 * 3600 + 2 * 60 + 40));
+    Drive(R"(quit
+             save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "strongholdTownHallTutorialComplete": true, "stageChallengeTutorialStep": 2}
+             quiet
+             until scene Home
+             wait 1
+             tap zombieEventButton
+             until control zombiePlayButton 5)");
+    const auto& label = Runtime::Get<Scenes>().SceneRoot()->Find("zombieEventEndLabel")->Require<Label>();
+    EXPECT_EQ(label.Text(), "5h 2m");
+
+    ClockAt(end - 40 * 60);
+    Drive("wait 0.1");
+    EXPECT_TRUE(label.Text().starts_with("39m ")) << label.Text();
+    ClockAt(end);
+    Drive("wait 0.1");
+    EXPECT_EQ(label.Text(), "---");
 }
 
 TEST_F(ZombieEvent, ARewardThatIsNotConfiguredIsRefusedBeforeAnythingIsMarked) {

@@ -14,6 +14,7 @@ class PlayerDataProcessor;
 class ProductItemView;
 class SkipAdsCurrencyParticle;
 class TimedProductItemView;
+class TimerViewObsolete;
 class ZombieDataProcessor;
 class ZombieOutbreakEvent;
 class ZombieOutbreakRewardHandler;
@@ -54,7 +55,7 @@ public:
         Ref<ZombieEventInfoView> infoScreenView;
         Ref<ZombieEventCompleteView> completeView;
         Ref<ZombiesRewardPopupView> zombiesRewardPopupView;
-        Ref<CountdownView> timerView;
+        Ref<TimerViewObsolete> timerView;
         Ref<RewardPreview> eventRewardPreview;
         Ref<ZombieEventBaseView> baseView;
         Ref<ZombieEventRewardProgressView> rewardProgressView;

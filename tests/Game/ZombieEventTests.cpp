@@ -1,4 +1,5 @@
 #include "Engine/Core/TimeHolds.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/Database/BonusDataProcessor.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
@@ -107,6 +108,36 @@ TEST_F(ZombieEvent, JoiningAgainStartsAfreshButKeepsTheBase) {
           "expect save ZombieOutbreak.json baseHealthLevel = 6\n"
           "expect save ZombieOutbreak.json baseRepairDate = 77");
     EXPECT_EQ(Record().totalMeatCollected, LargeNumber(0));
+}
+
+TEST_F(ZombieEvent, TheIntroductionBringsInItsPanelsOneAfterAnotherAndThenTheWayOn) {
+    Launch(5);
+    ClockAt(Start);
+    Event().JoinEvent();
+    const Scenes& scenes = Runtime::Get<Scenes>();
+    for (int frame = 0; frame < 60 && scenes.OpenName() != "EventPreview"; ++frame)
+        Drive("wait 0.016");
+    ASSERT_EQ(scenes.OpenName(), "EventPreview");
+    const std::span<SceneObject* const> panels = scenes.SceneRoot()->Find("zombiePreviewPanels")->Children();
+    ASSERT_EQ(panels.size(), 3u);
+    const SceneObject& button = *scenes.SceneRoot()->Find("zombiePreviewContinue");
+    const auto scale = [](const SceneObject& object) { return object.LocalScale().x; };
+    const auto alpha = [](const SceneObject& panel) { return panel.Require<CanvasGroup>().Alpha(); };
+
+    // Each pops 1.25 s after the one before, and fades in a second after its pop.
+    EXPECT_EQ(scale(*panels[1]), 0);
+    EXPECT_EQ(alpha(*panels[2]), 0);
+    Drive("wait 2");
+    EXPECT_EQ(scale(*panels[1]), 1);
+    EXPECT_GT(alpha(*panels[0]), 0);
+    EXPECT_EQ(alpha(*panels[1]), 0);
+    EXPECT_EQ(scale(*panels[2]), 0);
+    EXPECT_EQ(scale(button), 0);
+    Drive("wait 1.6");
+    EXPECT_GT(alpha(*panels[2]), 0);
+    EXPECT_EQ(scale(button), 0);
+    Drive("wait 0.6");
+    EXPECT_GT(scale(button), 0);
 }
 
 TEST_F(ZombieEvent, ALostStageRepairsTheBaseUntilAnAdSkipsIt) {

@@ -28,10 +28,11 @@ void BuildingFloatingUIPresenter::Initialize() {
     CreateChipView();
 }
 
-SceneObject& BuildingFloatingUIPresenter::CreateChip(const BuildingChipSettings& settings) {
-    SceneObject& chip = Instantiate(settings.chipViewTemplate, {.parent = settings.chipsParent});
+SceneObject& BuildingFloatingUIPresenter::CreateChip(const Template& chipTemplate, Ref<SceneObject> parent,
+                                                     Vec3 screenOffset) {
+    SceneObject& chip = Instantiate(chipTemplate, {.parent = parent});
     const BuildingView* view = _viewHandler.ViewInstance();
-    InitializeFloating(view ? view->Object().Position() : _targetWorldPosition, settings.viewOffset, chip);
+    InitializeFloating(view ? view->Object().Position() : _targetWorldPosition, screenOffset, chip);
     Tick();
     return chip;
 }
@@ -170,7 +171,8 @@ void BuildingTownHallBlobsChipView::SetView(int blobs) {
 
 void BuildingActionChipPresenter::CreateChipView() {
     if (!_chip) {
-        _chip = CreateChip(_settings).Require<BuildingActionChipView>();
+        _chip = CreateChip(_settings.actionChipTemplate, _settings.chipRoot, _settings.screenOffset)
+                    .Require<BuildingActionChipView>();
         _chip->Object().SetActive(false);
         _chip->claimButton->OnClickEvent.Subscribe(*this, [this] { _claim.ClaimReward(); });
         _chip->actionTimerView->OnSkipTimerClick().Subscribe(*this, [this] { _skip.SkipAction(); });

@@ -25,6 +25,14 @@ struct BuildingChipSettings {
     FIELDS(viewOffset, chipsParent, chipViewTemplate)
 };
 
+/// The same for the chips that came with actions, skills and loot, whose settings name their parts so.
+struct BuildingRootChipSettings {
+    Vec3 chipScreenOffset;
+    Ref<SceneObject> chipRoot;
+    Template chipViewTemplate;
+    FIELDS(chipScreenOffset, chipRoot, chipViewTemplate)
+};
+
 /// A chip that floats over its building, made when first needed and made again when a building is built.
 class BuildingFloatingUIPresenter : public Service {
 protected:
@@ -33,7 +41,13 @@ protected:
     virtual void CreateChipView() = 0;
 
     /// The new chip follows the building.
-    SceneObject& CreateChip(const BuildingChipSettings& settings);
+    SceneObject& CreateChip(const Template& chipTemplate, Ref<SceneObject> parent, Vec3 screenOffset);
+    SceneObject& CreateChip(const BuildingChipSettings& settings) {
+        return CreateChip(settings.chipViewTemplate, settings.chipsParent, settings.viewOffset);
+    }
+    SceneObject& CreateChip(const BuildingRootChipSettings& settings) {
+        return CreateChip(settings.chipViewTemplate, settings.chipRoot, settings.chipScreenOffset);
+    }
     void InitializeFloating(Vec3 targetWorldPosition, Vec3 screenOffset, SceneObject& uiObjectTransform);
 
     SignalBus& _signalBus = Inject();
@@ -154,7 +168,7 @@ private:
 
 class BuildingXpChipPresenter : public BuildingFloatingUIPresenter {
 public:
-    struct Settings : BuildingChipSettings {};
+    struct Settings : BuildingRootChipSettings {};
 
 private:
     void CreateChipView() override;
@@ -182,7 +196,12 @@ public:
 
 class BuildingActionChipPresenter : public BuildingFloatingUIPresenter {
 public:
-    struct Settings : BuildingChipSettings {};
+    struct Settings {
+        Vec3 screenOffset;
+        Ref<SceneObject> chipRoot;
+        Template actionChipTemplate;
+        FIELDS(screenOffset, chipRoot, actionChipTemplate)
+    };
 
 private:
     void CreateChipView() override;
@@ -199,7 +218,7 @@ private:
 /// A marker while the building has skill points to spend.
 class BuildingSkillAvailableChipPresenter : public BuildingFloatingUIPresenter {
 public:
-    struct Settings : BuildingChipSettings {};
+    struct Settings : BuildingRootChipSettings {};
 
 private:
     void CreateChipView() override;
@@ -213,10 +232,10 @@ private:
 /// The town hall's loot, once there is enough of it to be worth a tap.
 class BuildingBlobsChipPresenter : public BuildingFloatingUIPresenter {
 public:
-    struct Settings : BuildingChipSettings {
+    struct Settings : BuildingRootChipSettings {
         int blobsShowLimit = 50;
         void Describe(auto& fields) {
-            BuildingChipSettings::Describe(fields);
+            BuildingRootChipSettings::Describe(fields);
             fields.Add("blobsShowLimit", blobsShowLimit);
         }
     };

@@ -172,14 +172,14 @@ void EnemyRaidPresenter::EndRaid() {
 /// The raids of the stronghold scene. The check comes last, once the town hall and both presenters stand.
 class EnemyRaidsInstaller : public Installer {
 public:
-    EnemyRaid3DPresenter::Settings raid3DView;
+    Template raid3DViewTemplate;
     Ref<EnemyRaidResultView> raidResultView;
-    FIELDS(raid3DView, raidResultView)
+    FIELDS(raid3DViewTemplate, raidResultView)
 
     void InstallBindings(Container& container) override {
         container.Bind<EnemyRaidsController>().As<IEnemyRaids>().Order(100);
         container.Bind<EnemyRaidPresenter>().With(raidResultView);
-        container.Bind<EnemyRaid3DPresenter>().With(raid3DView);
+        container.Bind<EnemyRaid3DPresenter>().With(EnemyRaid3DPresenter::Settings{raid3DViewTemplate});
     }
 };
 

@@ -70,6 +70,8 @@ class BuildingBuildChipView : public Component {
 public:
     Ref<CommonButton> button;
     FIELDS(button)
+
+    CommonButton& Button() const { return *button; }
 };
 
 class BuildingLevelChipView : public Component {
@@ -84,11 +86,21 @@ public:
     void ToggleSkillPointsView(bool value) { skillPointsAvailableView->SetActive(value); }
 };
 
+/// Its presenter switches its parts itself; the toggle and the timer are for a caller that wants them together.
 class BuildingUpgradeChipView : public Component {
 public:
     Ref<CommonButton> upgradeButton;
     Ref<BuildingTimerView> progressTimerView;
     FIELDS(upgradeButton, progressTimerView)
+
+    const Event<>& OnUpgradeClick() const { return upgradeButton->OnClickEvent; }
+    const Event<>& OnSkipClick() const { return progressTimerView->OnSkipTimerClick(); }
+    /// The countdown in place of the button, or the reverse.
+    void ToggleView(bool isUpgrading) {
+        progressTimerView->Object().SetActive(isUpgrading);
+        upgradeButton->Object().SetActive(!isUpgrading);
+    }
+    void SetTimer(Timer& timer) { progressTimerView->Bind(timer); }
 };
 
 class BuildingXpChipView : public Component {
@@ -179,11 +191,21 @@ private:
     bool _isSubscribed = false;
 };
 
+/// Its presenter switches its parts itself, as the upgrade chip's does.
 class BuildingActionChipView : public Component {
 public:
     Ref<BuildingTimerView> actionTimerView;
     Ref<CommonButton> claimButton;
     FIELDS(actionTimerView, claimButton)
+
+    const Event<>& OnClaimClick() const { return claimButton->OnClickEvent; }
+    const Event<>& OnSkipClick() const { return actionTimerView->OnSkipTimerClick(); }
+    /// The claim in place of the countdown, or the reverse.
+    void ToggleClaimableView(bool value) {
+        claimButton->Object().SetActive(value);
+        actionTimerView->Object().SetActive(!value);
+    }
+    void StartTimer(Timer& timer) { actionTimerView->Bind(timer); }
 };
 
 class BuildingTownHallBlobsChipView : public Component {

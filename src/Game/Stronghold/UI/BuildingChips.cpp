@@ -134,22 +134,20 @@ void BuildingUpgradeChipPresenter::CreateChipView() {
 void BuildingUpgradeChipPresenter::Update() {
     if (!_chip) {
         _chip = CreateChip(_settings).Require<BuildingUpgradeChipView>();
-        _chip->upgradeButton->OnClickEvent.Subscribe(*this, [this] {
+        _chip->OnUpgradeClick().Subscribe(*this, [this] {
             _upgradePresenter.ShowUpgradeDrawer();
             _focus.FocusOnBuilding();
         });
-        _chip->progressTimerView->OnSkipTimerClick().Subscribe(*this, [this] { _upgrade.SkipUpgrade(); });
+        _chip->OnSkipClick().Subscribe(*this, [this] { _upgrade.SkipUpgrade(); });
     }
     // A site has nothing to upgrade yet.
     const bool isFree = !_prevention.IsUpgradeStartPrevented().Value() && _access.IsBuildingUnlocked();
     if (isFree && _upgrade.UpgradeTimer().IsRunning()) {
         _chip->Object().SetActive(true);
-        _chip->progressTimerView->Object().SetActive(true);
-        _chip->upgradeButton->Object().SetActive(false);
-        _chip->progressTimerView->Bind(_upgrade.UpgradeTimer());
+        _chip->ToggleView(true);
+        _chip->SetTimer(_upgrade.UpgradeTimer());
     } else if (isFree && _upgrade.CanUpgrade()) {
-        _chip->progressTimerView->Object().SetActive(false);
-        _chip->upgradeButton->Object().SetActive(true);
+        _chip->ToggleView(false);
         _chip->Object().SetActive(true);
     } else {
         _chip->Object().SetActive(false);
@@ -174,8 +172,8 @@ void BuildingActionChipPresenter::CreateChipView() {
         _chip = CreateChip(_settings.actionChipTemplate, _settings.chipRoot, _settings.screenOffset)
                     .Require<BuildingActionChipView>();
         _chip->Object().SetActive(false);
-        _chip->claimButton->OnClickEvent.Subscribe(*this, [this] { _claim.ClaimReward(); });
-        _chip->actionTimerView->OnSkipTimerClick().Subscribe(*this, [this] { _skip.SkipAction(); });
+        _chip->OnClaimClick().Subscribe(*this, [this] { _claim.ClaimReward(); });
+        _chip->OnSkipClick().Subscribe(*this, [this] { _skip.SkipAction(); });
     }
     if (_isSubscribed)
         return Apply();
@@ -188,14 +186,12 @@ void BuildingActionChipPresenter::Apply() {
     case BuildingActionState::NotStarted: _chip->Object().SetActive(false); break;
     case BuildingActionState::Ongoing:
         _chip->Object().SetActive(true);
-        _chip->claimButton->Object().SetActive(false);
-        _chip->actionTimerView->Object().SetActive(true);
-        _chip->actionTimerView->Bind(_action.Timer());
+        _chip->ToggleClaimableView(false);
+        _chip->StartTimer(_action.Timer());
         break;
     case BuildingActionState::Complete:
         _chip->Object().SetActive(true);
-        _chip->claimButton->Object().SetActive(true);
-        _chip->actionTimerView->Object().SetActive(false);
+        _chip->ToggleClaimableView(true);
         break;
     }
 }

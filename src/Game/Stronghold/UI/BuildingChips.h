@@ -86,7 +86,6 @@ public:
     void ToggleSkillPointsView(bool value) { skillPointsAvailableView->SetActive(value); }
 };
 
-/// Its presenter switches its parts itself; the toggle and the timer are for a caller that wants them together.
 class BuildingUpgradeChipView : public Component {
 public:
     Ref<CommonButton> upgradeButton;
@@ -191,7 +190,6 @@ private:
     bool _isSubscribed = false;
 };
 
-/// Its presenter switches its parts itself, as the upgrade chip's does.
 class BuildingActionChipView : public Component {
 public:
     Ref<BuildingTimerView> actionTimerView;

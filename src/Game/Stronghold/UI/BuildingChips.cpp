@@ -88,11 +88,11 @@ void BuildingBuildChipPresenter::CreateChipView() {
     }
     if (_uiObjectTransform)
         return;
-    BuildingBuildChipView& chip = CreateChip(_settings).Require<BuildingBuildChipView>();
-    chip.button->OnClickEvent.Subscribe(*this, [this] { _construction.ConstructBuilding(); });
-    _registered = chip.button;
+    CommonButton& button = CreateChip(_settings).Require<BuildingBuildChipView>().Button();
+    button.OnClickEvent.Subscribe(*this, [this] { _construction.ConstructBuilding(); });
+    _registered = button;
     _registeredId = FormatText(UiElementIds::Stronghold::BuildChipButton, _definition.Id());
-    _registry.Register(_registeredId, *chip.button);
+    _registry.Register(_registeredId, button);
 }
 
 void BuildingBuildChipPresenter::DestroyChip() {

@@ -209,6 +209,29 @@ TEST_F(SeasonMissions, TheEventThatCompletesAMissionSavesItsStatusWithItsCount) 
              expect save Season.json dailyMissions.missions.1.status = 1)");
 }
 
+TEST_F(SeasonMissions, ACardMissionCountsItsOwnCardUpToItsTarget) {
+    struct Case {
+        const char* card;
+        int quantity;
+        const char* count;
+    };
+    // Counted from 3 of 8; the last is a quantity that a remote reward may give.
+    const Case cases[] = {{"whirlwind", 9, "3"},
+                          {"basic_tube", 2, "5"},
+                          {"basic_tube", 6, "8"},
+                          {"basic_tube", std::numeric_limits<int>::max(), "8"}};
+    for (const Case& row : cases) {
+        Drive(R"(save Level.json {"currentLevel": 7}
+                 save Season.json {"noticedSeasonId": "season_1", "dailyMissions": {"missions": [{"id": "daily_1", "type": 4, "tokenReward": 2, "numberParam": 8, "stringParam": "basic_tube"}], "endTime": 1950000000}, "missionProgressIntMap": {"ProgressMap": {"daily_1": 3}}}
+                 wait 1)");
+        Get<SignalBus>().Fire(CardCollectSignal{row.card, row.quantity});
+        SeasonMission& mission = *Get<DailyMissionsManager>().Missions().at(0);
+        EXPECT_EQ(mission.GetProgressString(), row.count) << row.card << " x" << row.quantity;
+        EXPECT_EQ(mission.Progress.Value() >= 1, std::string_view(row.count) == "8") << row.quantity;
+        Drive("quit");
+    }
+}
+
 TEST_F(SeasonMissions, AFinishedMissionPaysOnceAndAnUnfinishedOneNothing) {
     Drive(R"(save Level.json {"currentLevel": 7}
              save Season.json {"ownedTokens": 1, "noticedSeasonId": "season_1", "dailyMissions": {"missions": [{"id": "daily_1", "type": 1, "tokenReward": 3, "numberParam": 1}, {"id": "daily_2", "type": 5, "tokenReward": 4, "numberParam": 2}], "endTime": 1950000000}, "missionProgressIntMap": {"ProgressMap": {"daily_1": 1}}}

@@ -95,8 +95,8 @@ protected:
 
     /// Counts and saves, with the status that the count gives.
     void Count(int amount, bool cappedAtTarget = false) {
-        Store(cappedAtTarget ? std::min(_count + amount, Target())
-                             : ClampTo<int>(static_cast<double>(_count) + amount));
+        const int count = ClampTo<int>(static_cast<double>(_count) + amount);
+        Store(cappedAtTarget ? std::min(count, Target()) : count);
         ShowProgress();
         _season.Process();
     }

@@ -248,6 +248,21 @@ TEST_F(SeasonMissions, AFinishedMissionPaysOnceAndAnUnfinishedOneNothing) {
     EXPECT_EQ(missions[1]->MissionData->status, SeasonMissionStatus::Ongoing);
 }
 
+TEST_F(SeasonMissions, ADoubledClaimOfAHugeRewardHoldsTheMostTokens) {
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save Season.json {"ownedTokens": 5, "noticedSeasonId": "season_1", "dailyMissions": {"missions": [{"id": "daily_1", "type": 1, "status": 1, "tokenReward": 2147483647, "numberParam": 1}, {"id": "daily_2", "type": 5, "status": 1, "tokenReward": 2147483647, "numberParam": 1}], "endTime": 1950000000}, "missionProgressIntMap": {"ProgressMap": {"daily_1": 1, "daily_2": 1}}}
+             config product_popups_enabled false
+             until control seasonButton
+             wait 1
+             tap seasonButton
+             wait 1
+             set ads watch
+             tap dailyDoubleClaimButton
+             wait 1
+             expect save Season.json ownedTokens = 2147483647
+             expect save Season.json dailyMissions.missions.1.status = 2)");
+}
+
 TEST_F(SeasonMissions, EachKindDrawsTheTargetsAndTokensOfItsPeriod) {
     using Pairs = std::set<std::pair<int, int>>;
     struct Case {

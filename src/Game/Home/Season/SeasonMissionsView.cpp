@@ -127,18 +127,19 @@ void MissionsPresenter::UpdateView() {
 }
 
 void MissionsPresenter::ClaimAll(bool doubled) {
-    int tokens = 0;
+    double tokens = 0;
     // Copied: a claim's signal may reach code that replaces the list.
     const std::vector<std::shared_ptr<SeasonMission>> missions = MissionsManager().Missions();
     for (const std::shared_ptr<SeasonMission>& mission : missions) {
         if (mission->MissionData->status != SeasonMissionStatus::Completed)
             continue;
-        tokens += (doubled ? 2 : 1) * mission->MissionData->tokenReward;
+        tokens += (doubled ? 2.0 : 1.0) * mission->MissionData->tokenReward;
         mission->CollectReward(doubled);
     }
-    if (tokens > 0) {
-        _tokenParticle.SetMinusAmount(tokens);
-        _tokenParticle.EmitParticles(_missionListView->Object().Require<RectTransform>().ScreenRect().Center(), tokens);
+    // Counted wide, as the claims themselves are, for saves that hold extreme rewards.
+    if (const int flying = ClampTo<int>(tokens); flying > 0) {
+        _tokenParticle.SetMinusAmount(flying);
+        _tokenParticle.EmitParticles(_missionListView->Object().Require<RectTransform>().ScreenRect().Center(), flying);
     }
     UpdateView();
 }

@@ -65,7 +65,7 @@ void SeasonMission::CollectReward(bool multiply) {
     if (!MissionData || MissionData->status != SeasonMissionStatus::Completed)
         return;
     MissionData->status = SeasonMissionStatus::RewardClaimed;
-    _tokens.Add(multiply ? MissionData->tokenReward * 2 : MissionData->tokenReward);
+    _tokens.Add(ClampTo<int>(MissionData->tokenReward * (multiply ? 2.0 : 1.0)));
     _season.Process();
     _signalBus.Fire(SeasonMissionTokenClaimSignal{MissionData.get(), multiply});
 }

@@ -25,6 +25,7 @@
 #include "Support/EngineTest.h"
 
 #include <deque>
+#include <map>
 #include <set>
 
 namespace Velkor {
@@ -602,6 +603,22 @@ TEST_F(TrapTest, IciclesComeInEveryShapeOneAtATime) {
                 shapes.insert(shape);
     }
     EXPECT_EQ(shapes.size(), 2);
+}
+
+TEST_F(TrapTest, AnIcicleTakenAgainKeepsTheHeadingThatItWasMadeWith) {
+    traps.Set(0);
+    Open("Icicle");
+    auto& pool = PoolOf<IcicleProjectile>();
+    std::map<const IcicleProjectile*, float> headings;
+    for (int life = 0; life < 3 * pool.IdleCount(); ++life) {
+        IcicleProjectile& icicle = pool.Spawn({0, 5, 0});
+        const float yaw = icicle.Object().EulerAngles().y;
+        const auto [made, isNew] = headings.emplace(&icicle, yaw);
+        EXPECT_NEAR(yaw, made->second, 0.01f) << life;
+        pool.Despawn(icicle);
+    }
+    // Not all of them unturned.
+    EXPECT_TRUE(std::ranges::any_of(headings, [](const auto& made) { return made.second > 1; }));
 }
 
 TEST_F(TrapTest, AFlameBurnsOnWhileItIsFedAndGoesOutWithItsTrap) {

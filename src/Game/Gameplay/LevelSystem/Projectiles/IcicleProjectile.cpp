@@ -29,11 +29,14 @@ void IcicleProjectile::HandleCreated() {
     const size_t shown = Random::Range(0, static_cast<int>(icicleMeshes.size()));
     for (size_t i = 0; i < icicleMeshes.size(); ++i)
         icicleMeshes[i]->SetActive(i == shown);
-    Object().SetRotation(Euler({0, static_cast<float>(Random::Range(0, 359)), 0}));
+    _heading = Euler({0, static_cast<float>(Random::Range(0, 359)), 0});
+    Object().SetRotation(_heading);
     Object().SetLocalScale(Vec3(Random::Range(0.75f, 1.0f)));
 }
 
 void IcicleProjectile::HandleEnabled() {
+    // Its pool places it unturned each time that it is taken, and it keeps the heading that it was made with.
+    Object().SetRotation(_heading);
     _shadowResolved = _hasShadowGround = _shattered = false;
     _shadowWorldSize = 16;
     shadowRenderer->SetEnabled(false);

@@ -45,6 +45,7 @@ private:
     Injected<PlayerStats> _playerStats{this};
     std::vector<Collider*> _caught;
     Tween _shadowTween;
+    Quat _heading;
     float _shadowWorldY = 0, _shadowWorldSize = 0;
     bool _shadowResolved = false, _hasShadowGround = false, _shattered = false;
 };

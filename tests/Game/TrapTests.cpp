@@ -613,8 +613,7 @@ TEST_F(TrapTest, AnIcicleTakenAgainKeepsTheHeadingThatItWasMadeWith) {
     for (int life = 0; life < 3 * pool.IdleCount(); ++life) {
         IcicleProjectile& icicle = pool.Spawn({0, 5, 0});
         const float yaw = icicle.Object().EulerAngles().y;
-        const auto [made, isNew] = headings.emplace(&icicle, yaw);
-        EXPECT_NEAR(yaw, made->second, 0.01f) << life;
+        EXPECT_NEAR(yaw, headings.emplace(&icicle, yaw).first->second, 0.01f) << life;
         pool.Despawn(icicle);
     }
     // Not all of them unturned.

@@ -1,5 +1,6 @@
 #include "Engine/Core/Strings.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/Model.h"
 #include "Game/Core/Audio/IAudioPlayer.h"
 #include "Game/Gameplay/EntitySystem/Entities.h"
@@ -540,6 +541,29 @@ TEST_F(TrapTest, OverlappingCrystalBeamsGoOutWhenTheFirstIsDue) {
     // 0.85 s after the first beam at speed level 1.
     Run(0.1f);
     EXPECT_FALSE(second.hitCollider->IsEnabled());
+}
+
+TEST_F(TrapTest, ABeamFadesInFromNothingEachTimeAndOutFromWhereItIs) {
+    Open("Crystal");
+    CrystalBeamLine& line = *Trap<CrystalTrap>(0).beamLines.at(0);
+    const auto alpha = [&] { return line.lineRenderer->colors.at(0).a; };
+    const float lit = line.activeColor.front().a;
+    line.ToggleVisibility(true, false);
+    Run(0.4f);
+    EXPECT_FLOAT_EQ(alpha(), lit);
+    // Shown again while it is lit, it starts over from clear.
+    line.ToggleVisibility(true, false);
+    Run(1 / 60.0f);
+    EXPECT_LT(alpha(), 0.05f * lit);
+    Run(0.1f);
+    const float halfway = alpha();
+    line.ToggleVisibility(false, false);
+    Run(1 / 60.0f);
+    EXPECT_NEAR(alpha(), halfway, 0.05f * lit);
+    Run(0.4f);
+    EXPECT_EQ(alpha(), 0);
+    line.ToggleVisibility(true, true);
+    EXPECT_FLOAT_EQ(alpha(), lit);
 }
 
 TEST_F(TrapTest, FrostStopsASecondAfterTheLastBurstOnTheRealClockAndWhenSwitchedOff) {

@@ -89,9 +89,11 @@ void CrystalBeamLine::ToggleVisibility(bool value, bool immediate) {
     if (immediate)
         Show(value ? 1.0f : 0.0f);
     else
-        // A handler of one pointer is kept without memory of its own, and the beam flashes all the time.
+        // A handler of one pointer is kept without memory of its own, and the beam flashes all the time. Each beam
+        // flashes up from nothing, also where the last has not yet gone out.
         _fade = Tween::Value(
-            *this, _shown, value ? 1.0f : 0.0f, 0.33f, [this](float shown) { Show(shown); }, Ease::InOutSine);
+            *this, value ? 0.0f : _shown, value ? 1.0f : 0.0f, 0.33f, [this](float shown) { Show(shown); },
+            Ease::InOutSine);
 }
 
 void CrystalBeamLine::Show(float shown) {

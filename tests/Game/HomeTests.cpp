@@ -72,6 +72,16 @@ TEST_F(HomeScreen, OpensOnTheTabThatItIsGiven) {
     Drive("wait 0.5\nexpect text \"Income\"\nexpect not control stageButton");
 }
 
+TEST_F(HomeScreen, PlayFirstLeadsBackToItsPageAndOnlyThenStartsTheStage) {
+    OpenAt(2);
+    Tap("storeTabButton");
+    Drive("expect not file AnalyticsEventLogs.json \"home_play_clicked\"");
+    Tap("playTabButton");
+    Drive("expect file AnalyticsEventLogs.json \"home_play_clicked\"\nexpect scene Home\nexpect control stageButton");
+    Tap("playTabButton");
+    Drive("until scene Game 10");
+}
+
 TEST_F(HomeScreen, BrowserEndsOnePastTheAuthoredStagesAndReturnsToThePlayers) {
     OpenAt(55);
     Tap("stageButton");

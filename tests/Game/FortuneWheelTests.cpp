@@ -1,5 +1,6 @@
 #include "Game/Core/Database/FortuneWheelDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
+#include "Game/Meta/Currencies/GoldCurrencyScaling.h"
 #include "Game/Meta/LevelSystem/LevelLoader.h"
 #include "Game/Store/FortuneWheel/FortuneWheelController.h"
 #include "Support/GameTest.h"
@@ -124,6 +125,7 @@ TEST_F(FortuneWheelTest, AFreshStartPlaysStageTenOnItsOwnField) {
         save FlashDeals.json {"activeOffer": {"productId": "vk_flashdeals_gold_1", "endTime": 4102444800, "isPurchased": true}}
         config product_popups_enabled false
         until scene FreshStart)");
+    EXPECT_EQ(Get<GoldCurrencyScaling>().ScaleGold(100), 200);
     // What start-up read ahead is the old stage's.
     Get<LevelLoader>().LoadLevelImmediate();
     Drive(R"(wait 1
@@ -134,8 +136,10 @@ TEST_F(FortuneWheelTest, AFreshStartPlaysStageTenOnItsOwnField) {
         tap acceptButton
         wait 1.1
         tap acceptButton
-        until scene Home
-        tap playTabButton
+        until scene Home)");
+    // The store's gold is that of stage 10 again.
+    EXPECT_EQ(Get<GoldCurrencyScaling>().ScaleGold(100), 100);
+    Drive(R"(tap playTabButton
         until scene Game)");
     EXPECT_EQ(Get<ICurrentLevel>().LevelIndex() + 1, 10);
     EXPECT_EQ(Get<LevelLoader>().ActiveLevel().Path(),

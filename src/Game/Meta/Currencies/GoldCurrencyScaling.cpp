@@ -1,6 +1,7 @@
 #include "Game/Meta/Currencies/GoldCurrencyScaling.h"
 
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
+#include "Game/Core/Signals/AppSignals.h"
 #include "Game/Core/Signals/GameplaySignals.h"
 
 namespace Velkor {
@@ -8,6 +9,8 @@ namespace Velkor {
 void GoldCurrencyScaling::Initialize() {
     Sync();
     _signalBus.Subscribe<NextStageSignal>(*this, &GoldCurrencyScaling::Sync);
+    // A fresh start changes the stage without a next stage, and always leads to another scene.
+    _signalBus.Subscribe<SceneChangeSignal>(*this, &GoldCurrencyScaling::Sync);
 }
 
 void GoldCurrencyScaling::Sync() {

@@ -108,6 +108,7 @@ TEST_P(AuthoredGoalTest, CanBeReachedAndPays) {
     EnterLevel();
     const std::vector<StageGoalConfig>& goals = Get<ICurrentLevel>().Goals();
     EXPECT_LE(goals.size(), 5u);
+    bool needsGoldenTouch = false;
     for (const StageGoalConfig& goal : goals) {
         EXPECT_TRUE(goal.goldReward > 0 || goal.blobRewardPercentage > 0);
         switch (goal.goalType) {
@@ -119,23 +120,27 @@ TEST_P(AuthoredGoalTest, CanBeReachedAndPays) {
             EXPECT_EQ(goal.target, std::clamp(goal.target, 2, Get<LevelView>().MaxTrapSpeed()));
             break;
         case StageGoals::EnemiesLevel: EXPECT_GE(goal.target, 2); break;
-        case StageGoals::GoldenEnemyKills: {
-            // It needs the golden touch, which a pack that an earlier stage pays must be sure to hold.
-            const int stage = Get<AllCardConfigRegistry>().GetCardConfig("golden_touch").unlockStage;
-            EXPECT_LE(stage, GetParam());
-            EXPECT_GT(Get<ILevelRegistry>().GetLevelData(stage - 1).packRewards.legendaryPacks, 0);
-            Get<ILevelChanger>().ChangeLevel(stage);
-            Drive("quit\nuntil scene Home");
-            EXPECT_EQ(Get<CardIdProvider>().FindableCards().Of(CardRarity::Legendary),
-                      std::vector<std::string>{"golden_touch"});
-            return;
-        }
+        case StageGoals::GoldenEnemyKills:
+            needsGoldenTouch = true;
+            EXPECT_GE(goal.target, 1);
+            break;
         default: EXPECT_GE(goal.target, 1);
         }
     }
+    if (!needsGoldenTouch)
+        return;
+    // It needs the golden touch, which a pack that an earlier stage pays must be sure to hold.
+    const int stage = Get<AllCardConfigRegistry>().GetCardConfig("golden_touch").unlockStage;
+    EXPECT_LE(stage, GetParam());
+    EXPECT_GT(Get<ILevelRegistry>().GetLevelData(stage - 1).packRewards.legendaryPacks, 0);
+    Get<ILevelChanger>().ChangeLevel(stage);
+    Drive("quit\nuntil scene Home");
+    EXPECT_EQ(Get<CardIdProvider>().FindableCards().Of(CardRarity::Legendary),
+              std::vector<std::string>{"golden_touch"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, AuthoredGoalTest, ::testing::Range(3, 13));
+// Stages 1 and 2 have no goals.
+INSTANTIATE_TEST_SUITE_P(Stages, AuthoredGoalTest, ::testing::Range(3, 57));
 
 } // namespace
 } // namespace Velkor

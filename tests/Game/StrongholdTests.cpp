@@ -7,6 +7,7 @@
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 #include "Game/Stronghold/Skills/BuildingSkills.h"
 #include "Game/Stronghold/UI/BuildingUpgradeUI.h"
+#include "Game/Stronghold/World/Ambience.h"
 #include "Support/KitTest.h"
 
 namespace Velkor {
@@ -142,6 +143,26 @@ TEST_F(StrongholdTest, AReopenWithinTheHideKeepsTheInterface) {
     Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");
     Drive("tap 0.5 0.3\nwait 0.6\ntap closeButton\nwait 0.1\ntap 0.5 0.3\nwait 1");
     EXPECT_TRUE(Runtime::Get<Scenes>().SceneRoot()->Find("townHall")->Find("detailsDrawer")->IsActiveInHierarchy());
+}
+
+// A prop shakes when it is pressed and released on; a finger that slides off it onto the island shakes nothing.
+TEST_F(StrongholdTest, APropShakesOnlyWhenReleasedOnIt) {
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");
+    WorldMicroInteraction* bush = nullptr;
+    for (WorldMicroInteraction* prop :
+         Runtime::Get<Scenes>().SceneRoot()->GetComponentsInChildren<WorldMicroInteraction>())
+        if (prop->interactAudio == "Stronghold/World/BushInteract")
+            bush = prop;
+    ASSERT_NE(bush, nullptr);
+    const Vec3 onScreen =
+        Get<StrongholdCamera>().GetCamera().WorldToScreen(bush->Object().Position() + Vec3(0, 0.4f, 0));
+    const std::string at = fmt::format("{} {}", onScreen.x / 1080, 1 - onScreen.y / 1920);
+    const Vec3 still = bush->Object().LocalScale();
+
+    Drive(fmt::format("drag {} 0.5 0.55 0.3\nwait 0.1", at));
+    EXPECT_EQ(bush->Object().LocalScale(), still);
+    Drive(fmt::format("tap {}\nwait 0.1", at));
+    EXPECT_NE(bush->Object().LocalScale(), still);
 }
 
 } // namespace

@@ -102,7 +102,7 @@ void StrongholdBackgroundMusicPlayer::Initialize() {
 }
 
 void WorldMicroInteraction::HandlePointerUp(bool invokeClick) {
-    if (!invokeClick || _touchOverUI->IsTouchOverUI())
+    if (!invokeClick || _touchOverUI->IsTouchOverUI() || !IsReleasedOnIt())
         return;
     if (interactionParticle)
         interactionParticle->Play();
@@ -110,6 +110,16 @@ void WorldMicroInteraction::HandlePointerUp(bool invokeClick) {
     if (!interactAudio.empty())
         _audio->Play(interactAudio);
     _haptics->Vibrate(VibrationMode::Selection);
+}
+
+// A building takes a release anywhere off the interface, but a prop only one on itself, so that a finger that slides
+// off it shakes nothing.
+bool WorldMicroInteraction::IsReleasedOnIt() const {
+    const Ray ray = _camera->GetCamera().ScreenToRay(Input::Current().Position());
+    for (Collider* collider : Object().GetComponentsInChildren<Collider>())
+        if (Physics::Raycast(ray, Physics::Unlimited, *collider))
+            return true;
+    return false;
 }
 
 void WaterSplashInteraction::HandlePointerUp(bool invokeClick) {

@@ -124,7 +124,7 @@ private:
     IEnemyRaids& _raids = Inject();
 };
 
-/// A bush, rock or tree that shakes when tapped.
+/// A bush, rock or tree that shakes when tapped: pressed and released on it.
 class WorldMicroInteraction : public Component, public IStrongholdPointerTarget {
 public:
     std::string interactAudio;
@@ -136,6 +136,9 @@ public:
     void HandlePointerUp(bool invokeClick) override;
 
 private:
+    bool IsReleasedOnIt() const;
+
+    Injected<StrongholdCamera> _camera{this};
     Injected<IAudioService> _audio{this};
     Injected<IVibrationManager> _haptics{this};
     Injected<ITouchOverUIChecker> _touchOverUI{this};

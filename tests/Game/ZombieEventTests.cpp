@@ -224,17 +224,20 @@ TEST_F(ZombieEvent, EachStageOpensItsRewardWhichIsClaimedOnce) {
     EXPECT_EQ(Get<BonusDataProcessor>().Data().GateX2ExpiryDate, BonusData::Forever);
 }
 
+/// From a running game to the event's page at Home, past the tutorials that would stand in the way.
+constexpr const char* ToThePage = R"(quit
+             save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "strongholdTownHallTutorialComplete": true, "stageChallengeTutorialStep": 2}
+             quiet
+             until scene Home
+             wait 1
+             tap zombieEventButton)";
+
 TEST_F(ZombieEvent, TheClaimPopupWritesEveryDigitOfItsReward) {
     Launch(5, R"({"eventId": "run_7", "currentStage": 2})",
            R"([{"gold": 1234567890, "skipads": 1200}, {"gold": 1}, )"
            R"({"gold": 1}])");
     ClockAt(Start + 100);
-    Drive(R"(quit
-             save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "strongholdTownHallTutorialComplete": true, "stageChallengeTutorialStep": 2}
-             quiet
-             until scene Home
-             wait 1
-             tap zombieEventButton
+    Drive(std::string(ToThePage) + R"(
              until control zombieReward1Button 5
              wait 1
              tap zombieReward1Button
@@ -247,13 +250,7 @@ TEST_F(ZombieEvent, ThePageCountsDownToTheEndInItsTwoLargestUnits) {
     Launch(5, R"({"eventId": "run_7"})");
     const uint64_t end = Start + 3 * Day;
     ClockAt(end - (5 * 3600 + 2 * 60 + 40));
-    Drive(R"(quit
-             save TutorialData.json {"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "strongholdTownHallTutorialComplete": true, "stageChallengeTutorialStep": 2}
-             quiet
-             until scene Home
-             wait 1
-             tap zombieEventButton
-             until control zombiePlayButton 5)");
+    Drive(std::string(ToThePage) + "\nuntil control zombiePlayButton 5");
     const auto& label = Runtime::Get<Scenes>().SceneRoot()->Find("zombieEventEndLabel")->Require<Label>();
     EXPECT_EQ(label.Text(), "5h 2m");
 

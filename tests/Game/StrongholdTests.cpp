@@ -7,6 +7,7 @@
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 #include "Game/Stronghold/Skills/BuildingSkills.h"
 #include "Game/Stronghold/UI/BuildingUpgradeUI.h"
+#include "Game/Stronghold/UI/StrongholdShell.h"
 #include "Game/Stronghold/World/Ambience.h"
 #include "Support/KitTest.h"
 
@@ -143,6 +144,25 @@ TEST_F(StrongholdTest, AReopenWithinTheHideKeepsTheInterface) {
     Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");
     Drive("tap 0.5 0.3\nwait 0.6\ntap closeButton\nwait 0.1\ntap 0.5 0.3\nwait 1");
     EXPECT_TRUE(Runtime::Get<Scenes>().SceneRoot()->Find("townHall")->Find("detailsDrawer")->IsActiveInHierarchy());
+}
+
+// A drawer goes out of sight before its layout gives it a height; its first show still slides up from below.
+TEST_F(StrongholdTest, ADrawerSlidesInFromBelowAlsoTheFirstTime) {
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");
+    SceneObject& drawer = *Runtime::Get<Scenes>().SceneRoot()->Find("townHall")->Find("detailsDrawer");
+    const auto& panel = drawer.Require<BuildingDetailsDrawer>().drawerHandle;
+    std::vector<float> heights;
+    Drive("tap 0.5 0.3");
+    for (int frame = 0; frame < 40 && heights.size() < 3; ++frame) {
+        Drive("wait 0.0167");
+        if (drawer.IsActiveInHierarchy())
+            heights.push_back(panel->AnchoredPosition().y);
+    }
+    ASSERT_EQ(heights.size(), 3u);
+    EXPECT_LT(heights[0], -100);
+    EXPECT_LT(heights[0], heights[2]);
+    Drive("wait 1");
+    EXPECT_FLOAT_EQ(panel->AnchoredPosition().y, 0);
 }
 
 // A prop shakes when it is pressed and released on; a finger that slides off it onto the island shakes nothing.

@@ -15,6 +15,8 @@ namespace {
 
 /// The building's interface outlives its unfocus by the drawers' hide.
 constexpr float CanvasHideDelaySeconds = 0.33f;
+/// Below any screen, in the canvas's units.
+constexpr float FarBelow = 10000;
 
 } // namespace
 
@@ -35,12 +37,27 @@ void HomeButtonPresenter::Initialize() {
 void BuildingDrawer::ShowDrawer() {
     _isShown = true;
     Object().SetActive(true);
-    Tween::AnchoredPositionY(*drawerHandle, 0, showSeconds, Ease::OutBack);
+    if (std::exchange(_hasBeenShown, true)) {
+        Tween::AnchoredPositionY(*drawerHandle, 0, showSeconds, Ease::OutBack);
+    } else {
+        // It went out of sight before its layout gave it a height, so it stands in its shown place, and the height
+        // may come only with its building's canvas: until then it waits far below, and the first show slides in from
+        // wherever its hidden place proves to be.
+        _firstShow = Tween::Value(
+            *this, 1.0f, 0.0f, showSeconds,
+            [this](float hidden) {
+                const float height = drawerHandle->Size().y;
+                drawerHandle->SetAnchoredPosition(
+                    {drawerHandle->AnchoredPosition().x, -hidden * (height > 0 ? height : FarBelow)});
+            },
+            Ease::OutBack);
+    }
     OnShown.Raise();
 }
 
 void BuildingDrawer::HideDrawer() {
     _isShown = false;
+    _firstShow.Cancel();
     Tween::AnchoredPositionY(*drawerHandle, -drawerHandle->Size().y, hideSeconds, Ease::OutExpo)
         .OnComplete(*this, [this] {
             if (!_isShown)

@@ -77,7 +77,8 @@ public:
 private:
     void HandleCreated() override { Object().SetActive(false); }
 
-    bool _isShown = false;
+    Tween _firstShow;
+    bool _isShown = false, _hasBeenShown = false;
 };
 
 class BuildingDetailsDrawer : public BuildingDrawer {

@@ -131,6 +131,11 @@ void BuildingUpgradeChipPresenter::CreateChipView() {
     Update();
 }
 
+void ShowCountdownOrButton(BuildingTimerView& countdown, CommonButton& button, bool showsCountdown) {
+    countdown.Object().SetActive(showsCountdown);
+    button.Object().SetActive(!showsCountdown);
+}
+
 void BuildingUpgradeChipPresenter::Update() {
     if (!_chip) {
         _chip = CreateChip(_settings).Require<BuildingUpgradeChipView>();

@@ -86,6 +86,9 @@ public:
     void ToggleSkillPointsView(bool value) { skillPointsAvailableView->SetActive(value); }
 };
 
+/// The upgrade and action chips hold a button and a countdown in one place, and show one of them.
+void ShowCountdownOrButton(BuildingTimerView& countdown, CommonButton& button, bool showsCountdown);
+
 class BuildingUpgradeChipView : public Component {
 public:
     Ref<CommonButton> upgradeButton;
@@ -95,10 +98,7 @@ public:
     const Event<>& OnUpgradeClick() const { return upgradeButton->OnClickEvent; }
     const Event<>& OnSkipClick() const { return progressTimerView->OnSkipTimerClick(); }
     /// The countdown in place of the button, or the reverse.
-    void ToggleView(bool isUpgrading) {
-        progressTimerView->Object().SetActive(isUpgrading);
-        upgradeButton->Object().SetActive(!isUpgrading);
-    }
+    void ToggleView(bool isUpgrading) { ShowCountdownOrButton(*progressTimerView, *upgradeButton, isUpgrading); }
     void SetTimer(Timer& timer) { progressTimerView->Bind(timer); }
 };
 
@@ -199,10 +199,7 @@ public:
     const Event<>& OnClaimClick() const { return claimButton->OnClickEvent; }
     const Event<>& OnSkipClick() const { return actionTimerView->OnSkipTimerClick(); }
     /// The claim in place of the countdown, or the reverse.
-    void ToggleClaimableView(bool value) {
-        claimButton->Object().SetActive(value);
-        actionTimerView->Object().SetActive(!value);
-    }
+    void ToggleClaimableView(bool value) { ShowCountdownOrButton(*actionTimerView, *claimButton, !value); }
     void StartTimer(Timer& timer) { actionTimerView->Bind(timer); }
 };
 

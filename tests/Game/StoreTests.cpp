@@ -255,6 +255,17 @@ TEST_F(HomeStore, TheSuccessScreenShowsEachCardAndLeavesMembershipsToTheClub) {
     Drive("wait 1\n expect text \"WELCOME\"\n expect not text \"THANK YOU!\"");
 }
 
+TEST_F(HomeStore, TheSuccessScreenWritesEveryDigitOfTheLargestAmounts) {
+    Drive(R"(config store_products {"vk_pack_1": {"gold": 1500000000, "bricks": 2147483647, "skipads": 1234}})");
+    Drive("set purchase ok");
+    Drive(Home);
+    Buy(BasicPack);
+    Drive(R"(until control continueButton
+             expect text "1,500,000,000"
+             expect text "2,147,483,647"
+             expect text "1,234")");
+}
+
 TEST_F(HomeStore, AFlashDealIsInNoListAndStillShowsWhatCame) {
     Drive(R"(save Level.json {"currentLevel": 12}
              save TutorialData.json {"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
@@ -298,9 +309,11 @@ protected:
 };
 
 TEST_F(StorePopup, ItWaitsUnderProcessingAndThanksForWhatCame) {
-    Drive(R"(config store_products {"vk_pack_2": {"gold": 5, "skipads": 7, "gatex2": -1, "double_earnings": 2}})");
+    Drive(
+        R"(config store_products {"vk_pack_2": {"gold": 5, "skipads": 7, "gatex2": -1, "double_earnings": 2}, "vk_gold_1": {"gold": 1500000000}})");
     OpenPopup();
     Drive(R"(expect text "2,400"
+             expect text "1,500,000,000"
              expect text "$4.99"
              expect not text "DE"
              set purchase ask

@@ -1,5 +1,6 @@
 #include "Game/Store/Popup/StorePopup.h"
 
+#include "Engine/Core/NumberFormat.h"
 #include "Engine/UI/Input.h"
 #include "Game/Core/Audio/GameAudio.h"
 #include "Game/Core/Audio/IAudioService.h"
@@ -31,8 +32,9 @@ namespace Store {
 
 namespace {
 
+/// Every digit, however large the amount.
 std::string Separated(int amount) {
-    return IntegerExtensions::ToFormattedNumberString2(amount);
+    return FormatGrouped(amount);
 }
 
 /// The duration of a bonus, as the home store writes it. Only bonuses that end are written here.

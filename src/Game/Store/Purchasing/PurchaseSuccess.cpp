@@ -1,5 +1,6 @@
 #include "Game/Store/Purchasing/PurchaseSuccess.h"
 
+#include "Engine/Core/NumberFormat.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/EventSystem.h"
 #include "Game/Core/Audio/GameAudio.h"
@@ -90,7 +91,8 @@ void PurchaseSuccessView::ShowLines() {
         line.SetText(text);
     };
     const auto plain = [](int amount) { return fmt::format("{}", amount); };
-    const auto separated = [](int amount) { return IntegerExtensions::ToFormattedNumberString2(amount); };
+    // Every digit, however large the amount: this is the account of what came.
+    const auto separated = [](int amount) { return FormatGrouped(amount); };
     show(*components.goldView, data.Golds > 0, separated(data.Golds));
     show(*components.bricksView, data.Bricks > 0, separated(data.Bricks));
     show(*components.skipAdsView, data.SkipAds > 0, separated(data.SkipAds));

@@ -111,6 +111,26 @@ TEST_F(SeasonRewards, ATrackWithoutEndlessLevelsKeepsItsEndlessRow) {
              expect control premiumRewardEndless)");
 }
 
+TEST_F(SeasonRewards, ClaimingTheLastRewardThatWaitsPutsOutBothBadges) {
+    // Level 2 of the built-in season, with no mission finished and no pass.
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save Season.json {"ownedTokens": 10, "noticedSeasonId": "season_1"}
+             config product_popups_enabled false
+             until control seasonButton
+             wait 1
+             tap seasonButton
+             wait 1
+             tap rewardsTabButton
+             wait 2
+             tap freeReward1
+             wait 0.5)");
+    EXPECT_TRUE(Find("seasonAlertIcon").IsActive());
+    EXPECT_TRUE(Find("rewardsWarningIcon").IsActive());
+    Drive("tap freeReward2\nwait 0.5");
+    EXPECT_FALSE(Find("seasonAlertIcon").IsActive());
+    EXPECT_FALSE(Find("rewardsWarningIcon").IsActive());
+}
+
 // No page opens it yet; a page that wants it fills in the amounts.
 TEST_F(SeasonRewards, ThePassPreviewShowsTheAmountsThatItIsGiven) {
     Open(R"(<Rect template="Home/Season/PassRewardPreviewPopup" name="preview"/>)");

@@ -26,10 +26,11 @@ std::optional<SeasonRewardData> SeasonRewardManager::TryClaimReward(int level) {
     SeasonRewardData reward =
         level - 1 < std::ssize(rewards) && level <= TableLength() ? rewards[level - 1] : GetEndlessReward();
 
-    _signalBus.Fire(SeasonRewardClaimSignal{&reward, level, IsPremium()});
     AddReward(reward);
     _season.MarkRewardAsClaimed(level, IsPremium(), TableLength());
     _season.Process();
+    // Announced once marked, so that the badges which listen see the reward as claimed.
+    _signalBus.Fire(SeasonRewardClaimSignal{&reward, level, IsPremium()});
     return reward;
 }
 

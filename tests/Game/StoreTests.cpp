@@ -116,6 +116,22 @@ TEST_F(DailyOffers, TheGoldMustCoverTheCost) {
     EXPECT_EQ(Get<PlayerDataProcessor>().Data().goldAmount, 0);
 }
 
+TEST_F(DailyOffers, FreeGoldBeyondAnIntPaysTheMostRatherThanTakingGold) {
+    Drive(R"(save Player.json {"goldAmount": 50}
+             config daily_free_gold_amount 1e12)");
+    Drive(Home);
+    Drive(R"(tap storeTabButton
+             wait 0.5
+             tap packsTab
+             wait 0.5
+             expect text "2147483647"
+             set ads watch
+             tap dailyGoldButton
+             wait 6
+             expect save Store.json goldRewardsLeft = 4)");
+    EXPECT_EQ(Get<PlayerDataProcessor>().Data().goldAmount, LargeNumber(int64_t{2147483697}));
+}
+
 class HomeStore : public GameTest {
 protected:
     void Buy(const char* id) {

@@ -154,7 +154,8 @@ Task DailyOffersPresenter::SetupOffersAgain() {
 
 void DailyGoldPresenter::Initialize() {
     _view->OnButtonClick().Subscribe(*this, &DailyGoldPresenter::OnGoldClick);
-    _goldAmount = static_cast<int>(_remoteConfig.GetFloat(RemoteConfigKeys::DailyFreeGoldAmount));
+    // Truncated, and held within an int: a remote amount beyond it would otherwise come out negative.
+    _goldAmount = ClampTo<int>(_remoteConfig.GetFloat(RemoteConfigKeys::DailyFreeGoldAmount));
     _goldAmount = _goldScaling.ScaleGold(_goldAmount);
     UpdateView();
 }

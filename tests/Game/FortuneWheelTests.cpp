@@ -90,6 +90,52 @@ TEST_F(FortuneWheelTest, AShortPoolLeavesItsSlotsEmptyAndAStageWithoutOneHasNoWh
         expect not control fortuneWheelButton)");
 }
 
+TEST_F(FortuneWheelTest, HugePrizesHoldTheMostRatherThanTakeAway) {
+    // Slot 2 alone can win, and holds the most that an int can.
+    const auto hugeThirdSlot = [](const char* type) {
+        std::string rewards;
+        for (int slot = 0; slot < 6; ++slot)
+            rewards += fmt::format(R"({}{{"Type": "{}", "Weight": {}, "Amount": {}}})", slot ? ", " : "",
+                                   slot == 2 ? type : "gold", slot == 2 ? 1 : 0, slot == 2 ? 2147483647 : 1);
+        return fmt::format(
+            R"(config fortunewheel_settings {{"min_stage": 8, "reward_pool": [{{"stage_requirement": 1, "rewards": [{}]}}]}})",
+            rewards);
+    };
+    Drive(fmt::format(R"({}
+        save Level.json {{"currentLevel": 9}}
+        save Player.json {{"goldAmount": 50}}
+        {}
+        until scene FortuneWheel
+        set ads watch
+        tap spinButton
+        wait 1
+        tap skipButton
+        wait 1
+        tap claimDoubleButton
+        wait 6
+        expect save Player.json goldAmount = 2147483697)",
+                      Player, hugeThirdSlot("gold")));
+
+    // The golden wheel's doubles, and packs added to those held, stop there too. The packs held open first.
+    Drive(fmt::format(R"(quit
+        save Player.json {{"commonPacks": 5}}
+        save FortuneWheel.json {{"totalSpins": 4, "nextSpinTime": 4102444800}}
+        {}
+        until scene PackOpen)",
+                      hugeThirdSlot("pack_common")));
+    Get<ISceneLoader>().LoadScene(GameScene::FortuneWheel);
+    Drive("until scene FortuneWheel");
+    EXPECT_EQ(Slots(Controller().Rewards().Value()),
+              "pack_common 2147483647, gold 1, pack_common 2147483647, gold 1, gold 2, gold 2");
+    Drive(R"(tap spinButton
+        wait 1
+        tap skipButton
+        wait 1
+        tap claimButton
+        wait 1
+        expect save Player.json commonPacks = 2147483647)");
+}
+
 class FortuneWheelZones : public ::testing::TestWithParam<int> {
 protected:
     void TearDown() override { EXPECT_EQ(driver.RunJourney(""), ""); }

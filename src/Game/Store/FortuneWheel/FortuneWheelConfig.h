@@ -17,7 +17,10 @@ struct FortuneWheelReward {
     /// Minutes for the two bonuses.
     int Amount = 0;
 
-    FortuneWheelReward MultiplyAmount(int multiplier) const { return {Type, Weight, Amount * multiplier}; }
+    /// Held within an int, as a remote amount may be anything.
+    FortuneWheelReward MultiplyAmount(int multiplier) const {
+        return {Type, Weight, ClampTo<int>(static_cast<double>(Amount) * multiplier)};
+    }
     bool operator==(const FortuneWheelReward&) const = default;
 
     void Describe(auto& fields) {

@@ -1,5 +1,6 @@
 #include "Game/Store/FortuneWheel/FortuneWheelController.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Engine/Inject/SignalBus.h"
 #include "Game/Core/Database/BonusDataProcessor.h"
 #include "Game/Core/Database/FortuneWheelDataProcessor.h"
@@ -148,9 +149,9 @@ void FortuneWheelRewardHandler::Grant(const FortuneWheelReward& reward) {
     case RewardType::SkipAds: _playerDataProcessor.AddSkipAds(reward.Amount); break;
     case RewardType::GateX2: _bonusDataProcessor.ActivateGateX2(hours); break;
     case RewardType::DoubleBlobs: _bonusDataProcessor.ActivateDoubleEarnings(hours); break;
-    case RewardType::CommonPack: player.commonPacks += reward.Amount; break;
-    case RewardType::EpicPack: player.epicPacks += reward.Amount; break;
-    case RewardType::LegendaryPack: player.legendaryPacks += reward.Amount; break;
+    case RewardType::CommonPack: Increase(player.commonPacks, reward.Amount); break;
+    case RewardType::EpicPack: Increase(player.epicPacks, reward.Amount); break;
+    case RewardType::LegendaryPack: Increase(player.legendaryPacks, reward.Amount); break;
     case RewardType::Bricks: _playerDataProcessor.AddBricks(reward.Amount); break;
     }
     _playerDataProcessor.Process();

@@ -6,9 +6,12 @@
 #include "Game/Meta/Stronghold/StrongholdServices.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 #include "Game/Stronghold/Skills/BuildingSkills.h"
+#include "Game/Stronghold/UI/BuildingChips.h"
 #include "Game/Stronghold/UI/BuildingUpgradeUI.h"
 #include "Game/Stronghold/UI/StrongholdShell.h"
 #include "Game/Stronghold/World/Ambience.h"
+#include "Game/Stronghold/World/BuildingViews.h"
+#include "Game/Stronghold/World/StrongholdCamera.h"
 #include "Support/KitTest.h"
 
 namespace Velkor {
@@ -163,6 +166,24 @@ TEST_F(StrongholdTest, ADrawerSlidesInFromBelowAlsoTheFirstTime) {
     EXPECT_LT(heights[0], heights[2]);
     Drive("wait 1");
     EXPECT_FLOAT_EQ(panel->AnchoredPosition().y, 0);
+}
+
+// A chip stands where its building is seen, depth and all, moved by its kind's offset (the loot chip's is -200, 230).
+TEST_F(StrongholdTest, AChipStandsOverItsBuildingAtItsDepth) {
+    Enter(
+        R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}, "blobsLootData": {"blobsAccumulated": 60}})");
+    Drive("wait 1");
+    const std::vector<BuildingTownHallBlobsChipView*> chips =
+        Runtime::Get<Scenes>().SceneRoot()->GetComponentsInChildren<BuildingTownHallBlobsChipView>();
+    ASSERT_EQ(chips.size(), 1u);
+    const BuildingView* townHall = TownHall().Resolve<IBuildingViewHandler>().ViewInstance();
+    ASSERT_NE(townHall, nullptr);
+    const Vec3 seen = Get<StrongholdCamera>().GetCamera().WorldToScreen(townHall->Object().Position());
+    ASSERT_GT(seen.z, 1);
+    const Vec3 placed = chips[0]->Object().Position();
+    EXPECT_NEAR(placed.x, seen.x - 200, 0.01f);
+    EXPECT_NEAR(placed.y, seen.y + 230, 0.01f);
+    EXPECT_NEAR(placed.z, seen.z, 0.01f);
 }
 
 // A prop shakes when it is pressed and released on; a finger that slides off it onto the island shakes nothing.

@@ -47,8 +47,7 @@ void BuildingFloatingUIPresenter::InitializeFloating(Vec3 targetWorldPosition, V
 void BuildingFloatingUIPresenter::Tick() {
     if (!_uiObjectTransform)
         return;
-    const Vec3 screen = _camera.GetCamera().WorldToScreen(_targetWorldPosition);
-    _uiObjectTransform->SetPosition(Vec3(screen.x, screen.y, 0) + _screenOffset);
+    _uiObjectTransform->SetPosition(_camera.GetCamera().WorldToScreen(_targetWorldPosition) + _screenOffset);
 }
 
 void BuildingXpChipView::ShowAnimation(int startXp, int targetXp, int maxXp) {

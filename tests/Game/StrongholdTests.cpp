@@ -6,6 +6,7 @@
 #include "Game/Meta/Stronghold/StrongholdServices.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 #include "Game/Stronghold/Skills/BuildingSkills.h"
+#include "Game/Stronghold/Tutorial/StrongholdTutorial.h"
 #include "Game/Stronghold/UI/BuildingChips.h"
 #include "Game/Stronghold/UI/BuildingUpgradeUI.h"
 #include "Game/Stronghold/UI/StrongholdShell.h"
@@ -57,9 +58,9 @@ TEST_F(StrongholdConfigTest, LookupsByLevelRepeatTheEndsOfATable) {
 /// In the stronghold, with the town hall's bar full and gold for one upgrade.
 class StrongholdTest : public GameTest {
 protected:
-    void Enter(std::string_view stronghold) {
+    void Enter(std::string_view stronghold, bool tutorialDone = true) {
         Drive(fmt::format(R"(save Level.json {{"currentLevel": 9}}
-            save TutorialData.json {{"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2, "strongholdTownHallTutorialComplete": true}}
+            save TutorialData.json {{"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2, "strongholdTownHallTutorialComplete": {}}}
             save Player.json {{"goldAmount": 500}}
             save FortuneWheel.json {{"nextSpinTime": 4102444800}}
             save Stronghold.json {}
@@ -68,7 +69,7 @@ protected:
             tap codexTabButton
             until scene Stronghold 10
             wait 1)",
-                          stronghold));
+                          tutorialDone, stronghold));
     }
 
     Container& TownHall() { return Runtime::Get<Scenes>().SceneRoot()->Find("townHall")->GetContainer(); }
@@ -184,6 +185,43 @@ TEST_F(StrongholdTest, AChipStandsOverItsBuildingAtItsDepth) {
     EXPECT_NEAR(placed.x, seen.x - 200, 0.01f);
     EXPECT_NEAR(placed.y, seen.y + 230, 0.01f);
     EXPECT_NEAR(placed.z, seen.z, 0.01f);
+}
+
+// The welcome's panels are hidden, touches and all, until their turn comes (0.5 s, then 0.8 s apart), fade in over
+// 0.5 s, and let touches through as soon as they leave.
+TEST_F(StrongholdTest, TheWelcomePanelsAreHiddenUntilTheirTurn) {
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})", false);
+    SceneObject& root = *Runtime::Get<Scenes>().SceneRoot();
+    const std::vector<StrongholdTutorialInfoView*> welcome = root.GetComponentsInChildren<StrongholdTutorialInfoView>();
+    ASSERT_EQ(welcome.size(), 1u);
+    const std::vector<Ref<StrongholdTutorialInfoGroupView>>& panels = welcome[0]->groupViews;
+    ASSERT_EQ(panels.size(), 3u);
+    const auto isShown = [](const StrongholdTutorialInfoGroupView& panel) {
+        const CanvasGroup& group = *panel.canvasGroup;
+        EXPECT_EQ(group.IsInteractable(), group.BlocksRaycasts());
+        return group.Alpha() == 1 && group.IsInteractable();
+    };
+    const auto isHidden = [](const StrongholdTutorialInfoGroupView& panel) {
+        const CanvasGroup& group = *panel.canvasGroup;
+        return group.Alpha() == 0 && !group.IsInteractable() && !group.BlocksRaycasts();
+    };
+    Drive("wait 3");
+    ASSERT_TRUE(isShown(*panels[2]));
+
+    welcome[0]->Show();
+    for (const Ref<StrongholdTutorialInfoGroupView>& panel : panels)
+        EXPECT_TRUE(isHidden(*panel));
+    Drive("wait 1.05");
+    EXPECT_TRUE(isShown(*panels[0]));
+    EXPECT_TRUE(isHidden(*panels[1]));
+    Drive("wait 1.6");
+    EXPECT_TRUE(isShown(*panels[2]));
+
+    welcome[0]->Hide();
+    EXPECT_FALSE(panels[0]->canvasGroup->IsInteractable());
+    EXPECT_GT(panels[0]->canvasGroup->Alpha(), 0);
+    Drive("wait 0.4");
+    EXPECT_TRUE(isHidden(*panels[0]));
 }
 
 // A prop shakes when it is pressed and released on; a finger that slides off it onto the island shakes nothing.

@@ -3,6 +3,7 @@
 #include "Engine/Engine.h"
 #include "Game/Core/Currencies/Currencies.h"
 #include "Game/Core/Database/TutorialDataProcessor.h"
+#include "Game/Core/Extensions/CanvasGroupExtensions.h"
 #include "Game/Core/Stronghold/BuildingType.h"
 #include "Game/Stronghold/BricksBonus/BricksBonus.h"
 #include "Game/Stronghold/StrongholdBuildings.h"
@@ -31,15 +32,15 @@ void StrongholdTutorialInfoGroupView::Show(float delay) {
 
 Task StrongholdTutorialInfoGroupView::ShowAsync(float delay) {
     Object().SetLocalScale(0.0f);
-    canvasGroup->SetAlpha(0);
+    CanvasGroupExtensions::Hide(canvasGroup);
     co_await Delay(delay);
-    Tween::Alpha(canvasGroup, 1, 0.5f);
+    CanvasGroupExtensions::ShowAnimated(canvasGroup, 0.5f);
     Object().SetLocalScale(0.33f);
     co_await Tween::Scale(Object(), 1, 0.5f, Ease::OutBack);
 }
 
 void StrongholdTutorialInfoGroupView::Hide() {
-    Tween::Alpha(canvasGroup, 0, 0.33f);
+    CanvasGroupExtensions::HideAnimated(canvasGroup, 0.33f);
     Tween::Scale(Object(), 0, 0.5f, Ease::InBack);
 }
 

@@ -175,7 +175,7 @@ TEST_F(StrongholdActionTest, RewardCardsComeInTurnAndGoWithTheNextReward) {
     EXPECT_LT(shown[1]->canvasGroup->Alpha(), 1);
     EXPECT_FLOAT_EQ(shown[2]->canvasGroup->Alpha(), 0);
 
-    presenter.Present("Trade Complete", *cards[0].Config, 4);
+    presenter.Present("Trade Complete", CardRewardData{cards[0].Config, 4});
     Drive("wait 0.05");
     EXPECT_EQ(Runtime::Get<Scenes>()
                   .SceneRoot()

@@ -163,7 +163,7 @@ void TradeActionPresenter::ClaimReward() {
     const int xp = Action.XpReward();
     if (target)
         if (const CardConfig* config = _cards.FindCardConfig(target->cardId.value_or("")))
-            _rewardPresenter.Present("Trade Complete", *config, target->quantity);
+            _rewardPresenter.Present("Trade Complete", CardRewardData{config, target->quantity});
     _xpParticle.EmitParticles(ScreenUtils::GetCenterPosition(), xp);
     BuildingActionPresenter::ClaimReward();
 }

@@ -68,9 +68,10 @@ const Template& CardActionRewardPresenter::Settings::GetCardTemplate(CardRarity 
     throw std::out_of_range("card rarity");
 }
 
-void CardActionRewardPresenter::Present(std::string_view titleText, const CardConfig& config, int quantity) {
+void CardActionRewardPresenter::Present(std::string_view titleText, const CardRewardData& cardData) {
     _settings.cardActionRewardView->Show(titleText);
-    _settings.cardActionRewardView->CreateCardView(_settings.GetCardTemplate(config.rarity), config, quantity, 0);
+    _settings.cardActionRewardView->CreateCardView(_settings.GetCardTemplate(cardData.Config->rarity), *cardData.Config,
+                                                   cardData.Quantity, 0);
 }
 
 void CardActionRewardPresenter::Present(std::string_view titleText, const std::vector<CardRewardData>& cards) {

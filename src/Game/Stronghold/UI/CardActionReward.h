@@ -56,7 +56,7 @@ public:
         const Template& GetCardTemplate(CardRarity rarity) const;
     };
 
-    void Present(std::string_view titleText, const CardConfig& config, int quantity);
+    void Present(std::string_view titleText, const CardRewardData& cardData);
     void Present(std::string_view titleText, const std::vector<CardRewardData>& cards);
 
 private:

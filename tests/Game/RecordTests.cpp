@@ -42,6 +42,17 @@ TEST_F(Records, KeepTheirFileFormats) {
         R"("missionProgressIntMap":{"ProgressMap":{"b":1,"a":2}},"missionProgressLargeNumberMap":{"ProgressMap":{}},)"
         R"("isPremiumActive":false,"premiumActivationTime":0,"infiniteClaimsFree":0,"infiniteClaimsPremium":0,)"
         R"("claimedRewardsFree":[true,false],"claimedRewardsPremium":[]})");
+    // A new season has no mission lists and no introduction seen, but the whole track's flags.
+    std::string track = "[false";
+    for (size_t i = 1; i < SeasonData::TrackLength; ++i)
+        track += ",false";
+    track += "]";
+    EXPECT_EQ(SeasonData::TrackLength, 50u);
+    EXPECT_EQ(ToJson(SeasonData()).ToText(),
+              R"({"level":0,"ownedTokens":0,"missionProgressIntMap":{"ProgressMap":{}},)"
+              R"("missionProgressLargeNumberMap":{"ProgressMap":{}},"isPremiumActive":false,"premiumActivationTime":0,)"
+              R"("infiniteClaimsFree":0,"infiniteClaimsPremium":0,"claimedRewardsFree":)" +
+                  track + R"(,"claimedRewardsPremium":)" + track + "}");
     ExpectRewritten<AnalyticsData>(
         R"({"totalPlaytime":7.5,"packOpenCountMap":{"Epic":1,"Common":2},"firedStageStartedEvents":["a"],)"
         R"("currentLevelProgression":{"level":3,"sessions":1,"playtime":2.5,"abilityUsageMap":{"z":1,"a":2},)"
@@ -141,6 +152,10 @@ TEST_F(Records, SeasonClaimsPastTheTrackAreCounted) {
     EXPECT_EQ(season.Data().infiniteClaimsFree, 0);
     EXPECT_EQ(season.Data().infiniteClaimsPremium, 3);
     EXPECT_THROW(season.MarkRewardAsClaimed(0, false), std::out_of_range);
+
+    // Forgetting the introduction writes it as seen of no season, rather than leaving it out.
+    season.ClearSeasonData();
+    EXPECT_NE(ToJson(season.Data()).ToText().find(R"("noticedSeasonId":"")"), std::string::npos);
 }
 
 TEST_F(Records, TheFlashDealDelayEndsWithTheRunAndOffersAreClaimedByIdentity) {

@@ -6,6 +6,7 @@
 #include "Game/Meta/Stronghold/StrongholdServices.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 #include "Game/Stronghold/Skills/BuildingSkills.h"
+#include "Game/Stronghold/TownHall/TownHall.h"
 #include "Game/Stronghold/Tutorial/StrongholdTutorial.h"
 #include "Game/Stronghold/UI/BuildingChips.h"
 #include "Game/Stronghold/UI/BuildingUpgradeUI.h"
@@ -141,6 +142,22 @@ TEST_F(StrongholdTest, LootGathersWhileAwayUpToTheCap) {
         EXPECT_EQ(Saved().blobsLootData.blobsAccumulated, loot);
         EXPECT_EQ(Saved().blobsLootData.blobsCap, 3000);
     }
+}
+
+// A remote table may hold anything: the town's defence and its bar stop at the limits of an int instead of wrapping
+// round to nothing.
+TEST_F(StrongholdTest, DefenceAndExperienceAtTheLimitsOfAnIntStayThere) {
+    Drive(
+        R"(config building_config {"town_hall": {"unlock_stage": 0, "upgrade_requirements": [{"required_xp": 2147483647}], "upgrade_benefits": [{"blobs_cap": 1000, "dp": 2147483647}]}})");
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"xp": 2147483000, "isNotBuilt": false}}})");
+    const ITownProperties& town = TownHall().Resolve<ITownProperties>();
+    EXPECT_EQ(town.Dp(), std::numeric_limits<int>::max());
+    EXPECT_FLOAT_EQ(town.ProtectionRate(), 0.8f) << "the most that the remote defaults allow";
+
+    IBuildingProperties& townHall = TownHall().Resolve<IBuildingProperties>();
+    townHall.AddXp(std::numeric_limits<int>::max());
+    EXPECT_EQ(townHall.Xp().Value(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Saved().BuildingDataMap.at(BuildingIdentifiers::TownHallBuilding).xp, std::numeric_limits<int>::max());
 }
 
 // Closing a building and opening it again at once keeps its interface.

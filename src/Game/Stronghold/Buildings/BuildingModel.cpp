@@ -1,5 +1,6 @@
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Engine/Engine.h"
 #include "Game/Core/Audio/IAudioService.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
@@ -30,7 +31,7 @@ void BuildingProperties::Initialize() {
 
 void BuildingProperties::AddXp(int value) {
     const int before = _xp.Value();
-    const int after = std::clamp(before + value, 0, _xpForLevelUp);
+    const int after = std::clamp(SaturatingSum(before, value), 0, _xpForLevelUp);
     _xp.Set(after);
     _data.xp = after;
     _stronghold.Process();

@@ -53,8 +53,9 @@ void TownProperties::SyncProperties() {
     _townDp = benefits.dp;
     const int ceiling = _strongholdSettings.defenseProtectionCeiling;
     // No ceiling would divide by zero: then no defence protects.
-    const float rate =
-        ceiling > 0 ? static_cast<float>(benefits.dp + _trap.DefensePoints()) / static_cast<float>(ceiling) : 0.0f;
+    const float rate = ceiling > 0 ? static_cast<float>(SaturatingSum(benefits.dp, _trap.DefensePoints())) /
+                                         static_cast<float>(ceiling)
+                                   : 0.0f;
     _protectionRate = std::clamp(rate, 0.0f, std::max(_strongholdSettings.defenseMaxProtectionRate, 0.0f));
 }
 

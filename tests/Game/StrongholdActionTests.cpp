@@ -27,6 +27,10 @@ TEST(StrongholdTradeTerms, TwoCopiesGoForEachThatComesAndNoMoreThanAreOwned) {
         EXPECT_EQ(terms.given, each.given);
         EXPECT_EQ(terms.received, each.received);
     }
+    constexpr int most = std::numeric_limits<int>::max();
+    EXPECT_EQ(TradeAction::TradeTerms(most, 5).given, 10);
+    EXPECT_EQ(TradeAction::TradeTerms(most, most).received, most / 2 + 1);
+    EXPECT_EQ(TradeAction::TradeTerms(most, most).given, most);
 }
 
 TEST(StrongholdLabDraw, TheEpicThresholdIncludesTheLegendaryShare) {

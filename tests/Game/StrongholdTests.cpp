@@ -148,8 +148,9 @@ TEST_F(StrongholdTest, LootGathersWhileAwayUpToTheCap) {
 // round to nothing.
 TEST_F(StrongholdTest, DefenceAndExperienceAtTheLimitsOfAnIntStayThere) {
     Drive(
-        R"(config building_config {"town_hall": {"unlock_stage": 0, "upgrade_requirements": [{"required_xp": 2147483647}], "upgrade_benefits": [{"blobs_cap": 1000, "dp": 2147483647}]}})");
-    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"xp": 2147483000, "isNotBuilt": false}}})");
+        R"(config building_config {"town_hall": {"unlock_stage": 0, "upgrade_requirements": [{"required_xp": 2147483647}], "upgrade_benefits": [{"blobs_cap": 2147483647, "dp": 2147483647}]}})");
+    Enter(
+        R"({"BuildingDataMap": {"Building_TownHall": {"xp": 2147483000, "isNotBuilt": false}}, "blobsLootData": {"blobsAccumulated": 2147483647}})");
     const ITownProperties& town = TownHall().Resolve<ITownProperties>();
     EXPECT_EQ(town.Dp(), std::numeric_limits<int>::max());
     EXPECT_FLOAT_EQ(town.ProtectionRate(), 0.8f) << "the most that the remote defaults allow";
@@ -158,6 +159,10 @@ TEST_F(StrongholdTest, DefenceAndExperienceAtTheLimitsOfAnIntStayThere) {
     townHall.AddXp(std::numeric_limits<int>::max());
     EXPECT_EQ(townHall.Xp().Value(), std::numeric_limits<int>::max());
     EXPECT_EQ(Saved().BuildingDataMap.at(BuildingIdentifiers::TownHallBuilding).xp, std::numeric_limits<int>::max());
+
+    BlobsCollector& loot = TownHall().Resolve<BlobsCollector>();
+    loot.AddBlobs(10);
+    EXPECT_EQ(loot.BlobsAccumulated().Value(), std::numeric_limits<int>::max());
 }
 
 // Closing a building and opening it again at once keeps its interface.

@@ -31,8 +31,9 @@ void BankAction::ClaimReward() {
 }
 
 TradeAction::Terms TradeAction::TradeTerms(int owned, int maxCards) {
-    const int received = std::min(maxCards, (owned + 1) / 2);
-    return {.given = std::min(2 * received, owned), .received = received};
+    // In 64 bits, since a save may own as many copies as an int holds.
+    const int64_t received = std::min<int64_t>(maxCards, (int64_t{owned} + 1) / 2);
+    return {.given = static_cast<int>(std::min<int64_t>(2 * received, owned)), .received = static_cast<int>(received)};
 }
 
 void TradeAction::UpdateActionParameters(int level) {

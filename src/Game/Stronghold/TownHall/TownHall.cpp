@@ -106,7 +106,7 @@ void BlobsCollector::CollectBlobs() {
 }
 
 void BlobsCollector::AddBlobs(int amount) {
-    Store(std::max(_blobsAccumulated.Value() + amount, 0));
+    Store(std::max(SaturatingSum(_blobsAccumulated.Value(), amount), 0));
 }
 
 void BlobsCollector::RemoveBlobs(int amount) {

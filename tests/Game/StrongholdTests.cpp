@@ -4,6 +4,7 @@
 #include "Game/Core/Stronghold/BuildingSettingsSource.h"
 #include "Game/Core/Stronghold/BuildingType.h"
 #include "Game/Meta/Stronghold/StrongholdServices.h"
+#include "Game/Stronghold/Actions/BuildingAction.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 #include "Game/Stronghold/Skills/BuildingSkills.h"
 #include "Game/Stronghold/TownHall/TownHall.h"
@@ -44,6 +45,33 @@ TEST_F(StrongholdConfigTest, UnusableRemoteSettingsGiveWayToTheBundledOnes) {
     // The lab is missing from the remote record; its bundled stage is 10.
     EXPECT_FALSE(Get<BuildingAccessChecker>().CanAccessBuilding(BuildingType::AbilityLab));
     EXPECT_TRUE(Get<BuildingAccessChecker>().CanAccessBuilding(BuildingType::TradeWagon));
+}
+
+// A remote record that cannot be read is not taken for the remote defaults: the building says so and reads its bundled
+// copy.
+TEST_F(StrongholdConfigTest, AMalformedRemoteRecordIsSaidSoAndGivesWayToTheBundledOne) {
+    Drive(R"(config building_config "{oops"
+             config building_action_config "{oops")");
+    Open("");
+    const IRemoteConfig& remote = Get<IRemoteConfig>();
+    const std::optional<BuildingSettings> bank = BuildingConfigSource::Fetch(remote, BuildingIdentifiers::BankBuilding);
+    ASSERT_TRUE(bank);
+    EXPECT_EQ(bank->unlockStage, 8);
+    const std::optional<CentralBankActionSettings> tax =
+        BuildingActionConfigSource::FetchActionConfig(remote, &BuildingActionConfig::centralBankActionSettings);
+    ASSERT_TRUE(tax);
+    EXPECT_EQ(tax->GetActionParams(1).TaxIncome, 60);
+
+    const auto said = [this](std::string_view text) {
+        return std::ranges::any_of(driver.Game().Lines(), [&](const LogLine& line) {
+            return line.level == LogLevel::Warning && line.text.starts_with(text);
+        });
+    };
+    EXPECT_TRUE(said("Failed to parse remote building config. Falling back to bundled default config. "));
+    EXPECT_TRUE(said("Invalid remote building config for Building_Bank. Falling back to bundled default config."));
+    EXPECT_TRUE(said("Failed to parse remote building action config. Falling back to bundled default config. "));
+    EXPECT_TRUE(said("Invalid remote building action config for CentralBankActionSettings. Falling back to bundled "
+                     "default config."));
 }
 
 TEST_F(StrongholdConfigTest, LookupsByLevelRepeatTheEndsOfATable) {

@@ -71,7 +71,7 @@ std::optional<BuildingConfig> ReadBundled() {
 std::optional<BuildingConfig> Choose(const IRemoteConfig& remoteConfig, const std::string& buildingId) {
     std::optional<BuildingConfig> remote;
     try {
-        remote = remoteConfig.FindClass<BuildingConfig>(RemoteConfigKeys::BuildingConfig);
+        remote = remoteConfig.ParseClass<BuildingConfig>(RemoteConfigKeys::BuildingConfig);
     } catch (const std::exception& error) {
         Log::Warning("Failed to parse remote building config. Falling back to bundled default config. {}",
                      error.what());

@@ -127,7 +127,7 @@ std::optional<Settings> FetchActionConfig(const IRemoteConfig& remoteConfig,
     const auto GetActionConfig = [member](const BuildingActionConfig& config) { return config.*member; };
     std::optional<BuildingActionConfig> remote;
     try {
-        remote = remoteConfig.FindClass<BuildingActionConfig>(RemoteConfigKeys::BuildingActionConfig);
+        remote = remoteConfig.ParseClass<BuildingActionConfig>(RemoteConfigKeys::BuildingActionConfig);
     } catch (const std::exception& error) {
         Log::Warning("Failed to parse remote building action config. Falling back to bundled default config. {}",
                      error.what());

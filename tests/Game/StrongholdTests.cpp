@@ -193,6 +193,15 @@ TEST_F(StrongholdTest, DefenceAndExperienceAtTheLimitsOfAnIntStayThere) {
     EXPECT_EQ(loot.BlobsAccumulated().Value(), std::numeric_limits<int>::max());
 }
 
+TEST_F(StrongholdTest, ABarBelowZeroHoldsNoExperience) {
+    Drive(
+        R"(config building_config {"town_hall": {"unlock_stage": 0, "upgrade_requirements": [{"required_xp": -5}], "upgrade_benefits": [{"blobs_cap": 1000}]}})");
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");
+    IBuildingProperties& townHall = TownHall().Resolve<IBuildingProperties>();
+    townHall.AddXp(10);
+    EXPECT_EQ(townHall.Xp().Value(), 0);
+}
+
 // Closing a building and opening it again at once keeps its interface.
 TEST_F(StrongholdTest, AReopenWithinTheHideKeepsTheInterface) {
     Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");

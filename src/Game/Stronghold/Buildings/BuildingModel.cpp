@@ -31,7 +31,8 @@ void BuildingProperties::Initialize() {
 
 void BuildingProperties::AddXp(int value) {
     const int before = _xp.Value();
-    const int after = std::clamp(SaturatingSum(before, value), 0, _xpForLevelUp);
+    // A remote bar below zero holds nothing, rather than a range that ends before it starts.
+    const int after = std::clamp(SaturatingSum(before, value), 0, std::max(_xpForLevelUp, 0));
     _xp.Set(after);
     _data.xp = after;
     _stronghold.Process();

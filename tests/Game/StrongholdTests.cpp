@@ -82,6 +82,15 @@ TEST_F(StrongholdConfigTest, LookupsByLevelRepeatTheEndsOfATable) {
     EXPECT_EQ(settings.GetUpgradeRequirements(0).requiredXp, 1);
     EXPECT_EQ(settings.GetUpgradeRequirements(5).requiredXp, 3);
     EXPECT_EQ(settings.GetSkillPointsReward(3), 5);
+    // A saved level may be any int.
+    EXPECT_EQ(settings.GetUpgradeRequirements(std::numeric_limits<int>::min()).requiredXp, 1);
+    EXPECT_EQ(settings.GetUpgradeRequirements(std::numeric_limits<int>::max()).requiredXp, 3);
+
+    CentralBankActionSettings tax;
+    tax.ActionParams = {{{.BrickCost = 1}}, {{.BrickCost = 2}}};
+    EXPECT_EQ(tax.GetActionParams(0).BrickCost, 1);
+    EXPECT_EQ(tax.GetActionParams(std::numeric_limits<int>::min()).BrickCost, 1);
+    EXPECT_EQ(tax.GetActionParams(3).BrickCost, 2);
 }
 
 /// In the stronghold, with the town hall's bar full and gold for one upgrade.

@@ -58,7 +58,8 @@ struct ActionSettings {
             Log::Error("{}", missing);
             return {};
         }
-        return ActionParams[static_cast<size_t>(std::clamp(level - 1, 0, static_cast<int>(ActionParams.size()) - 1))];
+        const int64_t last = static_cast<int64_t>(ActionParams.size()) - 1;
+        return ActionParams[static_cast<size_t>(std::clamp(int64_t{level} - 1, int64_t{0}, last))];
     }
 };
 

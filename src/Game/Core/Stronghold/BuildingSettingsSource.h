@@ -42,10 +42,11 @@ private:
     std::vector<TownHallBenefits> _benefits;
 };
 
-/// The entry of a table for a level counted from 1.
+/// The entry of a table for a level counted from 1. A saved level may be any int.
 template <class T>
 const T& AtLevel(const std::vector<T>& table, int level) {
-    return table[static_cast<size_t>(std::clamp(level - 1, 0, static_cast<int>(table.size()) - 1))];
+    const int64_t last = static_cast<int64_t>(table.size()) - 1;
+    return table[static_cast<size_t>(std::clamp(int64_t{level} - 1, int64_t{0}, last))];
 }
 
 namespace BuildingConfigSource {

@@ -202,6 +202,14 @@ TEST_F(StrongholdTest, DefenceAndExperienceAtTheLimitsOfAnIntStayThere) {
     EXPECT_EQ(loot.BlobsAccumulated().Value(), std::numeric_limits<int>::max());
 }
 
+// A saved level may be any int: an upgrade that finishes at the last one stays there.
+TEST_F(StrongholdTest, AnUpgradeAtTheLargestLevelStaysThere) {
+    Enter(
+        R"({"BuildingDataMap": {"Building_TownHall": {"level": 2147483647, "isNotBuilt": false, "upgradeStartTime": 1000, "upgradeDuration": 1}}})");
+    EXPECT_EQ(Saved().BuildingDataMap.at(BuildingIdentifiers::TownHallBuilding).level, std::numeric_limits<int>::max());
+    EXPECT_EQ(TownHall().Resolve<IBuildingProperties>().Level(), std::numeric_limits<int>::max());
+}
+
 TEST_F(StrongholdTest, ABarBelowZeroHoldsNoExperience) {
     Drive(
         R"(config building_config {"town_hall": {"unlock_stage": 0, "upgrade_requirements": [{"required_xp": -5}], "upgrade_benefits": [{"blobs_cap": 1000}]}})");

@@ -46,7 +46,7 @@ void BuildingProperties::ResetXp() {
 }
 
 void BuildingProperties::LevelUp() {
-    _data.level = ++_level;
+    _data.level = Increase(_level);
     _onLevelUp.Raise(_level);
     _stronghold.Process();
     _xpForLevelUp = _settings.GetUpgradeRequirements(_level).requiredXp;

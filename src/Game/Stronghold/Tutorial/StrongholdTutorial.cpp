@@ -10,6 +10,7 @@
 #include "Game/Stronghold/TownHall/TownHall.h"
 #include "Game/Stronghold/UI/StrongholdShell.h"
 #include "Game/Stronghold/World/Ambience.h"
+#include "Game/Toolkit/Buttons/StyledButton.h"
 #include "Game/Toolkit/Registry/IUiElementRegistry.h"
 #include "Game/Toolkit/Registry/UiElementIds.h"
 
@@ -242,7 +243,7 @@ Task StrongholdTutorial::Walk() {
     // 14: starting the tax.
     _overlay.CancelSpotlight();
     _overlay.CancelFocus();
-    CommonButton& start = _registry.Get<CommonButton>(UiElementIds::Stronghold::BankActionButton);
+    StyledButton& start = _registry.Get<StyledButton>(UiElementIds::Stronghold::BankActionButton);
     _overlay.ToggleActionButton(false);
     _overlay.FocusOnItem(start);
     _overlay.SetInfoLabel("Tap to start action!");
@@ -295,7 +296,7 @@ Task StrongholdTutorial::TeachLoot() {
     co_await _overlay.OnActionButtonClickAsync();
 
     // 4: collecting it.
-    CommonButton& claimBlobs = _registry.Get<CommonButton>(UiElementIds::Stronghold::TownHallClaimBlobs);
+    StyledButton& claimBlobs = _registry.Get<StyledButton>(UiElementIds::Stronghold::TownHallClaimBlobs);
     _overlay.ToggleActionButton(false);
     _overlay.CancelSpotlight();
     _overlay.FocusOnItem(claimBlobs);

@@ -74,7 +74,7 @@ template <class TAction, class TView>
 void BuildingActionPresenter<TAction, TView>::Initialize() {
     ActionContainer->TimerView().Bind(Action.Timer());
     ActionContainer->TimerView().OnSkipTimerClick().Subscribe(*this, [this] { _skip.SkipAction(); });
-    ActionContainer->StartActionButton().OnClickEvent.Subscribe(*this, [this] { OnStartActionClick(); });
+    ActionContainer->StartActionButton().OnClicked.Subscribe(*this, [this] { OnStartActionClick(); });
     ActionContainer->OnClaimClick().Subscribe(*this, [this] { ClaimReward(); });
     Bricks.OnValueChange.Subscribe(*this, [this] { UpdateView(); });
     Action.ActionState().Subscribe(*this, [this] { UpdateView(); });

@@ -2,6 +2,7 @@
 
 #include "Game/Stronghold/Actions/BuildingActions.h"
 #include "Game/Stronghold/UI/StrongholdShell.h"
+#include "Game/Toolkit/Buttons/StyledButton.h"
 
 namespace Velkor {
 
@@ -15,14 +16,14 @@ struct TradeCardViewData;
 /// In the details drawer: what the action costs and brings, its start, its countdown and its claim.
 class BuildingActionContainer : public BuildingDrawerSubMenu {
 public:
-    Ref<CommonButton> startActionButton;
+    Ref<StyledButton> startActionButton;
     Ref<Label> brickCostLabel, timeCostLabel, xpRewardLabel;
     Ref<CommonButton> claimButton;
     Ref<BuildingTimerView> actionTimerView;
     FIELDS(startActionButton, brickCostLabel, timeCostLabel, xpRewardLabel, claimButton, actionTimerView)
 
     BuildingTimerView& TimerView() const { return *actionTimerView; }
-    CommonButton& StartActionButton() const { return *startActionButton; }
+    StyledButton& StartActionButton() const { return *startActionButton; }
     const Event<>& OnClaimClick() const { return claimButton->OnClickEvent; }
 
     void SetBrickCost(int bricks);

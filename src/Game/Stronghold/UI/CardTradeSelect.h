@@ -11,7 +11,8 @@ class CardTradeSelectDrawer : public BuildingDrawer {
 public:
     Ref<SceneObject> ownedCardsRoot, tradeCardsRoot, pickCardInfoView, noCardsInfoView;
     Ref<Label> bricksLabel, durationLabel;
-    Ref<CommonButton> submitButton, closeButton;
+    Ref<StyledButton> submitButton;
+    Ref<CommonButton> closeButton;
     Template tradeCardTemplateCommon, tradeCardTemplateEpic, tradeCardTemplateLegendary;
     FIELDS_WITH_BASE(BuildingDrawer, ownedCardsRoot, tradeCardsRoot, pickCardInfoView, noCardsInfoView, bricksLabel,
                      durationLabel, submitButton, closeButton, tradeCardTemplateCommon, tradeCardTemplateEpic,
@@ -21,7 +22,7 @@ public:
     const std::string& SelectedTradeCard() const { return _selectedTradeCard; }
     /// An owned card was picked.
     Event<std::string> OnCardSelect;
-    const Event<>& OnSubmitClick() const { return submitButton->OnClickEvent; }
+    const Event<>& OnSubmitClick() const { return submitButton->OnClicked; }
     const Event<>& OnCloseClick() const { return closeButton->OnClickEvent; }
 
     void SetBricksLabel(int bricks);

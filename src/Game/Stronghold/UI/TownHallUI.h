@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Stronghold/UI/StrongholdShell.h"
+#include "Game/Toolkit/Buttons/StyledButton.h"
 
 namespace Velkor {
 
@@ -14,10 +15,10 @@ class TownLootContainerView : public BuildingDrawerSubMenu {
 public:
     std::string blobsTextFormat = "{0} <size=24>/ {1}";
     Ref<Label> blobsLabel;
-    Ref<CommonButton> lootCollectButton;
+    Ref<StyledButton> lootCollectButton;
     FIELDS(blobsTextFormat, blobsLabel, lootCollectButton)
 
-    const Event<>& OnLootCollectClick() const { return lootCollectButton->OnClickEvent; }
+    const Event<>& OnLootCollectClick() const { return lootCollectButton->OnClicked; }
     void SetView(int blobsEarned, int blobsCap);
 };
 

@@ -15,6 +15,8 @@ public:
 
     Event<> OnClicked;
 
+    Task WaitForClickAsync() const { return OnClicked.Next(); }
+
     void UpdateView() override;
     void HandlePointerClick(const PointerEvent&) override;
 };

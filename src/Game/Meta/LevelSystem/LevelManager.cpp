@@ -11,9 +11,9 @@
 namespace Velkor {
 
 void LevelConfig::Check() const {
-    for (const auto& [stage, level] : levelParameterMap) {
-        RequireAmounts(std::array{level.targetMoney, level.goldReward}, stage);
-        RequireAmounts(std::array{level.bricksReward, level.maxTrapRV}, stage);
+    for (const auto& [stage, level] : LevelParameterMap) {
+        RequireAmounts(std::array{level.TargetMoney, level.GoldReward}, stage);
+        RequireAmounts(std::array{level.BricksReward, level.MaxTrapRV}, stage);
     }
 }
 namespace {
@@ -53,29 +53,29 @@ void LevelManager::SyncLevel() {
 LevelData LevelManager::GetLevelData(int levelIndex) {
     const auto config = _remoteConfig.GetClass<LevelConfig>(RemoteConfigKeys::LevelConfig);
     const int pick = LevelPicker::GetLevelFor(std::max(levelIndex, 0));
-    const int number = pick < std::ssize(config.levelOrder) ? config.levelOrder[pick] : pick + 1;
+    const int number = pick < std::ssize(config.LevelOrder) ? config.LevelOrder[pick] : pick + 1;
     LevelData level = AuthoredLevel(std::clamp(number, 1, MaxLevel));
 
-    const auto& entries = config.levelParameterMap;
+    const auto& entries = config.LevelParameterMap;
     if (const auto entry = entries.find(std::to_string(pick + 1)); entry != entries.end())
         Apply(entry->second, level);
     if (const auto endless = entries.find(LevelConfig::InfiniteRealm);
         levelIndex >= MaxLevel && endless != entries.end())
-        level.targetMoney = endless->second.targetMoney;
+        level.targetMoney = endless->second.TargetMoney;
     return level;
 }
 
 void LevelManager::Apply(const LevelParameters& parameters, LevelData& level) {
-    level.targetMoney = parameters.targetMoney;
-    level.bricksReward = parameters.bricksReward;
-    level.TrapOffset = parameters.trapOffset;
-    level.EnemiesOffset = parameters.enemiesOffset;
-    level.SpeedOffset = parameters.speedOffset;
-    level.MaxTrapRV = parameters.maxTrapRV;
-    if (parameters.goldReward > 0)
-        level.goldReward = parameters.goldReward;
-    if (!parameters.goals.empty())
-        level.goals = parameters.goals;
+    level.targetMoney = parameters.TargetMoney;
+    level.bricksReward = parameters.BricksReward;
+    level.TrapOffset = parameters.TrapOffset;
+    level.EnemiesOffset = parameters.EnemiesOffset;
+    level.SpeedOffset = parameters.SpeedOffset;
+    level.MaxTrapRV = parameters.MaxTrapRV;
+    if (parameters.GoldReward > 0)
+        level.goldReward = parameters.GoldReward;
+    if (!parameters.Goals.empty())
+        level.goals = parameters.Goals;
 
     int& extraTraps = _levelDataProcessor.Data().remainingExtraAddTrapCount;
     if (extraTraps == -1 && level.MaxTrapRV > 0) {

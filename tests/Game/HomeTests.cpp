@@ -72,6 +72,25 @@ TEST_F(HomeScreen, OpensOnTheTabThatItIsGiven) {
     Drive("wait 0.5\nexpect text \"Income\"\nexpect not control stageButton");
 }
 
+TEST_F(HomeScreen, TheTabHighlightStartsBehindTheStoreAndSlidesOnlyToAnotherTab) {
+    const auto xOf = [this](std::string_view name) { return Find(name).AnchoredPosition().x; };
+    OpenAt(2);
+    Drive("wait 1");
+    EXPECT_EQ(xOf("tabHighlight"), xOf("playTabButton"));
+
+    for (const auto& [page, button] :
+         {std::pair{TabPage::Store, "storeTabButton"}, {TabPage::Equipment, "deckTabButton"}}) {
+        Get<ISceneLoader>().LoadScene(GameScene::Home,
+                                      [page](Container& scene) { scene.BindValue(TabSceneSettings{page}); });
+        Drive("until scene Home\nwait 0.05");
+        const float early = xOf("tabHighlight");
+        Drive("wait 1");
+        EXPECT_EQ(xOf("tabHighlight"), xOf(button));
+        // Opened on the store, it is already in place; on another tab, it is still on its way there.
+        EXPECT_EQ(early == xOf(button), page == TabPage::Store);
+    }
+}
+
 TEST_F(HomeScreen, PlayFirstLeadsBackToItsPageAndOnlyThenStartsTheStage) {
     OpenAt(2);
     Tap("storeTabButton");

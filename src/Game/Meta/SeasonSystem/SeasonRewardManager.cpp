@@ -54,29 +54,36 @@ int SeasonRewardManager::TableLength() const {
 
 void SeasonRewardManager::AddReward(const SeasonRewardData& reward) {
     switch (reward.rewardType) {
-    case SeasonRewardType::Gold:
-        _player.AddGold(reward.amount);
-        _player.Process();
-        break;
-    case SeasonRewardType::Pack: {
-        PlayerData& player = _player.Data();
-        int& packs = reward.rarity == CardRarity::Epic        ? player.epicPacks
-                     : reward.rarity == CardRarity::Legendary ? player.legendaryPacks
-                                                              : player.commonPacks;
-        packs = ClampTo<int>(static_cast<double>(packs) + reward.amount);
-        _player.Process();
-        _packAutoOpen.TryOpenPacks();
-        break;
+    case SeasonRewardType::Gold: AddGoldReward(reward.amount); break;
+    case SeasonRewardType::Pack: AddPackReward(reward.amount, reward.rarity); break;
+    case SeasonRewardType::Card: AddCardReward(reward.amount, reward.cardId); break;
+    case SeasonRewardType::Skips: AddSkipsReward(reward.amount); break;
     }
-    case SeasonRewardType::Card:
-        _deck.AddAnyCard(reward.cardId, reward.amount);
-        _deck.Process();
-        break;
-    case SeasonRewardType::Skips:
-        _player.AddSkipAds(reward.amount);
-        _player.Process();
-        break;
-    }
+}
+
+void SeasonRewardManager::AddGoldReward(int amount) {
+    _player.AddGold(amount);
+    _player.Process();
+}
+
+void SeasonRewardManager::AddPackReward(int amount, CardRarity rarity) {
+    PlayerData& player = _player.Data();
+    int& packs = rarity == CardRarity::Epic        ? player.epicPacks
+                 : rarity == CardRarity::Legendary ? player.legendaryPacks
+                                                   : player.commonPacks;
+    packs = ClampTo<int>(static_cast<double>(packs) + amount);
+    _player.Process();
+    _packAutoOpen.TryOpenPacks();
+}
+
+void SeasonRewardManager::AddCardReward(int amount, const std::string& cardId) {
+    _deck.AddAnyCard(cardId, amount);
+    _deck.Process();
+}
+
+void SeasonRewardManager::AddSkipsReward(int amount) {
+    _player.AddSkipAds(amount);
+    _player.Process();
 }
 
 int FreeSeasonRewardManager::InfiniteClaims() const {

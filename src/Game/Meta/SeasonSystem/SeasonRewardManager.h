@@ -40,6 +40,10 @@ protected:
 
 private:
     void AddReward(const SeasonRewardData& reward);
+    void AddGoldReward(int amount);
+    void AddPackReward(int amount, CardRarity rarity);
+    void AddCardReward(int amount, const std::string& cardId);
+    void AddSkipsReward(int amount);
     int TableLength() const;
 
     SignalBus& _signalBus = Inject();

@@ -198,5 +198,18 @@ TEST_F(HomeScreen, ADrawerSnapsOpenUnlessItIsFlickedOrDraggedHome) {
     }
 }
 
+TEST_F(HomeScreen, TheOutbreaksLockStaysClearOfTheButtonBelowIt) {
+    Drive(
+        R"(config zombie_event_data {"event_id": "outbreak_7", "reveal_stage": 10, "unlock_stage": 12, "duration": 3, "repair_duration": 30, "start_date": 1750896000, "completion_rewards": [{"gold": 150}, {"gold": 350}, {"gold": 800}]})");
+    for (const char* size : {"540x960", "720x960", "420x980"}) {
+        OpenAt(10);
+        Drive(fmt::format("size {}\nwait 0.5\nexpect text \"Reach Stage 12\"", size));
+        const Rect lock = Find<RectTransform>("zombieEventLock").ScreenRect();
+        const Rect below = Find<RectTransform>("productButtonRotation").ScreenRect();
+        EXPECT_GE(lock.min.y, below.max.y) << size;
+        Drive("quit");
+    }
+}
+
 } // namespace
 } // namespace Velkor

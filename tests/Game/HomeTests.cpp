@@ -211,5 +211,18 @@ TEST_F(HomeScreen, TheOutbreaksLockStaysClearOfTheButtonBelowIt) {
     }
 }
 
+TEST_F(HomeScreen, TheBricksCounterHoldsSixDigitsAtFullSizeAndStaysClearOfTheSettings) {
+    OpenAt(12, R"({"bricksAmount": 999999})");
+    for (const char* size : {"540x960", "720x960", "420x980"}) {
+        Drive(fmt::format("size {}\nwait 0.2\nexpect text \"999,999\"", size));
+        const SceneObject& counter = Find("bricksCounter");
+        const Label& label = counter.Find("label")->Require<Label>();
+        EXPECT_FLOAT_EQ(label.TextRect().Size().y, label.PreferredSize().y) << size;
+        EXPECT_LE(counter.Require<RectTransform>().ScreenRect().max.x,
+                  Find<RectTransform>("settingsButton").ScreenRect().min.x)
+            << size;
+    }
+}
+
 } // namespace
 } // namespace Velkor

@@ -300,6 +300,33 @@ TEST_F(StrongholdTest, TheWelcomePanelsAreHiddenUntilTheirTurn) {
     EXPECT_TRUE(isHidden(*panels[0]));
 }
 
+// The town hall's loot stands beside its upgrade's countdown and skip, never under them.
+TEST_F(StrongholdTest, TheLootOfAnUpgradingTownHallKeepsClearOfItsCountdown) {
+    const auto clear = [](const Rect& a, const Rect& b) {
+        return a.max.y <= b.min.y || b.max.y <= a.min.y || a.max.x <= b.min.x || b.max.x <= a.min.x;
+    };
+    for (const char* size : {"540x960", "720x960", "420x980"}) {
+        SCOPED_TRACE(size);
+        Drive("quit");
+        Enter(fmt::format(
+            R"({{"BuildingDataMap": {{"Building_TownHall": {{"isNotBuilt": false, "level": 3, "upgradeStartTime": {}, "upgradeDuration": 36000}}}}, "blobsLootData": {{"lastBlobsCalculationTime": {}}}}})",
+            static_cast<uint64_t>(TestStartTime) - 600, static_cast<uint64_t>(TestStartTime) - 7200));
+        Drive(fmt::format("size {}\nwait 0.5", size));
+        const SceneObject& floating = *Runtime::Get<Scenes>().SceneRoot()->Find("floating");
+        const Rect loot =
+            floating.Require<BuildingTownHallBlobsChipView>().Object().Require<RectTransform>().ScreenRect();
+        int countdowns = 0;
+        for (const BuildingTimerView* timer : floating.GetComponentsInChildren<BuildingTimerView>()) {
+            if (!timer->Object().IsActiveInHierarchy())
+                continue;
+            ++countdowns;
+            EXPECT_TRUE(clear(loot, timer->Object().Require<RectTransform>().ScreenRect()));
+            EXPECT_TRUE(clear(loot, timer->Object().Find("skip")->Require<RectTransform>().ScreenRect()));
+        }
+        EXPECT_EQ(countdowns, 1);
+    }
+}
+
 // A prop shakes when it is pressed and released on; a finger that slides off it onto the island shakes nothing.
 TEST_F(StrongholdTest, APropShakesOnlyWhenReleasedOnIt) {
     Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");

@@ -300,8 +300,9 @@ TEST_F(StrongholdTest, TheWelcomePanelsAreHiddenUntilTheirTurn) {
     EXPECT_TRUE(isHidden(*panels[0]));
 }
 
-// The town hall's loot stands beside its upgrade's countdown and skip, never under them.
-TEST_F(StrongholdTest, TheLootOfAnUpgradingTownHallKeepsClearOfItsCountdown) {
+// The town hall's loot stands beside its upgrade's countdown and skip, never under them, and the skip has room for
+// its time.
+TEST_F(StrongholdTest, AnUpgradesCountdownReadsWholeAndTheLootKeepsClearOfIt) {
     const auto clear = [](const Rect& a, const Rect& b) {
         return a.max.y <= b.min.y || b.max.y <= a.min.y || a.max.x <= b.min.x || b.max.x <= a.min.x;
     };
@@ -322,6 +323,9 @@ TEST_F(StrongholdTest, TheLootOfAnUpgradingTownHallKeepsClearOfItsCountdown) {
             ++countdowns;
             EXPECT_TRUE(clear(loot, timer->Object().Require<RectTransform>().ScreenRect()));
             EXPECT_TRUE(clear(loot, timer->Object().Find("skip")->Require<RectTransform>().ScreenRect()));
+            // The skip's time reads as large as the countdown's.
+            const Label& skipTime = timer->Object().Find("skipLabel")->Require<Label>();
+            EXPECT_FLOAT_EQ(skipTime.TextRect().Size().y, skipTime.PreferredSize().y);
         }
         EXPECT_EQ(countdowns, 1);
     }

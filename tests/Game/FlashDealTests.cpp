@@ -1,3 +1,4 @@
+#include "Engine/UI/UI.h"
 #include "Game/Core/Database/FlashDealsDataProcessor.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
@@ -59,6 +60,20 @@ TEST_F(FlashDealTest, ADealSellsWhatItShowedAndAnEndedOneIsNotSoldAtAll) {
     Drive("wait 2");
     EXPECT_EQ(Gold(), 600);
     EXPECT_FALSE(Deals().GetActiveOffer()->isPurchased);
+}
+
+// The amount's icon stands just before the amount, whatever its length.
+TEST_F(FlashDealTest, TheAmountOfADealHasItsIconBesideIt) {
+    Launch(15, R"("vk_flashdeals_gold_1")");
+    Drive("until text \"GOLD DEAL\"\nwait 1");
+    const SceneObject& amount = *Runtime::Get<Scenes>().SceneRoot()->Find("goldLabel");
+    const Rect label = amount.Require<RectTransform>().ScreenRect();
+    const Rect icon = amount.Parent()->Children().front()->Require<RectTransform>().ScreenRect();
+    EXPECT_NE(&*amount.Parent()->Children().front(), &amount);
+    EXPECT_LE(icon.max.x, label.min.x);
+    EXPECT_LT(label.min.x - icon.max.x, 40);
+    EXPECT_LT(icon.min.y, label.max.y);
+    EXPECT_GT(icon.max.y, label.min.y);
 }
 
 TEST_F(FlashDealTest, TheCardBoosterOffersTheBestCardTheFirstOfEquals) {

@@ -29,6 +29,27 @@ protected:
     FortuneWheelController& Controller() { return Get<FortuneWheelController>(); }
 };
 
+// A spin that an ad pays for shows what it will take: a ticket while the player holds some, else the video.
+TEST_F(FortuneWheelTest, TheSpinShowsTheTicketThatItWillTakeInPlaceOfTheAd) {
+    for (const auto& [tickets, shown] : {std::pair{0, "videoIcon"}, std::pair{3, "skipAdsIcon"}}) {
+        SCOPED_TRACE(tickets);
+        Drive(fmt::format(R"(quit
+            {}
+            save Level.json {{"currentLevel": 9}}
+            save Player.json {{"skipAdsAmount": {}}}
+            save FortuneWheel.json {{"totalSpins": 2, "nextSpinTime": 4102444800}}
+            until scene Home)",
+                          Player, tickets));
+        Get<ISceneLoader>().LoadScene(GameScene::FortuneWheel);
+        Drive("until scene FortuneWheel\nwait 1");
+        const SceneObject& icon = *Runtime::Get<Scenes>().SceneRoot()->Find("spinButton/adIcon");
+        EXPECT_TRUE(icon.IsActiveInHierarchy());
+        const SceneObject* face = icon.Find(shown);
+        ASSERT_NE(face, nullptr);
+        EXPECT_TRUE(face->IsActiveInHierarchy());
+    }
+}
+
 TEST_F(FortuneWheelTest, TheGoldenWheelKeepsThreeOfThePoolAndDoublesThem) {
     Drive(fmt::format(R"({}
         save Level.json {{"currentLevel": 9}}

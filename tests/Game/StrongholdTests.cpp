@@ -331,6 +331,22 @@ TEST_F(StrongholdTest, AnUpgradesCountdownReadsWholeAndTheLootKeepsClearOfIt) {
     }
 }
 
+// The skill drawer's name, level, description and benefit lie one under another, none on the next.
+TEST_F(StrongholdTest, TheSkillDrawerStacksItsTextsWithoutOverlap) {
+    Enter(
+        R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}, "Building_Bank": {"isNotBuilt": false}}, "buildingSkillDataMap": {"Building_Bank": {"skillPoints": 2}}})");
+    Drive("tap 0.17 0.45\nuntil control skillTile1 2\nwait 1\ntap skillTile1\nwait 1.5");
+    const SceneObject& drawer = *Runtime::Get<Scenes>().SceneRoot()->Find("skillDrawer");
+    float above = std::numeric_limits<float>::max();
+    for (const char* part : {"nameLabel", "levelLabel", "descLabel", "benefitNameLabel"}) {
+        const SceneObject* found = drawer.Find(part);
+        ASSERT_NE(found, nullptr) << part;
+        const Rect rect = found->Require<RectTransform>().ScreenRect();
+        EXPECT_LE(rect.max.y, above) << part;
+        above = rect.min.y;
+    }
+}
+
 // A prop shakes when it is pressed and released on; a finger that slides off it onto the island shakes nothing.
 TEST_F(StrongholdTest, APropShakesOnlyWhenReleasedOnIt) {
     Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");

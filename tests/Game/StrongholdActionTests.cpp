@@ -83,7 +83,7 @@ protected:
 // trade on its way.
 TEST_F(StrongholdActionTest, ASecondSubmitWhileTheDrawerLeavesTakesNothing) {
     Enter(R"({"Cards": {"arrow_rain": {"id": "arrow_rain", "owned": 20}}, "equippedAbility": "arrow_rain"})", AllBuilt);
-    Drive("tap 0.8 0.6\nuntil control startActionButton 2\ntap startActionButton\nuntil control submitTradeButton 2\n"
+    Drive("tap 0.84 0.68\nuntil control startActionButton 2\ntap startActionButton\nuntil control submitTradeButton 2\n"
           "tap \"Arrow Rain x20\"\nwait 0.2\ntap \"Fast Tube x8\"\nwait 0.2");
     auto& presenter = Building("tradeWagon").Resolve<CardTradeSelectPresenter>();
     presenter.OnSubmitClick();

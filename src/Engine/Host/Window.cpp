@@ -93,8 +93,9 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime) {
             input.PointerUp(ToUi(event.button.x, event.button.y));
         break;
     case SDL_MOUSEWHEEL: input.ScrollWheel(ToUi(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
-    case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
+    case SDL_KEYUP:
+        // The back key acts when it is let go, as a device's does.
+        if (event.key.keysym.sym == SDLK_ESCAPE)
             input.PressBack();
         break;
     case SDL_WINDOWEVENT:

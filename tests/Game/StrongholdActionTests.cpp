@@ -49,6 +49,10 @@ TEST(StrongholdTownStats, ProtectionRoundsHalvesToEven) {
     EXPECT_EQ(TownHallStatsPresenter::ProtectionPercentage(0.125f), 12);
     EXPECT_EQ(TownHallStatsPresenter::ProtectionPercentage(0.375f), 38);
     EXPECT_EQ(TownHallStatsPresenter::ProtectionPercentage(0.1f), 10);
+    // Halves that a float rate holds just below or above them still go to the even side.
+    EXPECT_EQ(TownHallStatsPresenter::ProtectionPercentage(39 / 200.0f), 20);
+    EXPECT_EQ(TownHallStatsPresenter::ProtectionPercentage(33 / 200.0f), 16);
+    EXPECT_EQ(TownHallStatsPresenter::ProtectionPercentage(1), 100);
 }
 
 /// In the stronghold at stage 12, with every building standing at level 1.

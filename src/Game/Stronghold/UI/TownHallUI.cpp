@@ -75,7 +75,10 @@ void TownHallLootPresenter::OnLootCollectClick() {
 }
 
 int TownHallStatsPresenter::ProtectionPercentage(float rate) {
-    return static_cast<int>(std::nearbyint(static_cast<double>(rate) * 100.0));
+    // The rate is a float, and so is its percentage: 0.195 makes 19.5, and that goes to 20, where in double it would
+    // fall just short of the half.
+    const float percentage = rate * 100.0f;
+    return RoundToInt(percentage);
 }
 
 void TownHallStatsPresenter::Initialize() {

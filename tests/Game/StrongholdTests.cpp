@@ -125,6 +125,29 @@ TEST_F(StrongholdTest, ASecondTapOnStartWhileTheDrawerLeavesDoesNotPayAgain) {
     EXPECT_TRUE(TownHall().Resolve<IBuildingUpgradeHandler>().UpgradeTimer().IsRunning());
 }
 
+// The start takes taps from the gold that the upgrade costs (200 at level 1) and shows that it refuses below it.
+TEST_F(StrongholdTest, TheStartTakesTapsFromExactlyItsCost) {
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"xp": 40, "isNotBuilt": false}}})");
+    Drive("tap upgradeButton\nwait 1");
+    const StyledButton& start = *Runtime::Get<Scenes>()
+                                     .SceneRoot()
+                                     ->Find("townHall")
+                                     ->Find("upgradeDrawer")
+                                     ->Require<BuildingUpgradeDrawer>()
+                                     .startUpgradeButton;
+    auto& player = Get<PlayerDataProcessor>();
+    player.RemoveGold(LargeNumber(301));
+    EXPECT_FALSE(start.Clickable());
+    EXPECT_EQ(start.label->Style().name, "button-disabled");
+    player.AddGold(LargeNumber(1));
+    EXPECT_TRUE(start.Clickable());
+    EXPECT_EQ(start.label->Style().name, "button");
+
+    Drive("tap startButton\nwait 0.1");
+    EXPECT_EQ(player.Data().goldAmount, LargeNumber(0));
+    EXPECT_TRUE(TownHall().Resolve<IBuildingUpgradeHandler>().UpgradeTimer().IsRunning());
+}
+
 // A skip that reaches the end, or comes after it, leaves no upgrade behind in the record.
 TEST_F(StrongholdTest, ASkipPastTheEndLeavesNoEndlessUpgrade) {
     const auto now = static_cast<uint64_t>(TestStartTime);

@@ -115,9 +115,9 @@ void BuildingSkillsPresenter::OnSkillClick(BuildingSkill* skill) {
     _skillDrawer->ShowDrawer();
     _detailsDrawer->HideDrawer();
     _skillDrawer->OnCloseClick().OnClickEvent.UnsubscribeAll();
-    _skillDrawer->UpgradeButton().OnClickEvent.UnsubscribeAll();
+    _skillDrawer->UpgradeButton().OnClicked.UnsubscribeAll();
     _skillDrawer->OnCloseClick().OnClickEvent.Subscribe(*this, &BuildingSkillsPresenter::OnSkillDrawerCloseClick);
-    _skillDrawer->UpgradeButton().OnClickEvent.Subscribe(*this, &BuildingSkillsPresenter::OnSkillUpgradeClick);
+    _skillDrawer->UpgradeButton().OnClicked.Subscribe(*this, &BuildingSkillsPresenter::OnSkillUpgradeClick);
 }
 
 void BuildingSkillsPresenter::OnSkillDrawerCloseClick() {

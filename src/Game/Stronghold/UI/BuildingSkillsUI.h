@@ -3,6 +3,7 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Game/Stronghold/Skills/BuildingSkills.h"
 #include "Game/Stronghold/UI/StrongholdShell.h"
+#include "Game/Toolkit/Buttons/StyledButton.h"
 
 namespace Velkor {
 
@@ -52,7 +53,7 @@ public:
     std::string levelTextFormat = "{0}/{1}";
     Ref<Label> upgradeBenefitNameLabel, upgradeBenefitCurrentLabel, upgradeBenefitNextLabel;
     Ref<SceneObject> upgradeCaretIcon;
-    Ref<CommonButton> upgradeButton;
+    Ref<StyledButton> upgradeButton;
     Ref<SceneObject> maxLevelView;
     Ref<CommonButton> closeButton;
     Ref<ParticleSystem> upgradeVfx;
@@ -63,7 +64,7 @@ public:
     static BuildingSkillBenefitsData Benefits(const BuildingSkill& skill);
     void SetView(const BuildingSkill& skill, int skillPoints);
     void ShowUpgradeEffect();
-    CommonButton& UpgradeButton() const { return *upgradeButton; }
+    StyledButton& UpgradeButton() const { return *upgradeButton; }
     CommonButton& OnCloseClick() const { return *closeButton; }
 
     /// The presenter of the building whose tile opened it last.

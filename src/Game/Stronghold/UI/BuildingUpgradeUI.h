@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Stronghold/UI/StrongholdShell.h"
+#include "Game/Toolkit/Buttons/StyledButton.h"
 
 namespace Velkor {
 
@@ -27,14 +28,15 @@ public:
 /// What the next level costs and brings.
 class BuildingUpgradeDrawer : public BuildingDrawer {
 public:
-    Ref<CommonButton> closeButton, startUpgradeButton;
+    Ref<CommonButton> closeButton;
+    Ref<StyledButton> startUpgradeButton;
     Ref<Label> titleLabel, oldLevelLabel, newLevelLabel;
     std::string levelTextFormat = "LVL {0}";
     Ref<Label> goldCostLabel, timeCostLabel;
     FIELDS_WITH_BASE(BuildingDrawer, closeButton, startUpgradeButton, titleLabel, oldLevelLabel, newLevelLabel,
                      levelTextFormat, goldCostLabel, timeCostLabel)
 
-    const Event<>& OnUpgradeClick() const { return startUpgradeButton->OnClickEvent; }
+    const Event<>& OnUpgradeClick() const { return startUpgradeButton->OnClicked; }
     const Event<>& OnCloseClick() const { return closeButton->OnClickEvent; }
     void SetTitleView(std::string_view buildingName, int level);
     void SetButtonView(int goldCost, uint64_t timeCost, bool canUpgrade);

@@ -1,4 +1,5 @@
 #include "Game/Core/CardSystem/CardIdentifier.h"
+#include "Game/Core/CardSystem/TrapConfig.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/StrongholdDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
@@ -83,6 +84,21 @@ TEST_F(Cards, RemoteEntriesPatchACopyOfTheCard) {
     const TrapConfig& trap = Get<CardConfigRegistry<TrapConfig>>().GetCardConfig("sawblade");
     EXPECT_EQ(trap.unlockStage, 0);
     EXPECT_EQ(trap.GetAttributes(3).blobsPerHour, 150);
+}
+
+// A trap's stronghold attributes grow by a step a level from its base, which is level 1; level 0 is a step below it.
+TEST(TrapCardAttributes, GrowByAStepALevelFromTheBaseAndRoundHalvesToEven) {
+    TrapConfig trap;
+    trap.baseAttributes = {.blobsPerHour = 100, .defensePoints = 40};
+    trap.attributePerLevel = {.blobsPerHour = 25, .defensePoints = 5};
+    for (const auto& [level, blobs, defence] : {std::tuple{1, 100, 40}, std::tuple{3, 150, 50}, {0, 75, 35}}) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(trap.GetAttributes(level).blobsPerHour, blobs);
+        EXPECT_EQ(trap.GetAttributes(level).defensePoints, defence);
+    }
+    const TrapAttributes halved = TrapAttributes{.blobsPerHour = 5, .defensePoints = 3}.Scale(0.5f);
+    EXPECT_EQ(halved.blobsPerHour, 2);
+    EXPECT_EQ(halved.defensePoints, 2);
 }
 
 TEST_F(Cards, UnknownIdsInASaveArePassedOver) {

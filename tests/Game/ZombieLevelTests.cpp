@@ -218,7 +218,13 @@ TEST_F(ZombieLevelTest, StrikesTakeWholePointsAndTheBaseFailsTheStageOnce) {
     Enter(2, 0);
     const auto failed = Record<ZombieStageFailedSignal>();
     int destroyed = 0;
-    InLevel<SignalBus>().Subscribe<BaseDestroyedSignal>(owner, [&] { ++destroyed; });
+    // The stage is lost before the waves, the turrets and the zombies hear that the base fell.
+    std::vector<std::string> heard;
+    Get<SignalBus>().Subscribe<ZombieStageFailedSignal>(owner, [&] { heard.emplace_back("failed"); });
+    InLevel<SignalBus>().Subscribe<BaseDestroyedSignal>(owner, [&] {
+        ++destroyed;
+        heard.emplace_back("destroyed");
+    });
     ASSERT_EQ(Base().MaxHealth(), 5);
     for (const auto& [strike, left] : {std::pair{0.4f, 5}, {2.5f, 3}, {0.5f, 3}}) {
         Base().TakeDamage(strike);
@@ -235,6 +241,7 @@ TEST_F(ZombieLevelTest, StrikesTakeWholePointsAndTheBaseFailsTheStageOnce) {
     ASSERT_EQ(failed->size(), 1u);
     EXPECT_EQ(failed->front().Stage, 2);
     EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(heard, std::vector<std::string>({"failed", "destroyed"}));
     const size_t count = Zombies().size();
     RunFor(3);
     EXPECT_EQ(Zombies().size(), count) << "the waves end with the base";

@@ -1,6 +1,7 @@
 #include "Engine/UI/UI.h"
 #include "Game/Core/Database/ZombieDataProcessor.h"
 #include "Game/Core/Scenes/ISceneLoader.h"
+#include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Gameplay/LevelSystem/LevelView.h"
 #include "Game/Zombie/Level/ZombieLevelServices.h"
 #include "Support/GameTest.h"
@@ -51,6 +52,37 @@ TEST_F(ZombieMeat, AnUpgradeIsOfferedWhileTheMeatPaysForItUpToItsLastLevel) {
         "wait 0.1\nexpect disabled addDamageButton\nexpect disabled addTurretButton\nexpect enabled addFireRateButton");
     EXPECT_EQ(CostShown("addDamageButton"), "MAX");
     EXPECT_EQ(CostShown("addTurretButton"), "MAX");
+}
+
+TEST_F(ZombieMeat, EachUpgradeSpendsItsPriceAndTheTurretAndFireRateTellTheGameTheirNewLevel) {
+    Enter(0);
+    SignalBus& game = Runtime::Get<Scenes>().ProjectRoot()->GetContainer().Resolve<SignalBus>();
+    std::vector<int> turretLevels, speedLevels;
+    game.Subscribe<UpgradeTrapSignal>(owner, [&](const UpgradeTrapSignal& s) { turretLevels.push_back(s.Level); });
+    game.Subscribe<UpgradeSpeedSignal>(owner, [&](const UpgradeSpeedSignal& s) { speedLevels.push_back(s.Level); });
+    AddMeat(10000);
+    const auto spent = [this](auto upgrade) {
+        const double before = Meat();
+        upgrade();
+        return before - Meat();
+    };
+
+    // Levels 1 to 10.
+    const int damageCosts[] = {5, 10, 15, 20, 30, 35, 45, 55, 65, 80};
+    const int fireRateCosts[] = {10, 15, 25, 35, 45, 55, 70, 90, 110, 130};
+    for (int level = 1; level <= 10; ++level) {
+        EXPECT_EQ(spent([&] { Upgrades().UpgradeDamage(); }), damageCosts[level - 1]) << level;
+        if (level < 10)
+            EXPECT_EQ(spent([&] { Upgrades().UpgradeSpeed(); }), fireRateCosts[level - 1]) << level;
+    }
+    EXPECT_EQ(Upgrades().GetSpeedCost().ToDouble(), fireRateCosts[9]);
+    const std::vector<int>& trapCosts = Get<ZombieLevelSettings>().trapCosts;
+    EXPECT_EQ(spent([&] { Upgrades().UpgradeTrap(); }), trapCosts[0]);
+    EXPECT_EQ(spent([&] { Upgrades().UpgradeTrap(); }), trapCosts[1]);
+
+    EXPECT_EQ(turretLevels, std::vector({2, 3}));
+    EXPECT_EQ(speedLevels, std::vector({2, 3, 4, 5, 6, 7, 8, 9, 10})) << "damage tells nobody";
+    EXPECT_EQ(Upgrades().DamageLevel().Value(), 11);
 }
 
 TEST_F(ZombieMeat, FreeMeatIsOneAdsWorthOnceALevel) {

@@ -365,6 +365,33 @@ TEST_F(ZombieLevelTest, ARocketBurstsOnTheFirstZombieAndHurtsAllAroundThenGoesBa
     EXPECT_GE(pool.IdleCount(), 1);
 }
 
+TEST_F(ZombieLevelTest, TurretsFireAtTheirDelayAndTwiceAsOftenUnderFastForward) {
+    struct Case {
+        const char* kind;
+        bool fast;
+        double interval;
+    };
+    // A launcher waits a frame beyond its delay.
+    constexpr double Frame = 1.0 / 60;
+    for (const Case c : {Case{"GunTurret", false, 2.0}, Case{"GunTurret", true, 1.0},
+                         Case{"RocketLauncher", false, 3.3 + Frame}, Case{"RocketLauncher", true, 1.65 + Frame}}) {
+        SCOPED_TRACE(fmt::format("{} {}", c.kind, c.fast));
+        SetTurrets({c.kind});
+        Enter();
+        if (c.fast)
+            FastForward();
+        EnemyTrackingTrap& turret = Turret(0);
+        Place({-1.5f, 0, 5}, "Test/Still");
+        std::vector<double> shots;
+        for (double last = turret.LastShootTime; Time::Now() < 12 && shots.size() < 4; Runtime::Current().Step())
+            if (turret.LastShootTime != last)
+                shots.push_back(last = turret.LastShootTime);
+        ASSERT_GE(shots.size(), 3u);
+        for (size_t i = 1; i < shots.size(); ++i)
+            EXPECT_NEAR(shots[i] - shots[i - 1], c.interval, Frame + 1e-6) << i;
+    }
+}
+
 TEST_F(ZombieLevelTest, KillsPayMeatAndProgressAndAtMostFortyTextsFloat) {
     Enter();
     auto& session = InLevel<ISessionDatabase>();

@@ -1,4 +1,5 @@
 #include "Engine/UI/UI.h"
+#include "Game/Core/CardSystem/AbilityConfig.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/SeasonDataProcessor.h"
@@ -227,6 +228,18 @@ TEST_F(SeasonMissions, TheEventThatCompletesAMissionSavesItsStatusWithItsCount) 
     Drive(R"(expect save Season.json missionProgressIntMap.ProgressMap.daily_1 = 2
              expect save Season.json dailyMissions.missions.0.status = 1
              expect save Season.json dailyMissions.missions.1.status = 1)");
+}
+
+TEST_F(SeasonMissions, AKillMissionSavesTheRecordEveryFiveSecondsWithWhatOthersCountedWithoutAKill) {
+    // A cast is counted but not saved; the kill mission's timer writes it, though nothing was killed.
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save Season.json {"noticedSeasonId": "season_1", "dailyMissions": {"missions": [{"id": "daily_1", "type": 2, "tokenReward": 2, "numberParam": 5000}, {"id": "daily_2", "type": 3, "tokenReward": 3, "numberParam": 5, "stringParam": "air_strike"}], "endTime": 1950000000}, "weeklyMissions": {"missions": [], "endTime": 1950000000}, "seasonalMissions": {"missions": [], "endTime": 1950000000}, "missionProgressIntMap": {"ProgressMap": {"daily_1": 0, "daily_2": 0}}}
+             wait 1)");
+    AbilityConfig cast;
+    cast.id = "air_strike";
+    Get<SignalBus>().Fire(AbilityActivatedSignal{&cast});
+    Drive("expect save Season.json missionProgressIntMap.ProgressMap.daily_2 = 0");
+    Drive("wait 5\nexpect save Season.json missionProgressIntMap.ProgressMap.daily_2 = 1");
 }
 
 TEST_F(SeasonMissions, ACardMissionCountsItsOwnCardUpToItsTarget) {

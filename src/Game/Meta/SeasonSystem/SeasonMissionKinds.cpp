@@ -208,24 +208,17 @@ class KillEnemyMission : public CountMission {
 
     void Listen() override {
         _deaths.OnEnemyKilled.Subscribe(_running, [this] { Killed(); });
-        _signalBus.Subscribe<SceneChangeSignal>(_running, [this] { Save(); });
-        Every(_running, 5, [this] { Save(); });
+        // Also whatever other missions have counted and not yet saved, such as casts.
+        _signalBus.Subscribe<SceneChangeSignal>(_running, [this] { _season.Process(); });
+        Every(_running, 5, [this] { _season.Process(); });
     }
 
     void Killed() {
         Store(ClampTo<int>(static_cast<double>(_count) + 1));
-        _isUnsaved = true;
         ShowProgress();
     }
 
-    /// Only when there are kills to write.
-    void Save() {
-        if (std::exchange(_isUnsaved, false))
-            _season.Process();
-    }
-
     EnemyDeathListener& _deaths = Inject();
-    bool _isUnsaved = false;
 };
 
 class CastAbilityMission : public CountMission {

@@ -7,6 +7,7 @@
 #include "Game/Stronghold/Actions/BuildingAction.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 #include "Game/Stronghold/Skills/BuildingSkills.h"
+#include "Game/Stronghold/StrongholdBuildings.h"
 #include "Game/Stronghold/TownHall/TownHall.h"
 #include "Game/Stronghold/Tutorial/StrongholdTutorial.h"
 #include "Game/Stronghold/UI/BuildingChips.h"
@@ -146,6 +147,16 @@ TEST_F(StrongholdTest, TheStartTakesTapsFromExactlyItsCost) {
     Drive("tap startButton\nwait 0.1");
     EXPECT_EQ(player.Data().goldAmount, LargeNumber(0));
     EXPECT_TRUE(TownHall().Resolve<IBuildingUpgradeHandler>().UpgradeTimer().IsRunning());
+}
+
+// The rest of the scene finds each building through the facade of its own kind.
+TEST_F(StrongholdTest, TheSceneSeesEachBuildingThroughItsOwnFacade) {
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");
+    const StrongholdBuildings& buildings = Get<StrongholdBuildings>();
+    EXPECT_NE(dynamic_cast<TownHallBuilding*>(buildings.Find(BuildingType::TownHall)), nullptr);
+    EXPECT_NE(dynamic_cast<BankBuilding*>(buildings.Find(BuildingType::CentralBank)), nullptr);
+    EXPECT_NE(dynamic_cast<AbilityLabBuilding*>(buildings.Find(BuildingType::AbilityLab)), nullptr);
+    EXPECT_NE(dynamic_cast<TradeWagonBuilding*>(buildings.Find(BuildingType::TradeWagon)), nullptr);
 }
 
 // A skip that reaches the end, or comes after it, leaves no upgrade behind in the record.

@@ -79,4 +79,8 @@ private:
     BankAction& _action = Inject();
 };
 
+/// The ability lab and the trade wagon tell no more than any building.
+class AbilityLabBuilding : public BuildingFacade {};
+class TradeWagonBuilding : public BuildingFacade {};
+
 } // namespace Velkor

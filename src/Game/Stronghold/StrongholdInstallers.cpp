@@ -170,7 +170,8 @@ protected:
             .As<IBuildingSettings>();
     }
     virtual void InstallMore(Container&) {}
-    virtual void BindFacade(Container& container) { container.Bind<BuildingFacade>().As<IBuilding>().Eager(); }
+    /// The building's own facade, under `BuildingFacade` and `IBuilding`.
+    virtual void BindFacade(Container& container) = 0;
 
 private:
     /// Tells the scene of the building once its container stands.
@@ -301,6 +302,9 @@ public:
 private:
     std::string BuildingId() const override { return BuildingIdentifiers::AbilityLabBuilding; }
     BuildingType Type() const override { return BuildingType::AbilityLab; }
+    void BindFacade(Container& container) override {
+        container.Bind<AbilityLabBuilding>().As<BuildingFacade>().As<IBuilding>().Eager();
+    }
     void InstallMore(Container& container) override {
         BindActionSettings(container, &BuildingActionConfig::abilityLabActionSettings);
         SkilledBuildingInstaller::InstallMore(container);
@@ -317,6 +321,9 @@ public:
 private:
     std::string BuildingId() const override { return BuildingIdentifiers::TradeWagonBuilding; }
     BuildingType Type() const override { return BuildingType::TradeWagon; }
+    void BindFacade(Container& container) override {
+        container.Bind<TradeWagonBuilding>().As<BuildingFacade>().As<IBuilding>().Eager();
+    }
     void InstallMore(Container& container) override {
         BindActionSettings(container, &BuildingActionConfig::tradeWagonActionSettings);
         TradeActionInstaller::Install(container, BuildingId(), actionContainer, tradeSelectDrawer);

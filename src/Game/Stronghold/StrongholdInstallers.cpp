@@ -57,6 +57,7 @@ public:
         container.Bind<StrongholdBackgroundMusicPlayer>().With(music);
         container.Bind<StrongholdWeatherSpawner>().With(weather, Ref<SceneObject>(Object()));
         container.Bind<Stronghold::EnemySpawner>().As<IStrongholdEnemySpawner>().With(attackers);
+        container.Bind<BaseAttackerEnemy::Factory>();
         container.Bind<EnemyDeathSoundPlayer>();
     }
 };

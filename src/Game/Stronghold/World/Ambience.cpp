@@ -68,7 +68,7 @@ void Stronghold::EnemySpawner::Tick() {
     _count -= 1;
     const Template& attacker = Random::Pick(_settings.enemyTemplates);
     const float x = Random::Range(_settings.spawnXPosRange.x, _settings.spawnXPosRange.y);
-    Instantiate(attacker, {.position = _settings.enemySpawnPosition + Vec3(x, 0, 0)});
+    _factory.Create(attacker, _settings.enemySpawnPosition + Vec3(x, 0, 0));
 }
 
 void StrongholdWeatherSpawner::Initialize() {

@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Scene/Instantiate.h"
 #include "Game/Stronghold/World/StrongholdCamera.h"
 
 namespace Velkor {
@@ -30,6 +31,17 @@ private:
 /// A small attacker that walks north until the trap's blades catch it.
 class BaseAttackerEnemy : public Component {
 public:
+    /// Makes an attacker from its template, injected from the scene's container.
+    class Factory {
+    public:
+        BaseAttackerEnemy& Create(const Template& attacker, Vec3 position) const {
+            return Instantiate<BaseAttackerEnemy>(attacker, {.position = position, .container = &_container});
+        }
+
+    private:
+        Container& _container = Inject();
+    };
+
     struct Settings {
         float moveSpeed = 1;
         Template deathParticle;
@@ -75,6 +87,7 @@ private:
 
     const Settings& _settings = Inject();
     StrongholdBuildings& _buildings = Inject();
+    const BaseAttackerEnemy::Factory& _factory = Inject();
     float _count = 0;
     std::optional<float> _rate;
     bool _isStopped = false;

@@ -381,6 +381,30 @@ TEST_F(StrongholdTest, TheSkillDrawerStacksItsTextsWithoutOverlap) {
     }
 }
 
+// The upgrade's glow rises from nothing to its full sweep and sinks from the full sweep to nothing, each in 0.5 s with
+// an InExpo ease; a new fade takes over from the one before.
+TEST_F(StrongholdTest, TheUpgradeGlowFadesBetweenNothingAndItsFullSweep) {
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");
+    BuildingView& view = *TownHall().Resolve<IBuildingViewHandler>().ViewInstance();
+    ASSERT_TRUE(view.upgradeOverlayFx);
+    const Model& glow = *view.upgradeOverlayFx->overlayFx->targetRenderer;
+    const float full = glow.CurrentMaterial().appearance.gradientScale;
+    ASSERT_GT(full, 0);
+    const auto shown = [&] { return glow.GetFloat("_Gradient_Scale") / full; };
+
+    view.PlayUpgradeVfx();
+    Drive("wait 0.25");
+    EXPECT_LT(shown(), 0.1f);
+    view.StopUpgradeVfx();
+    Drive("wait 0.1");
+    EXPECT_GT(shown(), 0.9f);
+    Drive("wait 0.5");
+    EXPECT_EQ(shown(), 0);
+    view.PlayUpgradeVfx();
+    Drive("wait 0.6");
+    EXPECT_FLOAT_EQ(shown(), 1);
+}
+
 // A prop shakes when it is pressed and released on; a finger that slides off it onto the island shakes nothing.
 TEST_F(StrongholdTest, APropShakesOnlyWhenReleasedOnIt) {
     Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");

@@ -49,12 +49,12 @@ void OverlayFX::HandleCreated() {
     }
 }
 
-void OverlayFX::Fade(float to, float seconds) {
-    Tween::Value(*this, _shown, to, seconds, [this](float share) { Show(share); }, Ease::InExpo);
+void OverlayFX::Fade(float from, float to, float seconds) {
+    _fade.Stop();
+    _fade = Tween::Value(*this, from, to, seconds, [this](float share) { Show(share); }, Ease::InExpo);
 }
 
 void OverlayFX::Show(float share) {
-    _shown = share;
     targetRenderer->SetFloat("_Gradient_Scale", _fullScale * share);
     targetRenderer->SetFloat("_Gradient_Offset", _fullOffset * share);
 }

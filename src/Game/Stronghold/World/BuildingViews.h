@@ -24,16 +24,19 @@ public:
     float particleSizeMultiplier = 0.15f;
     FIELDS(targetRenderer, particleSystems, particleSizeMultiplier)
 
-    void FadeIn(float seconds) { Fade(1, seconds); }
-    void FadeOut(float seconds) { Fade(0, seconds); }
+    /// From nothing up to the full glow.
+    void FadeIn(float seconds) { Fade(0, 1, seconds); }
+    /// From the full glow down to nothing.
+    void FadeOut(float seconds) { Fade(1, 0, seconds); }
 
 private:
     void HandleCreated() override;
-    void Fade(float to, float seconds);
+    void Fade(float from, float to, float seconds);
     void Show(float share);
 
     float _fullScale = 0, _fullOffset = 0;
-    float _shown = 0;
+    /// The last fade, which a new one stops so that the two never set the glow in turn.
+    Tween _fade;
 };
 
 /// A glow over a building, with its particles.

@@ -405,6 +405,29 @@ TEST_F(StrongholdTest, TheUpgradeGlowFadesBetweenNothingAndItsFullSweep) {
     EXPECT_FLOAT_EQ(shown(), 1);
 }
 
+// The weather moves on every two hours since the first visit, through the leaves, the glints and the fireflies (told
+// apart by their rates); a first visit, or a start in the future, shows the first.
+TEST_F(StrongholdTest, TheWeatherMovesOnEveryTwoHoursSinceTheFirstVisit) {
+    const auto now = static_cast<int64_t>(TestStartTime);
+    for (const auto& [start, rate] :
+         {std::pair{int64_t{0}, 3.0f}, std::pair{now - 2 * 3600, 30.0f}, std::pair{now - 5 * 3600, 8.0f},
+          std::pair{now - 6 * 3600, 3.0f}, std::pair{now + 3600, 3.0f}}) {
+        SCOPED_TRACE(start);
+        Drive("quit");
+        Enter(fmt::format(
+            R"({{"weatherStartTime": {}, "BuildingDataMap": {{"Building_TownHall": {{"isNotBuilt": false}}}}}})",
+            start));
+        const std::vector<ParticleSystem*> weather =
+            Runtime::Get<Scenes>().SceneRoot()->Find("weather")->GetComponentsInChildren<ParticleSystem>();
+        ASSERT_EQ(weather.size(), 1u);
+        EXPECT_EQ(weather[0]->settings.rate, rate);
+        if (start == 0)
+            EXPECT_GE(Saved().weatherStartTime, static_cast<uint64_t>(now));
+        else
+            EXPECT_EQ(Saved().weatherStartTime, static_cast<uint64_t>(start));
+    }
+}
+
 // A prop shakes when it is pressed and released on; a finger that slides off it onto the island shakes nothing.
 TEST_F(StrongholdTest, APropShakesOnlyWhenReleasedOnIt) {
     Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");

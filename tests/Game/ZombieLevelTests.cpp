@@ -214,6 +214,23 @@ TEST_F(ZombieLevelTest, ZombiesComeByTierOnceTheWavesStartAndStopAtTheTarget) {
     EXPECT_LT(spawner.TotalSpawnedReward(), 61);
 }
 
+TEST_F(ZombieLevelTest, TheFirstKindsOpeningZombieWaitsForMoreThanOneOnceTheWaveNearsItsTarget) {
+    // No threat, so nothing gathers and tier 0 keeps its opening count of exactly 1. The giant's reward of 50 counts
+    // as the highest although the cap keeps it out, so at a target of 50 the final phase has begun from the start.
+    for (const auto& [target, comes] : {std::pair{50, 0u}, {51, 1u}}) {
+        SCOPED_TRACE(target);
+        SetArea(1, fmt::format(R"("targetMoney": {}, "baseThreatLevel": 0, "highestThreatLevel": 0.8, )"
+                               R"("threatIncreaseRate": 0)",
+                               target));
+        SetTurrets({});
+        Enter();
+        StartWaves();
+        RunFor(2);
+        EXPECT_EQ(Zombies().size(), comes);
+        EXPECT_EQ(InLevel<ZombieOutbreak::EnemySpawner>().Tiers()[0].Count, 1.0f - static_cast<float>(comes));
+    }
+}
+
 TEST_F(ZombieLevelTest, StrikesTakeWholePointsAndTheBaseFailsTheStageOnce) {
     Enter(2, 0);
     const auto failed = Record<ZombieStageFailedSignal>();

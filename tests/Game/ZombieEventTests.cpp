@@ -246,6 +246,20 @@ TEST_F(ZombieEvent, TheClaimPopupWritesEveryDigitOfItsReward) {
              expect text "1,200")");
 }
 
+// A saved level may be any int: at the largest the page names the next one and nothing more is sold.
+TEST_F(ZombieEvent, ABaseAtTheLargestLevelIsShownAndKeptThere) {
+    Launch(5, R"({"eventId": "run_7", "baseHealthLevel": 2147483647})");
+    ClockAt(Start + 100);
+    Get<PlayerDataProcessor>().AddGold(150);
+    EXPECT_FALSE(Event().TryUpgradeBase());
+    EXPECT_EQ(Record().baseHealthLevel, std::numeric_limits<int>::max());
+    EXPECT_EQ(Get<PlayerDataProcessor>().Gold().Value(), LargeNumber(150));
+    Drive(std::string(ToThePage) + R"(
+             until control zombiePlayButton 5
+             expect text "Base Lv.2147483648"
+             expect save ZombieOutbreak.json baseHealthLevel = 2147483647)");
+}
+
 TEST_F(ZombieEvent, ThePageCountsDownToTheEndInItsTwoLargestUnits) {
     Launch(5, R"({"eventId": "run_7"})");
     const uint64_t end = Start + 3 * Day;

@@ -105,6 +105,11 @@ TEST_F(ZombiePopups, TheBaseIsSoldWithGoldUpToItsLastLevel) {
         EXPECT_EQ(Text("participantPopup/meatLabel"), std::to_string(base.level * 3));
         EXPECT_EQ(Find<CommonButton>("participantPopup/upgradeButton").Clickable(), base.clickable);
     }
+    // A saved level may be the largest int.
+    Record().baseHealthLevel = std::numeric_limits<int>::max();
+    ShowPopup<ZombieEventParticipantPopup>("participantPopup");
+    EXPECT_EQ(Text("participantPopup/levelLabel"), "Base Lv.2147483648");
+    EXPECT_EQ(Text("participantPopup/upgradeCostLabel"), "MAX");
 
     Record().baseHealthLevel = 5;
     Get<PlayerDataProcessor>().AddGold(60 - Get<PlayerDataProcessor>().Gold().Value());

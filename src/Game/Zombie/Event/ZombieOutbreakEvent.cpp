@@ -79,7 +79,8 @@ Task ZombieOutbreakEvent::LoadLevel() {
 bool ZombieOutbreakEvent::TryUpgradeBase() {
     int& level = _zombieDataProcessor.Data().baseHealthLevel;
     const LargeNumber cost = IdleUtils::ZombieEvent::GetBaseUpgradeCost(level);
-    if (_playerDataProcessor.Gold().Value() < cost)
+    // A saved level may be the largest int, past which there is no level to buy.
+    if (_playerDataProcessor.Gold().Value() < cost || level == std::numeric_limits<int>::max())
         return false;
 
     ++level;

@@ -92,7 +92,7 @@ void ZombieEventParticipantPopup::UpdateStatsView() {
     const int health = IdleUtils::ZombieEvent::GetBaseHealth(level);
     const LargeNumber cost = IdleUtils::ZombieEvent::GetBaseUpgradeCost(level);
     settings.healthLabel->SetText(fmt::format("{0}/{1}", health, health));
-    settings.levelLabel->SetText(FormatText(settings.levelTextFormat, level + 1));
+    settings.levelLabel->SetText(FormatText(settings.levelTextFormat, int64_t{level} + 1));
     settings.meatLabel->SetText(std::to_string(IdleUtils::ZombieEvent::GetStartingMeat(level)));
     if (level > MaxUpgradeLevel) {
         settings.upgradeButton->SetClickable(false);

@@ -91,7 +91,8 @@ void ZombieEventBaseView::SetBaseView(int meats) {
 }
 
 void ZombieEventBaseView::SetHealthView(int baseLevel, int baseHealth, const LargeNumber& upgradeCost) {
-    settings.baseLevelLabel->SetText(FormatText(settings.baseLevelTextFormat, baseLevel + 1));
+    // In 64 bits: a saved level may be the largest int.
+    settings.baseLevelLabel->SetText(FormatText(settings.baseLevelTextFormat, int64_t{baseLevel} + 1));
     settings.baseHealthLabel->SetText(fmt::format("{0}/{1}", baseHealth, baseHealth));
     settings.upgradeCostLabel->SetText(LargeNumberExtensions::ToFormattedNumberString(upgradeCost));
 }

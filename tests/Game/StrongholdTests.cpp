@@ -1,6 +1,7 @@
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/StrongholdDataProcessor.h"
 #include "Game/Core/RemoteConfig/IRemoteConfig.h"
+#include "Game/Core/Stronghold/BuildingActionConfig.h"
 #include "Game/Core/Stronghold/BuildingSettingsSource.h"
 #include "Game/Core/Stronghold/BuildingType.h"
 #include "Game/Meta/Stronghold/StrongholdServices.h"
@@ -73,6 +74,44 @@ TEST_F(StrongholdConfigTest, AMalformedRemoteRecordIsSaidSoAndGivesWayToTheBundl
     EXPECT_TRUE(said("Failed to parse remote building action config. Falling back to bundled default config. "));
     EXPECT_TRUE(said("Invalid remote building action config for CentralBankActionSettings. Falling back to bundled "
                      "default config."));
+}
+
+// A negative cost would pay the player, and a negative reward take from them: such a record is malformed.
+TEST_F(StrongholdConfigTest, ANegativeActionValueIsMalformedAndGivesWayToTheBundledRecord) {
+    for (const char* wrong : {R"("central_bank": {"action_params": [{"bricks": -40}]})",
+                              R"("central_bank": {"action_params": [{"bricks": 1}, {"xp": -20}]})",
+                              R"("central_bank": {"action_params": [{"duration": -1}]})",
+                              R"("central_bank": {"action_params": [{"gold": -60}]})",
+                              R"("trade_wagon": {"action_params": [{"max_cards": -8}]})",
+                              R"("ability_lab": {"action_params": [{"cards": -6}]})",
+                              R"("ability_lab": {"epic_chance": -0.2, "action_params": [{"cards": 6}]})"}) {
+        SCOPED_TRACE(wrong);
+        const auto record = ParseJson<BuildingActionConfig>(fmt::format("{{{}}}", wrong), "test");
+        EXPECT_THROW(record.Check(), DataError);
+    }
+    ParseJson<BuildingActionConfig>(R"({"central_bank": {"action_params": [{"bricks": 0, "xp": 0, "duration": 0}]}})",
+                                    "test")
+        .Check();
+
+    Drive(
+        R"(config building_action_config {"central_bank": {"action_params": [{"bricks": -40, "xp": 20, "duration": 1800, "gold": 60}]}, "trade_wagon": {"action_params": [{"bricks": 1, "xp": 1, "duration": 1, "max_cards": 3}]}})");
+    Open("");
+    const IRemoteConfig& remote = Get<IRemoteConfig>();
+    const std::optional<CentralBankActionSettings> tax =
+        BuildingActionConfigSource::FetchActionConfig(remote, &BuildingActionConfig::centralBankActionSettings);
+    ASSERT_TRUE(tax);
+    EXPECT_EQ(tax->GetActionParams(1).BrickCost, 40);
+    // The whole record is refused, as one that cannot be parsed.
+    EXPECT_EQ(BuildingActionConfigSource::FetchActionConfig(remote, &BuildingActionConfig::tradeWagonActionSettings)
+                  ->GetActionParams(1)
+                  .MaxCards,
+              8);
+    EXPECT_TRUE(std::ranges::any_of(driver.Game().Lines(), [](const LogLine& line) {
+        return line.level == LogLevel::Warning &&
+               line.text.starts_with(
+                   "Failed to parse remote building action config. Falling back to bundled default config. ") &&
+               line.text.find("must be 0 or more") != std::string::npos;
+    }));
 }
 
 TEST_F(StrongholdConfigTest, LookupsByLevelRepeatTheEndsOfATable) {

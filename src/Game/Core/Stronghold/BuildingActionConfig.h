@@ -108,6 +108,9 @@ struct BuildingActionConfig {
     std::optional<AbilityLabActionSettings> abilityLabActionSettings;
     std::optional<TradeWagonActionSettings> tradeWagonActionSettings;
 
+    /// A cost, a reward, a duration or a chance below 0 makes the record malformed: a negative cost would pay.
+    void Check() const;
+
     void Describe(auto& fields) {
         fields.Add("central_bank", centralBankActionSettings);
         fields.Add("ability_lab", abilityLabActionSettings);

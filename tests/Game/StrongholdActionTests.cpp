@@ -102,6 +102,15 @@ TEST_F(StrongholdActionTest, ASecondSubmitWhileTheDrawerLeavesTakesNothing) {
     EXPECT_EQ(Get<PlayerDataProcessor>().Data().bricksAmount, 250);
 }
 
+// The double of a cap as large as an int is beyond one: the picked card keeps its whole count, all of which goes.
+TEST_F(StrongholdActionTest, ACapAsLargeAsAnIntLeavesThePickedCountWhole) {
+    Drive(
+        R"(config building_action_config {"trade_wagon": {"action_params": [{"bricks": 50, "xp": 20, "duration": 2400, "max_cards": 2147483647}]}})");
+    Enter(R"({"Cards": {"arrow_rain": {"id": "arrow_rain", "owned": 30}}, "equippedAbility": "arrow_rain"})", AllBuilt);
+    Drive("tap 0.8 0.6\nuntil control startActionButton 2\ntap startActionButton\nuntil control submitTradeButton 2\n"
+          "tap \"Arrow Rain x30\"\nwait 0.2\nexpect control \"Arrow Rain x30\"\nexpect control \"Fast Tube x15\"");
+}
+
 // Two cards share the copies, the first a quarter to three quarters of them; one card gets them all.
 TEST_F(StrongholdActionTest, TheLabSplitsItsCopiesBetweenAtMostTwoOwnedAbilities) {
     Enter(

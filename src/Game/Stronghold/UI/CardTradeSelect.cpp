@@ -141,7 +141,8 @@ void CardTradeSelectPresenter::OnCardSelected(const std::string& cardId) {
             offered.push_back({config, received});
     _drawer->ResetOwnedCardsView();
     _drawer->SetCardOptionsView(offered);
-    if (const int owned = Owned(cardId); 2 * _action.MaxCards() < owned)
+    // In 64 bits, since the remote cap may be as large as an int; below the count the double of it fits one.
+    if (const int owned = Owned(cardId); 2 * int64_t{_action.MaxCards()} < owned)
         _drawer->UpdateSelectedCardAmount(cardId, 2 * _action.MaxCards(), owned);
 }
 

@@ -153,6 +153,19 @@ TEST_F(StrongholdActionTest, NoActionStartsWhileItsBuildingUpgrades) {
     EXPECT_FALSE(Get<StrongholdDataProcessor>().Data().GetActionData(BuildingIdentifiers::BankBuilding).isOngoing);
 }
 
+// A site's drawer opens as a building's does, but its action does not start: at a bank waiting to be built, and at a
+// trade wagon whose stage is not reached.
+TEST_F(StrongholdActionTest, NoActionStartsAtABuildingThatDoesNotStand) {
+    Enter("{}", R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");
+    for (BuildingAction* action : {static_cast<BuildingAction*>(&Building("bank").Resolve<BankAction>()),
+                                   static_cast<BuildingAction*>(&Building("tradeWagon").Resolve<TradeAction>())}) {
+        action->StartAction();
+        EXPECT_EQ(action->ActionState().Value(), BuildingActionState::NotStarted);
+    }
+    EXPECT_EQ(Get<PlayerDataProcessor>().Data().bricksAmount, 300);
+    EXPECT_FALSE(Get<StrongholdDataProcessor>().Data().GetActionData(BuildingIdentifiers::BankBuilding).isOngoing);
+}
+
 // The one skill drawer answers the building whose tile was tapped last.
 TEST_F(StrongholdActionTest, TheSharedSkillDrawerUpgradesTheLastTappedBuilding) {
     Enter(

@@ -46,7 +46,8 @@ void BuildingAction::RestoreState() {
 }
 
 void BuildingAction::StartAction() {
-    if (_isPrevented.Value() || _state.Value() != BuildingActionState::NotStarted)
+    // A site's drawer can be opened too, but nothing is done at a building that does not stand.
+    if (_isPrevented.Value() || _state.Value() != BuildingActionState::NotStarted || !_access.IsBuildingUnlocked())
         return;
     _state.Set(BuildingActionState::Ongoing);
     _data.isOngoing = true;

@@ -13,6 +13,7 @@
 namespace Velkor {
 
 class BricksCurrency;
+class IBuildingAccessHandler;
 class IBuildingEvents;
 class IBuildingProperties;
 class IBuildingUpgradeHandler;
@@ -85,6 +86,7 @@ protected:
     BricksCurrency& _bricks = Inject();
     IBuildingEvents& _events = Inject();
     IBuildingProperties& _properties = Inject();
+    const IBuildingAccessHandler& _access = Inject();
     const StrongholdSettings& _strongholdSettings = Inject();
     const BuildingDefinition& _definition = Inject();
     RewardedAdsController& _ads = Inject();

@@ -1,5 +1,6 @@
 #include "Game/Stronghold/UI/BuildingUpgradeUI.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Engine/Engine.h"
 #include "Game/Core/Currencies/Currencies.h"
 #include "Game/Core/Extensions/NumberExtensions.h"
@@ -26,7 +27,7 @@ void BuildingUpgradeContainer::ToggleUpgradingView(bool value) {
 void BuildingUpgradeDrawer::SetTitleView(std::string_view buildingName, int level) {
     titleLabel->SetText(buildingName);
     oldLevelLabel->SetText(FormatText(levelTextFormat, level));
-    newLevelLabel->SetText(std::to_string(level + 1));
+    newLevelLabel->SetText(std::to_string(int64_t{level} + 1));
 }
 
 void BuildingUpgradeDrawer::SetButtonView(int goldCost, uint64_t timeCost, bool canUpgrade) {
@@ -95,7 +96,7 @@ void TownHallUpgradeBenefitsView::UpdateView() {
     if (level == 0)
         return;
     const TownHallBenefits& now = _settings->GetBenefits(level);
-    const TownHallBenefits& next = _settings->GetBenefits(level + 1);
+    const TownHallBenefits& next = _settings->GetBenefits(SaturatingSum(level, 1));
     blobCapOldLabel->SetText(ToFormattedNumberString2(now.blobsCap));
     blobCapNewLabel->SetText(ToFormattedNumberString2(next.blobsCap));
     dpOldLabel->SetText(ToFormattedNumberString2(now.dp));
@@ -107,7 +108,7 @@ void BankUpgradeBenefitsView::UpdateView() {
     if (level == 0)
         return;
     taxIncomeOldLabel->SetText(std::to_string(_action->GetActionParams(level).TaxIncome));
-    taxIncomeNewLabel->SetText(std::to_string(_action->GetActionParams(level + 1).TaxIncome));
+    taxIncomeNewLabel->SetText(std::to_string(_action->GetActionParams(SaturatingSum(level, 1)).TaxIncome));
     skillPointsLabel->SetText(FormatText("+{0}", _settings->GetSkillPointsReward(level)));
 }
 
@@ -116,7 +117,7 @@ void AbilityLabUpgradeBenefitsView::UpdateView() {
     if (level == 0)
         return;
     cardsOldLabel->SetText(std::to_string(_action->GetActionParams(level).CardCount));
-    cardsNewLabel->SetText(std::to_string(_action->GetActionParams(level + 1).CardCount));
+    cardsNewLabel->SetText(std::to_string(_action->GetActionParams(SaturatingSum(level, 1)).CardCount));
     skillPointsLabel->SetText(FormatText("+{0}", _settings->GetSkillPointsReward(level)));
 }
 
@@ -125,7 +126,7 @@ void TradeWagonUpgradeBenefitsView::UpdateView() {
     if (level == 0)
         return;
     cardsOldLabel->SetText(std::to_string(_action->GetActionParams(level).MaxCards));
-    cardsNewLabel->SetText(std::to_string(_action->GetActionParams(level + 1).MaxCards));
+    cardsNewLabel->SetText(std::to_string(_action->GetActionParams(SaturatingSum(level, 1)).MaxCards));
 }
 
 } // namespace Velkor

@@ -350,6 +350,19 @@ TEST_F(StorePopup, ItWaitsUnderProcessingAndThanksForWhatCame) {
     EXPECT_EQ(Find<TimedProductItemView>("doubleEarningsItemView").qtyLabel->Text(), "2h");
 }
 
+TEST_F(StorePopup, GoldGrowsWithTheStageOnTheButtonAndInTheThanks) {
+    Drive(R"(save Level.json {"currentLevel": 16}
+             set purchase ok)");
+    OpenPopup();
+    Drive(R"(expect text "400"
+             expect not text "200"
+             tap popupGold1
+             until control thanksContinue
+             expect text "400"
+             expect save Player.json goldAmount = 400)");
+    EXPECT_EQ(Find<ProductItemView>("goldView").qtyLabel->Text(), "400");
+}
+
 TEST_F(StorePopup, AwayFromHomeTheThanksStayOutOfSightAfterContinue) {
     Drive("set purchase ok");
     Open(R"(<CurrencyParticlesInstaller goldParticleAttraction="gold" skipAdsParticleAttraction="tickets"

@@ -86,6 +86,10 @@ void ProductView::OnProductPurchased(const std::string&) {
     RemoveIfBought();
 }
 
+const ProductData& ProductView::Data() const {
+    return _product ? _product->ProductData() : *_productData;
+}
+
 bool ProductView::RemoveIfBought() {
     if (!Data().IsSinglePurchase || !_purchasing->IsProductPurchased(ProductID()))
         return false;
@@ -173,7 +177,11 @@ void PurchaseSuccessView::Present(const std::string& productId) {
     if (productId == InAppProducts::VipLifetime || productId == InAppProducts::VipWeekly)
         return;
     Object().SetActive(true);
-    Fill(*_catalogue->GetProduct(productId));
+    // What was paid: a product works its gold out by the stage, and a flash deal, in no list, stands in the catalogue.
+    if (const IPurchasable* product = _products->GetPurchasable(productId))
+        Fill(product->ProductData());
+    else
+        Fill(*_catalogue->GetProduct(productId));
     CanvasGroupExtensions::Show(components.canvasGroup);
     Object().SetAsLastSibling();
     _audioService->Play(GameAudio::UI::PurchaseSuccess2);

@@ -59,7 +59,8 @@ protected:
     bool RemoveIfBought();
     void SetCostText(const std::string& text);
 
-    const ProductData& Data() const { return *_productData; }
+    /// The product's own contents once it is known, as the home store shows them: gold grows with the stage there.
+    const ProductData& Data() const;
 
 private:
     Injected<SignalBus> _signalBus{this};
@@ -168,6 +169,7 @@ private:
     Injected<BlobCurrencyParticle> _blobParticle{this};
     Injected<GoldCurrencyParticle> _goldParticle{this};
     Injected<SkipAdsCurrencyParticle> _skipAdsParticle{this};
+    Injected<PurchasableController> _products{this};
     ProductData _data;
     float _ribbonWidth = -1;
 };

@@ -76,6 +76,41 @@ TEST_F(FlashDealTest, TheAmountOfADealHasItsIconBesideIt) {
     EXPECT_GT(icon.max.y, label.min.y);
 }
 
+// The epic button and popup are for a deal of epic packs and no common ones; the label counts the first kind held.
+TEST_F(FlashDealTest, APackDealTakesTheEpicLookOnlyForEpicPacksWithoutCommonOnes) {
+    struct Case {
+        const char* contents;
+        const char* icon;
+        const char* quantity;
+    };
+    for (const Case& deal : {Case{R"({"legendary_packs": 3})", "Icons/PackCommon", "3"},
+                             Case{R"({"epic_packs": 2, "legendary_packs": 5})", "Icons/PackEpic", "2"},
+                             Case{R"({"common_packs": 4, "epic_packs": 2})", "Icons/PackCommon", "4"}}) {
+        SCOPED_TRACE(deal.contents);
+        Drive(fmt::format(R"(quit
+            save Level.json {{"currentLevel": 12}}
+            save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}}
+            save Season.json {{"noticedSeasonId": "season_1"}}
+            save FortuneWheel.json {{"nextSpinTime": 4102444800}}
+            save Misc.json {{"isFreshStartSeen": true}}
+            save FlashDeals.json {{}}
+            config flash_deals {{"refresh_hours": 1, "deal_sets": [{{"deals": ["vk_flashdeals_packs_1"]}}, {{"segment": "newcomer", "deals": ["vk_flashdeals_packs_1"]}}, {{"segment": "regular", "deals": ["vk_flashdeals_packs_1"]}}], "offers": {{"vk_flashdeals_packs_1": {}}}}}
+            until scene Home
+            until text "PACK DEAL")",
+                          deal.contents));
+        const SceneObject& tile = *Runtime::Get<Scenes>().SceneRoot()->Find("packQuantityLabel")->Parent()->Parent();
+        EXPECT_EQ(tile.Find("packQuantityLabel")->Require<Label>().Text(), deal.quantity);
+        const auto uses = [&](const SceneObject& root) {
+            for (const Image* image : root.GetComponentsInChildren<Image>())
+                if (image->GetSprite().Name() == deal.icon)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(uses(tile));
+        EXPECT_TRUE(uses(*Runtime::Get<Scenes>().SceneRoot()->Find("flashDealButton")));
+    }
+}
+
 TEST_F(FlashDealTest, TheCardBoosterOffersTheBestCardTheFirstOfEquals) {
     Launch(
         12, R"("vk_flashdeals_cardboost_epic")",

@@ -1,3 +1,4 @@
+#include "Engine/UI/Label.h"
 #include "Game/Core/Database/FortuneWheelDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Meta/Currencies/GoldCurrencyScaling.h"
@@ -109,6 +110,26 @@ TEST_F(FortuneWheelTest, AShortPoolLeavesItsSlotsEmptyAndAStageWithoutOneHasNoWh
         config fortunewheel_settings {"min_stage": 1, "reward_pool": [{"stage_requirement": 5, "rewards": []}]}
         until scene Home
         expect not control fortuneWheelButton)");
+}
+
+// The slots write the bonuses' minutes as "15m"; the prize under them is the plain number.
+TEST_F(FortuneWheelTest, ABonusPrizeShowsItsPlainMinutesWhereItsSlotSaysThemWithAnM) {
+    Drive(fmt::format(R"({}
+        save Level.json {{"currentLevel": 9}}
+        config fortunewheel_settings {{"min_stage": 8, "reward_pool": [{{"stage_requirement": 1, "rewards": [{{"Type": "gold", "Weight": 0, "Amount": 30}}, {{"Type": "gateX2", "Weight": 1, "Amount": 15}}, {{"Type": "doubleblobs", "Weight": 0, "Amount": 20}}, {{"Type": "skipads", "Weight": 0, "Amount": 2}}, {{"Type": "bricks", "Weight": 0, "Amount": 40}}, {{"Type": "pack_epic", "Weight": 0, "Amount": 1}}]}}]}}
+        until scene FortuneWheel
+        expect text "15m"
+        expect text "20m"
+        tap spinButton
+        wait 1
+        tap skipButton
+        wait 1
+        expect text "YOU WON!")",
+                      Player));
+    const SceneObject& prize = *Runtime::Get<Scenes>().SceneRoot()->Find("prizeAmount");
+    EXPECT_EQ(prize.Require<Label>().Text(), "15");
+    const SceneObject& slot = *Runtime::Get<Scenes>().SceneRoot()->Find("slots/slot1/amountLabel");
+    EXPECT_EQ(slot.Require<Label>().Text(), "15m");
 }
 
 TEST_F(FortuneWheelTest, HugePrizesHoldTheMostRatherThanTakeAway) {

@@ -1,9 +1,11 @@
+#include "Engine/Data/Files.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/Database/FortuneWheelDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Meta/Currencies/GoldCurrencyScaling.h"
 #include "Game/Meta/LevelSystem/LevelLoader.h"
 #include "Game/Store/FortuneWheel/FortuneWheelController.h"
+#include "Platform/Local/LocalServiceLog.h"
 #include "Support/GameTest.h"
 
 namespace Velkor {
@@ -85,6 +87,27 @@ TEST_F(FortuneWheelTest, EveryPrizeLandsUnderThePointerWhetherItTurnsOrIsSkipped
         Drive("tap claimButton\nwait 1");
     }
     EXPECT_EQ(Get<FortuneWheelDataProcessor>().Data().totalSpins, 5);
+}
+
+// The pointer ticks once for each peg that comes under it, however many frames the peg stays there.
+TEST_F(FortuneWheelTest, ThePointerTicksOnceForEachPegThatComesUnderIt) {
+    Drive(fmt::format("{}\nsave Level.json {{\"currentLevel\": 9}}\nuntil scene FortuneWheel\ntap spinButton\nwait 7",
+                      Player));
+    const auto ticks = [] {
+        const std::string log = Runtime::Get<Files>().Read(LocalServiceLog::FileName).value_or("");
+        int count = 0;
+        for (size_t at = log.find("impact Light"); at != std::string::npos; at = log.find("impact Light", at + 1))
+            ++count;
+        return count;
+    };
+    const int before = ticks();
+    // Turned by hand, half a degree a frame, across the peg at the top and on to the next.
+    SceneObject& wheel = *Runtime::Get<Scenes>().SceneRoot()->Find("spinGroup");
+    for (float angle = -8; angle <= 68; angle += 0.5f) {
+        wheel.SetLocalRotation(AngleAxis(angle, Axis::Forward));
+        Drive("wait 0.017");
+    }
+    EXPECT_EQ(ticks() - before, 2);
 }
 
 TEST_F(FortuneWheelTest, AShortPoolLeavesItsSlotsEmptyAndAStageWithoutOneHasNoWheel) {

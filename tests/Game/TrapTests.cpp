@@ -564,6 +564,12 @@ TEST_F(TrapTest, ABeamFadesInFromNothingEachTimeAndOutFromWhereItIs) {
     EXPECT_EQ(alpha(), 0);
     line.ToggleVisibility(true, true);
     EXPECT_FLOAT_EQ(alpha(), lit);
+
+    // Of a gradient of more keys, the first two colour the start and the end.
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    line.activeColor = {red, green, blue};
+    line.ToggleVisibility(true, true);
+    EXPECT_EQ(line.lineRenderer->colors, (std::vector{red, green}));
 }
 
 TEST_F(TrapTest, FrostStopsASecondAfterTheLastBurstOnTheRealClockAndWhenSwitchedOff) {

@@ -13,7 +13,7 @@ class ParticleSystem;
 class CrystalBeamLine : public Component {
 public:
     Ref<LineRenderer> lineRenderer;
-    /// Its start and end colours while shown.
+    /// Its start and end colours while shown, the first two.
     std::vector<Color> activeColor;
     FIELDS(lineRenderer, activeColor)
 

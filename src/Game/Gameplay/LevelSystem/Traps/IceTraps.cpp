@@ -98,8 +98,9 @@ void CrystalBeamLine::ToggleVisibility(bool value, bool immediate) {
 
 void CrystalBeamLine::Show(float shown) {
     const Color clear{0, 0, 0, 0};
-    const Color start = activeColor.empty() ? clear : activeColor.front();
-    const Color end = activeColor.empty() ? clear : activeColor.back();
+    // The first two keys colour the line's start and end.
+    const Color start = activeColor.empty() ? clear : activeColor[0];
+    const Color end = activeColor.size() < 2 ? start : activeColor[1];
     _shown = shown;
     lineRenderer->SetColors(Lerp(clear, start, shown), Lerp(clear, end, shown));
 }

@@ -122,10 +122,20 @@ TEST_F(PurchaseTest, ABundleGrantsAndSavesAllThatItHolds) {
 }
 
 TEST_F(PurchaseTest, AMalformedRemoteCatalogueLeavesTheBuiltInOne) {
-    Drive(R"(config store_products {"vk_gold_1": {"gold": "plenty"}})");
-    Open("");
-    EXPECT_GT(Product(Gold1).ProductData().Golds, 0);
-    Drive("expect log \"Failed to parse remote product metadata. Using bundled product metadata.\"");
+    // An amount that would take something away from a paying player is as wrong as one that cannot be read, and the
+    // whole remote catalogue gives way, also the records that were right.
+    for (const char* remote :
+         {R"({"vk_gold_1": {"gold": "plenty"}})", R"({"vk_gold_1": {"gold": -5}})",
+          R"({"vk_gold_1": {"gold": 9}, "vk_pack_1": {"cards": [{"id": "spinblade", "qty": -4}]}})",
+          R"({"vk_gold_1": {"gold": 9}, "vk_commonpack": {"common_packs": -1}})"}) {
+        Drive(fmt::format("config store_products {}\n wait 3", remote));
+        EXPECT_EQ(Product(Gold1).ProductData().Golds, 200) << remote;
+        Drive("expect log \"Failed to parse remote product metadata. Using bundled product metadata.\"\n quit");
+    }
+    // Hours below 0 are for ever, and stay allowed.
+    Drive(R"(config store_products {"vk_gold_1": {"gold": 9, "gatex2": -1, "double_earnings": -1}})");
+    Drive("wait 3");
+    EXPECT_EQ(Product(Gold1).ProductData().Golds, 9);
 }
 
 TEST_F(PurchaseTest, ARestoreBringsBackWhatLastsAndPaysThePackOnlyOnce) {

@@ -11,6 +11,18 @@ using ProductTable = OrderedMap<std::string, ProductData>;
 
 constexpr const char* BundledProducts = "Products";
 
+/// A product bought for money never takes anything away. Its bonus hours may be negative, which means for ever.
+void CheckAmounts(const ProductTable& products) {
+    for (const auto& [id, product] : products) {
+        RequireAmounts(std::array{product.Golds, product.SkipAds, product.Bricks, product.CommonPacks,
+                                  product.EpicPacks, product.LegendaryPacks, product.SeasonBoost},
+                       id);
+        if (product.Cards)
+            for (const ProductCardData& card : *product.Cards)
+                RequireAmount(card.Quantity, id);
+    }
+}
+
 } // namespace
 
 REGISTER_ASSET(ProductTable, BundledProducts)
@@ -49,9 +61,11 @@ void StoreProductsController::AddBundledProducts() {
 
 void StoreProductsController::ApplyRemoteProducts() {
     try {
-        if (const auto remote = _remoteConfig.ParseClass<ProductTable>(RemoteConfigKeys::StoreProducts))
+        if (const auto remote = _remoteConfig.ParseClass<ProductTable>(RemoteConfigKeys::StoreProducts)) {
+            CheckAmounts(*remote);
             for (const auto& [id, product] : *remote)
                 _products[id] = std::make_shared<ProductData>(product);
+        }
     } catch (const DataError& error) {
         // The store rebuilds the catalogue at every visit; one word about the same fault is enough.
         if (!std::exchange(_remoteFaultLogged, true))

@@ -6,6 +6,7 @@
 #include "Game/Core/RemoveAds/IRemoveAds.h"
 #include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Core/Signals/StoreSignals.h"
+#include "Game/Core/Vip/VipMembership.h"
 #include "Game/Meta/Purchasing/PurchasableController.h"
 #include "Game/Meta/Purchasing/StoreProductsController.h"
 #include "Game/Meta/SeasonSystem/SeasonLevelManager.h"
@@ -173,6 +174,31 @@ TEST_F(PurchaseTest, TheRemoveAdsPackShowsTheBonusOfTheStage) {
     const auto contents = Get<StoreProductsController>().GetProduct(RemoveAdsPack);
     EXPECT_EQ(contents->Golds, 120);
     EXPECT_EQ(contents->Blobs, 1750);
+}
+
+TEST_F(PurchaseTest, AMembershipEquipsItsTubeWhenItBeginsAndGivesTheCardWhenItIsMissing) {
+    Drive(
+        R"(save Deck.json {"Cards": {"double_tube": {"id": "double_tube", "owned": 1, "type": "Tube"}}, "equippedTube": "double_tube"}
+             wait 3)");
+    DeckData& deck = Get<DeckDataProcessor>().Data();
+    EXPECT_EQ(deck.equippedTube, "basic_tube") << "the perk is a member's alone";
+    Drive("expect save Deck.json equippedTube = \"double_tube\"");
+
+    auto& membership = Get<IMembership>();
+    membership.ActivateMembership();
+    EXPECT_EQ(deck.equippedTube, "double_tube");
+    EXPECT_EQ(deck.Cards.at("double_tube").owned, 1);
+    EXPECT_TRUE(Get<IRemoveAds>().IsActive());
+    Drive("expect save Vip.json isActive = true");
+
+    // A second activation, as a restore, equips nothing, and only gives the card again to a player who lacks it.
+    deck.equippedTube = "basic_tube";
+    membership.ActivateMembership();
+    EXPECT_EQ(deck.equippedTube, "basic_tube");
+    deck.Cards.erase("double_tube");
+    membership.ActivateMembership();
+    EXPECT_EQ(deck.equippedTube, "basic_tube");
+    Drive("expect save Deck.json Cards.double_tube.owned = 1");
 }
 
 TEST_F(PurchaseTest, TheSeasonPassRemovesAdsOnlyWhileTheSeasonIsOpen) {

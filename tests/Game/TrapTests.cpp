@@ -671,22 +671,96 @@ TEST_F(TrapTest, AFlameBurnsOnWhileItIsFedAndGoesOutWithItsTrap) {
     Run(1.5f);
 }
 
-TEST_F(TrapTest, ACloudOfSporesHurtsAQuarterSixTimesAndLingers) {
+TEST_F(TrapTest, ACloudOfSporesHurtsAQuarterSixTimesAndLingersInEachOfItsLives) {
     traps.Set(0);
     Open("Mushroom");
     playerStats.Damage().Set(2);
     const TrapDummy& under = AddDummy({0, 0, 1.9f});
     const TrapDummy& beyond = AddDummy({0, 0, -2.2f});
     auto& pool = PoolOf<MushroomPoisonGas>();
-    MushroomPoisonGas& cloud = pool.Spawn({0, 0, 0});
+    // The last life is the first cloud's again, taken back from the pool.
+    const int lives = pool.IdleCount() + 1;
+    const MushroomPoisonGas* first = nullptr;
     int returns = 0;
-    cloud.OnReturn = {owner, [&] { ++returns; }};
-    Run(3.9f);
-    EXPECT_FLOAT_EQ(under.damage, 6 * 0.25f * 2);
+    for (int life = 1; life <= lives; ++life) {
+        MushroomPoisonGas& cloud = pool.Spawn({0, 0, 0});
+        if (!first)
+            first = &cloud;
+        cloud.OnReturn = {owner, [&] {
+                              ++returns;
+                              pool.Despawn(cloud);
+                          }};
+        Run(3.9f);
+        EXPECT_FLOAT_EQ(under.damage, life * 6 * 0.25f * 2) << life;
+        EXPECT_EQ(returns, life - 1);
+        Run(0.2f);
+        EXPECT_EQ(returns, life);
+        if (life == lives)
+            EXPECT_EQ(&cloud, first);
+    }
     EXPECT_EQ(beyond.damage, 0);
-    EXPECT_EQ(returns, 0);
-    Run(0.2f);
-    EXPECT_EQ(returns, 1);
+}
+
+TEST_F(TrapTest, TheAnchorAndTheCoilKeepTheirIntervalAtEachSpeedLevel) {
+    for (const auto& [kind, speedLevel, interval] : {std::tuple{"PirateIslandAnchor", 0, 6.0f},
+                                                     {"PirateIslandAnchor", 1, 5.556f},
+                                                     {"PirateIslandAnchor", 9, 2.0f},
+                                                     {"PirateIslandAnchor", 12, 2.0f},
+                                                     {"TeslaCoil", 1, 1.8f},
+                                                     {"TeslaCoil", 5, 1.0f},
+                                                     {"TeslaCoil", 9, 0.25f}}) {
+        SCOPED_TRACE(fmt::format("{} at {}", kind, speedLevel));
+        speed.Set(speedLevel);
+        Open(kind);
+        const TrapDummy& inReach = AddDummy({0.5f, 0, 0});
+        // Each anchor is heard where it lands, after a flight as long as the last give or take a physics step; each
+        // bolt as it strikes.
+        std::vector<double> heard;
+        for (const double end = Time::Now() + 20; heard.size() < 3 && Time::Now() < end;) {
+            const int before = trapSounds;
+            Run(1 / 60.0f);
+            if (trapSounds > before)
+                heard.push_back(Time::Now());
+        }
+        ASSERT_EQ(heard.size(), 3);
+        const double slack = std::string_view(kind) == "TeslaCoil" ? 1.5 / 60 : 0.05;
+        EXPECT_NEAR(heard[1] - heard[0], interval, slack);
+        EXPECT_NEAR(heard[2] - heard[1], interval, slack);
+        level->Object().Destroy();
+        inReach.Object().Destroy();
+        Run(0.1f);
+    }
+}
+
+TEST_F(TrapTest, ABoltFlashesUpStrikesForATenthAndIsGivenBackAfterASecond) {
+    traps.Set(0);
+    Open("TeslaCoil");
+    auto& pool = PoolOf<LightningProjectile>();
+    LightningProjectile& bolt = pool.Spawn();
+    int returns = 0;
+    bolt.OnReturn = {owner, [&] { ++returns; }};
+    bolt.Show({0, 1.25f, 0}, {0.5f, 0, 0});
+    const double start = Time::Now();
+    EXPECT_EQ(bolt.settings.lineRenderer->points, (std::vector<Vec3>{{0, 1.25f, 0}, {0.5f, 0, 0}}));
+    EXPECT_EQ(bolt.settings.sphereCollider->Object().Position(), Vec3(0.5f, 0, 0));
+    const Color lit = bolt.settings.color, unlit{1, 0, 0, 0};
+    // Up to its colour in 0.1 s, held, and back to clear red from 0.25 s to 0.5 s.
+    for (const auto& [until, colour, isStriking, returned] : {std::tuple{0.08f, std::optional<Color>(), true, 0},
+                                                              {0.12f, std::optional(lit), false, 0},
+                                                              {0.22f, std::optional(lit), false, 0},
+                                                              {0.52f, std::optional(unlit), false, 0},
+                                                              {0.98f, std::optional(unlit), false, 0},
+                                                              {1.02f, std::optional(unlit), false, 1}}) {
+        Run(static_cast<float>(start + until - Time::Now()));
+        SCOPED_TRACE(until);
+        const Color shown = bolt.settings.lineRenderer->colors.at(0);
+        if (colour)
+            EXPECT_EQ(shown, *colour);
+        else
+            EXPECT_GT(shown.a, 0);
+        EXPECT_EQ(bolt.settings.sphereCollider->IsEnabled(), isStriking);
+        EXPECT_EQ(returns, returned);
+    }
 }
 
 TEST_F(TrapTest, AFairyFliesToAndFroAlongItsPointsAndStingsOnlyInFlight) {

@@ -5,6 +5,7 @@
 #include "Game/Core/Audio/IAudioPlayer.h"
 #include "Game/Gameplay/EntitySystem/Entities.h"
 #include "Game/Gameplay/LevelSystem/LevelStats.h"
+#include "Game/Gameplay/LevelSystem/PathTools/PathGizmos.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/AnchorProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/ArrowProjectile.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/BoulderProjectile.h"
@@ -382,6 +383,31 @@ TEST_F(TrapTest, AnAnchorFliesFirstAfterItsDelayThenAtItsIntervalAndAtMostThreeS
     EXPECT_EQ(spent, 0);
     Run(0.2f);
     EXPECT_EQ(spent, 1);
+}
+
+TEST_F(TrapTest, AnAnchorsPreviewFollowsItsArcDownToTheGroundBelowItsSpawnPoint) {
+    traps.Set(0);
+    Open("PirateIslandAnchor");
+    auto& trap = Trap<PirateIslandAnchorTrap>(0);
+    trap.gizmoBallMass = 2;
+    // Over the floor, and beneath it, where the ray finds nothing and the arc ends 50 units down.
+    for (const float height : {0.86f, -1.0f}) {
+        SCOPED_TRACE(height);
+        trap.ballSpawnPoint->SetPosition({-0.6f, height, 0});
+        PathGizmos gizmos;
+        trap.DrawGizmos(gizmos);
+        const auto& arc = gizmos.Lines();
+        ASSERT_FALSE(arc.empty());
+        const Vec3 start = trap.ballSpawnPoint->Position();
+        const Vec3 velocity = trap.ballSpawnPoint->Forward() * 250.0f / 2.0f * 0.02f;
+        EXPECT_EQ(arc.front().from, start);
+        const Vec3 first = start + velocity * 0.05f + 0.5f * Physics::Gravity() * 0.05f * 0.05f;
+        EXPECT_NEAR(glm::distance(arc.front().to, first), 0, 1e-5f);
+        const float groundY = height > 0 ? 0 : height - 50;
+        EXPECT_LT(arc.back().to.y, groundY);
+        EXPECT_GE(arc.back().from.y, groundY);
+        EXPECT_LE(arc.size(), 120);
+    }
 }
 
 TEST_F(TrapTest, ABoulderRollsFasterForEachLevelAndGoesBackOnceThroughADoubleFinish) {

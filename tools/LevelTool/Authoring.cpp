@@ -7,6 +7,7 @@
 #include "Game/Gameplay/LevelSystem/PathTools/PathGizmos.h"
 #include "Game/Gameplay/LevelSystem/PathTools/SplineChildArranger.h"
 #include "Game/Gameplay/LevelSystem/PathTools/SplineGen.h"
+#include "Game/Gameplay/LevelSystem/Traps/PirateIslandAnchorTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/TrapView.h"
 
 #include <fmt/ranges.h>
@@ -89,6 +90,8 @@ void ShowGizmos(SceneObject& field) {
         tool->DrawGizmos(gizmos);
     for (SplineChildArranger* tool : field.GetComponentsInChildren<SplineChildArranger>())
         tool->DrawGizmos(gizmos);
+    for (const PirateIslandAnchorTrap* trap : field.GetComponentsInChildren<PirateIslandAnchorTrap>())
+        trap->DrawGizmos(gizmos);
     for (const auto& [from, to, color] : gizmos.Lines()) {
         auto& line = SceneObject::Create("Gizmo", &field).AddComponent<LineRenderer>();
         line.points = {from + Axis::Up * 0.05f, to + Axis::Up * 0.05f};

@@ -5,6 +5,8 @@
 
 namespace Velkor {
 
+class PathGizmos;
+
 /// Throws an anchor on a schedule of its own rather than a clip: the first `startDelay` seconds after it is switched
 /// on or synced, then one every interval.
 class PirateIslandAnchorTrap : public TrapView {
@@ -14,7 +16,9 @@ public:
     /// For when the anchor is spent.
     Asset<AudioClip> audioClip;
     float startDelay = 0;
-    FIELDS_WITH_BASE(TrapView, force, ballSpawnPoint, audioClip, startDelay)
+    /// The mass that the preview of the arc assumes; the anchor's own body decides in play.
+    float gizmoBallMass = 1;
+    FIELDS_WITH_BASE(TrapView, force, ballSpawnPoint, audioClip, startDelay, gizmoBallMass)
 
     void SetSpeed(int level) override {
         TrapView::SetSpeed(level);
@@ -38,6 +42,9 @@ public:
                             PlayAudio(audioClip);
                         }};
     }
+
+    /// For an author: the arc that an anchor would fly, down to the ground below the spawn point.
+    void DrawGizmos(PathGizmos& gizmos) const;
 
 private:
     void HandleEnabled() override {

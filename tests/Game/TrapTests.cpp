@@ -410,6 +410,25 @@ TEST_F(TrapTest, AnAnchorsPreviewFollowsItsArcDownToTheGroundBelowItsSpawnPoint)
     }
 }
 
+TEST_F(TrapTest, TheLavaSparksPreviewTheBoxWithinWhichTheyCome) {
+    const auto& sparks = Instantiate<LavaParticleGenerator>(AddTemplate(R"(
+        <Object position="1 0 2">
+          <LavaParticleGenerator range="2 4 6" particleSystem="embers"/>
+          <ParticleSystem name="embers" position="0 0.5 0"/>
+        </Object>)"));
+    PathGizmos gizmos;
+    sparks.DrawGizmos(gizmos);
+    ASSERT_EQ(gizmos.Lines().size(), 12);
+    for (const auto& [from, to, color] : gizmos.Lines()) {
+        const Vec3 offset = glm::abs(from - Vec3(1, 0.5f, 2));
+        EXPECT_EQ(offset, Vec3(1, 2, 3));
+        // Each edge runs along one axis, the whole of the box's side.
+        const Vec3 edge = glm::abs(to - from);
+        EXPECT_EQ(std::ranges::count_if(std::array{edge.x, edge.y, edge.z}, [](float side) { return side > 0; }), 1);
+        EXPECT_EQ(edge.x + edge.y + edge.z, edge.x > 0 ? 2 : edge.y > 0 ? 4 : 6);
+    }
+}
+
 TEST_F(TrapTest, ABoulderRollsFasterForEachLevelAndGoesBackOnceThroughADoubleFinish) {
     Open("Boulder");
     for (const auto& [speedLevel, pace] : {std::pair{1, 5.0f}, {10, 7.25f}, {12, 7.75f}}) {

@@ -9,6 +9,7 @@
 #include "Game/Gameplay/LevelSystem/PathTools/SplineGen.h"
 #include "Game/Gameplay/LevelSystem/Traps/PirateIslandAnchorTrap.h"
 #include "Game/Gameplay/LevelSystem/Traps/TrapView.h"
+#include "Game/Gameplay/LevelSystem/Traps/VolcanoTraps.h"
 
 #include <fmt/ranges.h>
 
@@ -92,6 +93,8 @@ void ShowGizmos(SceneObject& field) {
         tool->DrawGizmos(gizmos);
     for (const PirateIslandAnchorTrap* trap : field.GetComponentsInChildren<PirateIslandAnchorTrap>())
         trap->DrawGizmos(gizmos);
+    for (const LavaParticleGenerator* sparks : field.GetComponentsInChildren<LavaParticleGenerator>())
+        sparks->DrawGizmos(gizmos);
     for (const auto& [from, to, color] : gizmos.Lines()) {
         auto& line = SceneObject::Create("Gizmo", &field).AddComponent<LineRenderer>();
         line.points = {from + Axis::Up * 0.05f, to + Axis::Up * 0.05f};

@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
     addCommand("pipe-points", "Prints a pipe point for every tube in a field")
         ->callback(printing(Authoring::MakePipePoints));
 
-    CLI::App* gizmos = addCommand("gizmos", "Draws a field with its markers, walls and distances");
+    CLI::App* gizmos =
+        addCommand("gizmos", "Draws a field with its markers, walls, distances, anchor arcs and spark boxes");
     gizmos->add_option("picture", picture, "The PNG to write")->required();
     gizmos->callback([&] {
         Workbench workbench(field);

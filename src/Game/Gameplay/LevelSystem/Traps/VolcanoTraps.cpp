@@ -3,6 +3,7 @@
 #include "Engine/Core/Waits.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/Collider.h"
+#include "Game/Gameplay/LevelSystem/PathTools/PathGizmos.h"
 #include "Game/Gameplay/LevelSystem/Projectiles/LavaGeyserEruption.h"
 
 namespace Velkor {
@@ -27,34 +28,22 @@ private:
     Injected<LavaGeyserEruption::Pool> _eruptionPool{this};
 };
 
-/// Now and then a spark of lava somewhere within `range` of the particle system. It hurts nothing.
-class LavaParticleGenerator : public Component {
-public:
-    Vec3 range{10, 10, 10};
-    Ref<ParticleSystem> particleSystem;
-    FIELDS(range, particleSystem)
-
-    void EmitParticlesInRange() {
-        _lastEmitTime = Time::Now();
-        _nextEmitDelay = Random::Range(4.0f, 12.0f);
-        const Vec3 half = range / 2.0f;
-        particleSystem->Emit(
-            1, {Random::Range(-half.x, half.x), Random::Range(-half.y, half.y), Random::Range(-half.z, half.z)});
-    }
-
-private:
-    void Tick() override {
-        if (Time::Now() - _lastEmitTime > _nextEmitDelay)
-            EmitParticlesInRange();
-    }
-
-    double _lastEmitTime = 0;
-    float _nextEmitDelay = 2;
-};
-
 REGISTER_COMPONENT(FlamethrowerTrap)
 REGISTER_COMPONENT(LavaGeyserTrap)
 REGISTER_COMPONENT(LavaParticleGenerator)
+
+void LavaParticleGenerator::DrawGizmos(PathGizmos& gizmos) const {
+    const Mat4 toWorld = particleSystem->Object().WorldMatrix();
+    const Vec3 half = range / 2.0f;
+    const auto corner = [&](int i) {
+        return Vec3(toWorld * Vec4(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z, 1));
+    };
+    // The twelve edges join the corners that differ in one coordinate.
+    for (int i = 0; i < 8; ++i)
+        for (const int axis : {1, 2, 4})
+            if (!(i & axis))
+                gizmos.AddLine(corner(i), corner(i | axis), PathGizmos::Magenta);
+}
 
 void FlamethrowerTrap::Fire() {
     ToggleFlame(true);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Engine/Particles/ParticleSystem.h"
 #include "Game/Gameplay/LevelSystem/Traps/AnimatedTrapView.h"
 
 namespace Velkor {
 
 class Collider;
-class ParticleSystem;
+class PathGizmos;
 
 /// Breathes fire across the lane for a second of game time from each of its clip's events "Fire".
 class FlamethrowerTrap : public AnimatedTrapView {
@@ -26,6 +27,34 @@ private:
     /// The pending switch-off, which ends with the trap.
     TaskSlot _inactivationTween;
     bool _isActive = false;
+};
+
+/// Now and then a spark of lava somewhere within `range` of the particle system. It hurts nothing.
+class LavaParticleGenerator : public Component {
+public:
+    Vec3 range{10, 10, 10};
+    Ref<ParticleSystem> particleSystem;
+    FIELDS(range, particleSystem)
+
+    void EmitParticlesInRange() {
+        _lastEmitTime = Time::Now();
+        _nextEmitDelay = Random::Range(4.0f, 12.0f);
+        const Vec3 half = range / 2.0f;
+        particleSystem->Emit(
+            1, {Random::Range(-half.x, half.x), Random::Range(-half.y, half.y), Random::Range(-half.z, half.z)});
+    }
+
+    /// For an author: the box within which the sparks come.
+    void DrawGizmos(PathGizmos& gizmos) const;
+
+private:
+    void Tick() override {
+        if (Time::Now() - _lastEmitTime > _nextEmitDelay)
+            EmitParticlesInRange();
+    }
+
+    double _lastEmitTime = 0;
+    float _nextEmitDelay = 2;
 };
 
 } // namespace Velkor

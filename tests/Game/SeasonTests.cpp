@@ -82,20 +82,23 @@ TEST_F(SeasonRewards, TheLastLevelOfASeasonWithoutEndlessLevelsShowsNoProgressTo
     EXPECT_EQ(Find<Image>("fill").FillAmount(), 1);
 }
 
-/// At stage 7, with the season's tokens for level 2, to the rewards tab of the season page.
-constexpr const char* OpenTheTrack = R"(save Level.json {"currentLevel": 7}
-    save Season.json {"ownedTokens": 25, "noticedSeasonId": ""}
-    config product_popups_enabled false
-    until control seasonButton
-    wait 1
-    tap seasonButton
-    wait 1
-    tap rewardsTabButton
-    wait 2)";
+/// At stage 7, with that season record (by default the tokens for level 2), to the rewards tab of the season page.
+std::string OpenTheTrack(std::string_view season = R"({"ownedTokens": 25, "noticedSeasonId": ""})") {
+    return fmt::format(R"(save Level.json {{"currentLevel": 7}}
+        save Season.json {}
+        config product_popups_enabled false
+        until control seasonButton
+        wait 1
+        tap seasonButton
+        wait 1
+        tap rewardsTabButton
+        wait 2)",
+                       season);
+}
 
 TEST_F(SeasonRewards, TheTrackLeavesOutMissingPremiumRewardsAndFliesNothingForAnUnknownOne) {
     Drive(ShortSeason);
-    Drive(OpenTheTrack);
+    Drive(OpenTheTrack());
     Drive(R"(expect control premiumReward1
              expect not control premiumReward2
              tap freeReward3
@@ -107,24 +110,15 @@ TEST_F(SeasonRewards, TheTrackLeavesOutMissingPremiumRewardsAndFliesNothingForAn
 TEST_F(SeasonRewards, ATrackWithoutEndlessLevelsKeepsItsEndlessRow) {
     Drive(
         R"(config season_config {"end_date": 1893456000, "unlock_stage": 1, "level_token_requirements": [0, 10], "free_pass_rewards": [{"reward_type": 0, "amount": 1}, {"reward_type": 0, "amount": 2}], "premium_pass_rewards": [{"reward_type": 0, "amount": 3}, {"reward_type": 0, "amount": 4}], "endless_reward_free": {"reward_type": 0, "amount": 5}})");
-    Drive(OpenTheTrack);
+    Drive(OpenTheTrack());
     Drive(R"(expect disabled freeRewardEndless
              expect control premiumRewardEndless)");
 }
 
 TEST_F(SeasonRewards, ClaimingTheLastRewardThatWaitsPutsOutBothBadges) {
     // Level 2 of the built-in season, with no mission finished and no pass.
-    Drive(R"(save Level.json {"currentLevel": 7}
-             save Season.json {"ownedTokens": 10, "noticedSeasonId": "season_1"}
-             config product_popups_enabled false
-             until control seasonButton
-             wait 1
-             tap seasonButton
-             wait 1
-             tap rewardsTabButton
-             wait 2
-             tap freeReward1
-             wait 0.5)");
+    Drive(OpenTheTrack(R"({"ownedTokens": 10, "noticedSeasonId": "season_1"})"));
+    Drive("tap freeReward1\nwait 0.5");
     EXPECT_TRUE(Find("seasonAlertIcon").IsActive());
     EXPECT_TRUE(Find("rewardsWarningIcon").IsActive());
     Drive("tap freeReward2\nwait 0.5");

@@ -1,9 +1,11 @@
+#include "Engine/Render/Model.h"
 #include "Engine/UI/Input.h"
 #include "Engine/UI/Inspection.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/StrongholdDataProcessor.h"
 #include "Game/Core/EnemySystem/DeathListeners.h"
 #include "Game/Gameplay/BonusSystem/GameBonuses.h"
+#include "Game/Gameplay/EnemySystem/Effects/SplatEffect.h"
 #include "Game/Gameplay/EnemySystem/EnemyGlobalSpeedController.h"
 #include "Game/Gameplay/LevelSystem/DoubleGate.h"
 #include "Game/Gameplay/LevelSystem/LevelStats.h"
@@ -140,6 +142,25 @@ TEST_F(EnemyTest, ShrinksWhenHurtAndIsReusedFresh) {
     EXPECT_FALSE(first.IsDuped());
     EXPECT_EQ(first.RemainingHealth(), 4);
     EXPECT_EQ(first.Object().LocalScale().x, 1);
+}
+
+TEST_F(EnemyTest, ASplatOverNoGroundLiesWhereTheEnemyDiedAndSpreadsFromNothingAfterADelay) {
+    Spawn(1, {2, 0.5f, 3}).TakeDamage(1);
+    const auto splats = Runtime::Get<Scenes>().SceneRoot()->Find("Splat Effects")->Children();
+    const auto splat = std::ranges::find_if(splats, &SceneObject::IsActive);
+    ASSERT_NE(splat, splats.end());
+    const SceneObject& decal = (*splat)->Require<SplatEffect>().splatRenderer->Object();
+    EXPECT_EQ(decal.Position(), Vec3(2, 0.5f, 3));
+    EXPECT_NEAR(glm::dot(decal.Forward(), Axis::Up), 1, 1e-5f);
+
+    EXPECT_EQ(decal.LocalScale(), Vec3(0));
+    RunFor(0.25);
+    EXPECT_EQ(decal.LocalScale(), Vec3(0));
+    RunFor(0.3);
+    const float size = decal.LocalScale().x;
+    EXPECT_EQ(decal.LocalScale(), Vec3(size, size, 1));
+    EXPECT_GE(size, 0.8f * 0.62f);
+    EXPECT_LE(size, 1.1f * 0.62f);
 }
 
 TEST_F(EnemyTest, TheGateCopiesEachOnceAndGoesWithItsBonus) {

@@ -37,10 +37,13 @@ void SplatEffect::HandleEnabled() {
     _life.Reset();
     SetAlpha(1);
     SceneObject& decal = splatRenderer->Object();
-    decal.SetLocalScale({0, 0, 1});
+    decal.SetLocalScale(0.0f);
     // The stain spreads when the drops come down.
     const float size = Random::Range(0.8f, 1.1f) * decalSizeMultiplier;
-    Tween::Scale(decal, Vec3(size, size, 1), 0.2f, Ease::OutFlash).Delay(0.3f);
+    Tween::Value(
+        splatRenderer, 0, size, 0.2f, [&decal](float spread) { decal.SetLocalScale({spread, spread, 1}); },
+        Ease::OutFlash)
+        .Delay(0.3f);
     After(_life, 3, [this] { Clear(); });
 }
 

@@ -2,14 +2,18 @@
 #include "Game/Core/Database/BonusDataProcessor.h"
 #include "Game/Core/Database/DeckDataProcessor.h"
 #include "Game/Core/Database/FlashDealsDataProcessor.h"
+#include "Game/Core/Database/FortuneWheelDataProcessor.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/PreferencesDataProcessor.h"
+#include "Game/Core/Database/PurchasingDataProcessor.h"
+#include "Game/Core/Database/RemoveAdsDataProcessor.h"
 #include "Game/Core/Database/SeasonDataProcessor.h"
 #include "Game/Core/Database/SessionDataProcessor.h"
 #include "Game/Core/Database/StoreDataProcessor.h"
 #include "Game/Core/Database/StrongholdDataProcessor.h"
 #include "Game/Core/Database/TutorialDataProcessor.h"
+#include "Game/Core/Database/VipDataProcessor.h"
 #include "Game/Core/Database/ZombieDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Core/Preferences/GamePreferences.h"
@@ -181,6 +185,57 @@ TEST_F(Records, LeavingAZombieEventKeepsTheBase) {
 
     event.CleanEventData();
     EXPECT_EQ(ToJson(event.Data()), ToJson(ZombieOutbreakData{.baseHealthLevel = 2, .eventId = ""}));
+}
+
+TEST_F(Records, OfTheStoreTheStrongholdAndTheEventBeginWithEveryMember) {
+    const std::string zero = R"({"Mantissa":0.0,"Exponent":0})";
+    const std::pair<std::string, std::string> fresh[] = {
+        {ToJson(FlashDealsData()).ToText(), R"({"activeOffer":null})"},
+        {ToJson(FortuneWheelData()).ToText(), R"({"totalSpins":0,"nextSpinTime":0})"},
+        {ToJson(PurchasingData()).ToText(), R"({"purchasedProducts":[]})"},
+        {ToJson(RemoveAdsData()).ToText(), R"({"isActive":false,"offerPopupShownTime":0})"},
+        {ToJson(VipData()).ToText(), R"({"isActive":false,"nextSkipsTime":0,"activationTime":0})"},
+        {ToJson(StrongholdData()).ToText(),
+         R"({"lastRaidCheckTime":0,"weatherStartTime":0,"BuildingDataMap":{},"buildingActionDataMap":{},)"
+         R"("buildingSkillDataMap":{},"tradeActionCardData":{"lastActionOwnedCard":null,"lastActionTargetCard":null},)"
+         R"("blobsLootData":{"blobsAccumulated":0,"blobsCap":0,"lastBlobsCalculationTime":0},)"
+         R"("bricksBonusData":{"isBonusActive":false,"bricksAmount":0,"endTime":0,"nextShowTime":0}})"},
+        {ToJson(ZombieOutbreakData()).ToText(),
+         R"({"currentStage":1,"baseHealthLevel":0,"baseRepairDate":0,"isClaimedReward1":false,"isClaimedReward2":false,)"
+         R"("isClaimedReward3":false,"eventFinishNoticed":false,"eventId":null,"totalMeatCollected":)" +
+             zero + R"(,"totalGoldCollected":)" + zero + "}"},
+    };
+    for (const auto& [written, expected] : fresh)
+        EXPECT_EQ(written, expected);
+
+    // A building met for the first time stands at level 1, not built, and is written with the next save.
+    Start();
+    auto& stronghold = Get<StrongholdDataProcessor>();
+    stronghold.Data().GetBuildingData("b");
+    stronghold.Data().GetActionData("b");
+    stronghold.Data().GetSkillData("b");
+    stronghold.Process();
+    const std::string saved = JsonOf("Stronghold.json");
+    for (const char* entry :
+         {R"("BuildingDataMap":{"b":{"xp":0,"level":1,"upgradeStartTime":0,"upgradeDuration":0,"isNotBuilt":true}})",
+          R"("buildingActionDataMap":{"b":{"isOngoing":false,"startTime":0,"duration":0}})",
+          R"("buildingSkillDataMap":{"b":{"skillPoints":0,"skillLevels":{}}})"})
+        EXPECT_NE(saved.find(entry), std::string::npos) << entry;
+}
+
+TEST_F(Records, PurchasesAreListedEachTimeAndTheDailyGoldHasNoFloor) {
+    Start();
+    auto& purchasing = Get<PurchasingDataProcessor>();
+    EXPECT_FALSE(purchasing.IsProductPurchased("vk_gold_1"));
+    purchasing.MarkProductAsPurchased("vk_gold_1");
+    purchasing.MarkProductAsPurchased("vk_gold_1");
+    EXPECT_TRUE(purchasing.IsProductPurchased("vk_gold_1"));
+    EXPECT_FALSE(purchasing.IsProductPurchased("VK_GOLD_1"));
+    EXPECT_EQ(purchasing.Data().purchasedProducts, (std::vector<std::string>{"vk_gold_1", "vk_gold_1"}));
+
+    auto& store = Get<StoreDataProcessor>();
+    store.ReduceGoldReward();
+    EXPECT_EQ(store.Data().goldRewardsLeft, -1);
 }
 
 class Preferences : public SaveTest {

@@ -224,6 +224,22 @@ TEST_F(StrongholdTest, PointsOfAnUpgradeFinishedAwayAddToTheSavedOnes) {
     EXPECT_EQ(Saved().BuildingDataMap.at(BuildingIdentifiers::BankBuilding).level, 2);
 }
 
+// The upgrade drawer offers the points of the level that the upgrade reaches, which are those that the building gets:
+// from level 2, the bank's and the lab's levels bring 1, 2, 2 and 3 points.
+TEST_F(StrongholdTest, AnUpgradeOffersThePointsOfTheLevelThatItReaches) {
+    Enter(
+        R"({"BuildingDataMap": {"Building_Bank": {"level": 2, "xp": 120, "isNotBuilt": false}, "Building_AbilityLab": {"level": 4, "xp": 550, "isNotBuilt": false}}})");
+    const auto offered = [this](const char* building, const char* tap, auto benefits) {
+        Drive(fmt::format("tap {}\nwait 1\ntap upgradeButton\nwait 1", tap));
+        const std::string text =
+            Runtime::Get<Scenes>().SceneRoot()->Find(building)->Require<decltype(benefits)>().skillPointsLabel->Text();
+        Drive("tap closeButton\nwait 1\ntap closeButton\nwait 1");
+        return text;
+    };
+    EXPECT_EQ(offered("bank", "0.17 0.45", BankUpgradeBenefitsView{}), "+2");
+    EXPECT_EQ(offered("abilityLab", "0.85 0.38", AbilityLabUpgradeBenefitsView{}), "+3");
+}
+
 TEST_F(StrongholdTest, OneSkillUpgradeCostsOnePointAndIsReadInTheLevels) {
     Enter(
         R"({"BuildingDataMap": {"Building_AbilityLab": {"isNotBuilt": false}}, "buildingSkillDataMap": {"Building_AbilityLab": {"skillPoints": 2}}})");

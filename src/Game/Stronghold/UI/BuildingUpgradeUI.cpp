@@ -109,7 +109,8 @@ void BankUpgradeBenefitsView::UpdateView() {
         return;
     taxIncomeOldLabel->SetText(std::to_string(_action->GetActionParams(level).TaxIncome));
     taxIncomeNewLabel->SetText(std::to_string(_action->GetActionParams(SaturatingSum(level, 1)).TaxIncome));
-    skillPointsLabel->SetText(FormatText("+{0}", _settings->GetSkillPointsReward(level)));
+    // The points that the building gets as it reaches the next level, which it reads at that level.
+    skillPointsLabel->SetText(FormatText("+{0}", _settings->GetSkillPointsReward(SaturatingSum(level, 1))));
 }
 
 void AbilityLabUpgradeBenefitsView::UpdateView() {
@@ -118,7 +119,7 @@ void AbilityLabUpgradeBenefitsView::UpdateView() {
         return;
     cardsOldLabel->SetText(std::to_string(_action->GetActionParams(level).CardCount));
     cardsNewLabel->SetText(std::to_string(_action->GetActionParams(SaturatingSum(level, 1)).CardCount));
-    skillPointsLabel->SetText(FormatText("+{0}", _settings->GetSkillPointsReward(level)));
+    skillPointsLabel->SetText(FormatText("+{0}", _settings->GetSkillPointsReward(SaturatingSum(level, 1))));
 }
 
 void TradeWagonUpgradeBenefitsView::UpdateView() {

@@ -18,8 +18,9 @@ TEST(EnemyRaidRolls, AnAbsenceIsWorthItsRoundedIntervals) {
             << c.elapsed << " s at " << c.intervalHours << " h";
 }
 
-TEST(EnemyRaidRolls, ALossGrowsWithProtectionAndRoundsHalfToEven) {
-    // The loss is multiplied by the protection rate, and the steal maximum is a factor of it, not a cap.
+TEST(EnemyRaidRolls, ALossGrowsWithWhatTheProtectionLeavesAndRoundsHalfToEven) {
+    // The loss is multiplied by the share that the protection leaves open, and the steal maximum is a factor of it, not
+    // a cap.
     EXPECT_EQ(EnemyRaidsController::Loss(0, 8, 0.02f, 100, 0.8f, 0.2f), 13);
     EXPECT_EQ(EnemyRaidsController::Loss(1, 8, 0.02f, 100, 0.8f, 0.2f), 15);
     EXPECT_EQ(EnemyRaidsController::Loss(0, 8, 0.05f, 5000, 0, 0.2f), 0);
@@ -27,14 +28,15 @@ TEST(EnemyRaidRolls, ALossGrowsWithProtectionAndRoundsHalfToEven) {
     EXPECT_EQ(EnemyRaidsController::Loss(0, 7, 0.5f, 1, 1, 0), 4);
 }
 
-/// The town hall's protection is full, nothing fluctuates, and every whole hour away costs a brick and two blobs.
+/// The town hall has no protection unless a test gives it some, nothing fluctuates, and every whole hour away costs a
+/// brick and two blobs.
 class EnemyRaidTest : public GameTest {
 protected:
-    void Enter(int64_t awaySeconds, int bricks) {
+    void Enter(int64_t awaySeconds, int bricks, float protection = 0) {
         const auto now = static_cast<int64_t>(TestStartTime);
         Drive(fmt::format(
             R"(quiet
-               config stronghold_settings {{"feature_unlock_stage": 8, "raid_check_interval_hours": 1, "raid_occur_chance": 1, "raid_blobs_steal_rate_per_hour": 2, "raid_bricks_steal_rate_per_hour": 1, "raid_steal_max_fluctuation": 0, "raid_damage_max_hours": 24, "raid_steal_max_blobs": 1, "raid_steal_max_bricks": 1, "defense_protection_ceiling": 1, "defense_max_protection_rate": 1}}
+               config stronghold_settings {{"feature_unlock_stage": 8, "raid_check_interval_hours": 1, "raid_occur_chance": 1, "raid_blobs_steal_rate_per_hour": 2, "raid_bricks_steal_rate_per_hour": 1, "raid_steal_max_fluctuation": 0, "raid_damage_max_hours": 24, "raid_steal_max_blobs": 1, "raid_steal_max_bricks": 1, "defense_protection_ceiling": 1, "defense_max_protection_rate": {}}}
                save Level.json {{"currentLevel": 9}}
                save TutorialData.json {{"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2, "strongholdTownHallTutorialComplete": true}}
                save Player.json {{"bricksAmount": {}}}
@@ -44,7 +46,7 @@ protected:
                tap codexTabButton
                until scene Stronghold 10
                wait 1)",
-            bricks, now - awaySeconds));
+            protection, bricks, now - awaySeconds));
     }
 
     uint64_t LastCheck() { return Get<StrongholdDataProcessor>().Data().lastRaidCheckTime; }
@@ -68,6 +70,21 @@ TEST_F(EnemyRaidTest, TenBricksAreTakenAndTheScreenShowsWhatWasComputedBeyondThe
              expect text "-10"
              tap continueButton
              until not text "RAID!" 2)");
+}
+
+// The town hall's defence points pass the ceiling of 1, so its protection is the largest rate that the settings allow.
+TEST_F(EnemyRaidTest, ProtectionKeepsItsShareOfTheLossFromTheRaiders) {
+    Enter(10 * 3600 + 100, 100, 0.5f);
+    EXPECT_EQ(Bricks(), 100);
+    Drive("expect not text \"RAID!\"\nquit");
+    Enter(20 * 3600 + 100, 100, 0.5f);
+    EXPECT_EQ(Bricks(), 90);
+    Drive(R"(expect text "-20"
+             expect text "-10"
+             quit)");
+    Enter(20 * 3600 + 100, 100, 1);
+    EXPECT_EQ(Bricks(), 100);
+    Drive("expect not text \"RAID!\"");
 }
 
 TEST_F(EnemyRaidTest, ALossLargerThanTheBricksEmptiesThemAndIsShownWhole) {

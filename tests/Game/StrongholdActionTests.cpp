@@ -154,14 +154,19 @@ TEST_F(StrongholdActionTest, NoActionStartsWhileItsBuildingUpgrades) {
 }
 
 // A site's drawer opens as a building's does, but its action does not start: at a bank waiting to be built, and at a
-// trade wagon whose stage is not reached.
+// trade wagon whose stage is not reached. Nor does the wagon's trade, which would take its cards and give nothing.
 TEST_F(StrongholdActionTest, NoActionStartsAtABuildingThatDoesNotStand) {
-    Enter("{}", R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");
+    Enter(R"({"Cards": {"arrow_rain": {"id": "arrow_rain", "owned": 20}}, "equippedAbility": "arrow_rain"})",
+          R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");
     for (BuildingAction* action : {static_cast<BuildingAction*>(&Building("bank").Resolve<BankAction>()),
                                    static_cast<BuildingAction*>(&Building("tradeWagon").Resolve<TradeAction>())}) {
         action->StartAction();
         EXPECT_EQ(action->ActionState().Value(), BuildingActionState::NotStarted);
     }
+    Drive("tap 0.8 0.76\nuntil control startActionButton 2\ntap startActionButton\nuntil control submitTradeButton 2\n"
+          "tap \"Arrow Rain x20\"\nwait 0.2\ntap \"Fast Tube x8\"\nwait 0.2\ntap submitTradeButton\nwait 0.5");
+    EXPECT_EQ(Card("arrow_rain").owned, 20);
+    EXPECT_FALSE(Get<StrongholdDataProcessor>().Data().tradeActionCardData.lastActionOwnedCard);
     EXPECT_EQ(Get<PlayerDataProcessor>().Data().bricksAmount, 300);
     EXPECT_FALSE(Get<StrongholdDataProcessor>().Data().GetActionData(BuildingIdentifiers::BankBuilding).isOngoing);
 }

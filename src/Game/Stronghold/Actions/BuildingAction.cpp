@@ -45,9 +45,13 @@ void BuildingAction::RestoreState() {
     }
 }
 
-void BuildingAction::StartAction() {
+bool BuildingAction::CanStartAction() const {
     // A site's drawer can be opened too, but nothing is done at a building that does not stand.
-    if (_isPrevented.Value() || _state.Value() != BuildingActionState::NotStarted || !_access.IsBuildingUnlocked())
+    return !_isPrevented.Value() && _state.Value() == BuildingActionState::NotStarted && _access.IsBuildingUnlocked();
+}
+
+void BuildingAction::StartAction() {
+    if (!CanStartAction())
         return;
     _state.Set(BuildingActionState::Ongoing);
     _data.isOngoing = true;

@@ -82,6 +82,8 @@ protected:
     virtual void UpdateActionParameters(int level) = 0;
     virtual void RestoreState();
     void SetParameters(const BuildingActionParams& params);
+    /// Idle, not held back by an upgrade, and at a building that stands.
+    bool CanStartAction() const;
 
     BricksCurrency& _bricks = Inject();
     IBuildingEvents& _events = Inject();

@@ -44,7 +44,7 @@ void TradeAction::UpdateActionParameters(int level) {
 
 void TradeAction::StartActionWithCards(const TradeCardData& ownedCard, const TradeCardData& tradedCard) {
     // What is taken from the deck is owed back, so nothing is taken unless the trade can start.
-    if (IsActionStartPrevented().Value() || ActionState().Value() != BuildingActionState::NotStarted)
+    if (!CanStartAction())
         return;
     TradeActionCardData& trade = _stronghold.Data().tradeActionCardData;
     trade.lastActionOwnedCard = ownedCard;

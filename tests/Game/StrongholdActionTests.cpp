@@ -8,10 +8,12 @@
 #include "Game/Meta/SeasonSystem/SeasonMission.h"
 #include "Game/Stronghold/Actions/BuildingActions.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
+#include "Game/Stronghold/UI/ActionPanels.h"
 #include "Game/Stronghold/UI/BuildingSkillsUI.h"
 #include "Game/Stronghold/UI/CardActionReward.h"
 #include "Game/Stronghold/UI/CardTradeSelect.h"
 #include "Game/Stronghold/UI/TownHallUI.h"
+#include "Game/Stronghold/World/BuildingViews.h"
 #include "Support/GameTest.h"
 
 namespace Velkor {
@@ -169,6 +171,33 @@ TEST_F(StrongholdActionTest, NoActionStartsAtABuildingThatDoesNotStand) {
     EXPECT_FALSE(Get<StrongholdDataProcessor>().Data().tradeActionCardData.lastActionOwnedCard);
     EXPECT_EQ(Get<PlayerDataProcessor>().Data().bricksAmount, 300);
     EXPECT_FALSE(Get<StrongholdDataProcessor>().Data().GetActionData(BuildingIdentifiers::BankBuilding).isOngoing);
+}
+
+// An action under way as the scene opens bursts over its building at once; the claim stops the burst and keeps it
+// for the next action.
+TEST_F(StrongholdActionTest, AnActionsEffectPlaysAsTheSceneOpensAndStaysForTheNext) {
+    const auto now = static_cast<uint64_t>(TestStartTime);
+    Enter(
+        "{}",
+        fmt::format(
+            R"({{"BuildingDataMap": {{"Building_TownHall": {{"isNotBuilt": false}}, "Building_Bank": {{"isNotBuilt": false}}}}, "buildingActionDataMap": {{"Building_Bank": {{"isOngoing": true, "startTime": {}, "duration": 4}}}}}})",
+            now));
+    const auto effects = [] {
+        return Runtime::Get<Scenes>().SceneRoot()->GetComponentsInChildren<BuildingActionVfx>();
+    };
+    ASSERT_EQ(effects().size(), 1u);
+    const BuildingView& bank = *Building("bank").Resolve<IBuildingViewHandler>().ViewInstance();
+    EXPECT_EQ(effects()[0]->Object().Position(), bank.Object().Position());
+
+    Drive("clock 600\nwait 0.1");
+    auto& tax = Building("bank").Resolve<BankAction>();
+    ASSERT_EQ(tax.ActionState().Value(), BuildingActionState::Complete);
+    Building("bank").Resolve<BankActionPresenter>().ClaimReward();
+    ASSERT_EQ(effects().size(), 1u);
+    EXPECT_FALSE(effects()[0]->mainParticle->IsPlaying());
+    tax.StartAction();
+    ASSERT_EQ(effects().size(), 1u);
+    EXPECT_TRUE(effects()[0]->mainParticle->IsPlaying());
 }
 
 // The one skill drawer answers the building whose tile was tapped last.

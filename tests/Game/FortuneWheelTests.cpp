@@ -4,6 +4,7 @@
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Meta/Currencies/GoldCurrencyScaling.h"
 #include "Game/Meta/LevelSystem/LevelLoader.h"
+#include "Game/Meta/Purchasing/PurchasableController.h"
 #include "Game/Store/FortuneWheel/FortuneWheelController.h"
 #include "Platform/Local/LocalServiceLog.h"
 #include "Support/GameTest.h"
@@ -248,8 +249,9 @@ TEST_F(FortuneWheelTest, AFreshStartPlaysStageTenOnItsOwnField) {
         wait 1.1
         tap acceptButton
         until scene Home)");
-    // The store's gold is that of stage 10 again.
+    // The store's gold is that of stage 10 again, also in the store that Home priced as it came up.
     EXPECT_EQ(Get<GoldCurrencyScaling>().ScaleGold(100), 100);
+    EXPECT_EQ(Get<PurchasableController>().GetPurchasable("vk_gold_1")->ProductData().Golds, 200);
     Drive(R"(tap playTabButton
         until scene Game)");
     EXPECT_EQ(Get<ICurrentLevel>().LevelIndex() + 1, 10);

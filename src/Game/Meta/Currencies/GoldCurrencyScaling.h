@@ -12,12 +12,7 @@ public:
     int ScaleGold(int amount) const;
 
 private:
-    void Initialize() override;
-    void Sync();
-
-    SignalBus& _signalBus = Inject();
     ICurrentLevel& _currentLevel = Inject();
-    float _multiplier = 1;
 };
 
 } // namespace Velkor

@@ -33,6 +33,12 @@ TEST(EnemyRaidRolls, ALossGrowsWithWhatTheProtectionLeavesAndRoundsHalfToEven) {
 class EnemyRaidTest : public GameTest {
 protected:
     void Enter(int64_t awaySeconds, int bricks, float protection = 0) {
+        Approach(awaySeconds, bricks, protection);
+        Drive("until scene Stronghold 10\nwait 1");
+    }
+
+    /// Taps the way in, and stops there.
+    void Approach(int64_t awaySeconds, int bricks, float protection = 0) {
         const auto now = static_cast<int64_t>(TestStartTime);
         Drive(fmt::format(
             R"(quiet
@@ -43,9 +49,7 @@ protected:
                save Stronghold.json {{"lastRaidCheckTime": {}, "blobsLootData": {{"blobsAccumulated": 5}}, "BuildingDataMap": {{"Building_TownHall": {{"isNotBuilt": false}}}}}}
                until scene Home
                until control codexTabButton 3
-               tap codexTabButton
-               until scene Stronghold 10
-               wait 1)",
+               tap codexTabButton)",
             protection, bricks, now - awaySeconds));
     }
 
@@ -70,6 +74,22 @@ TEST_F(EnemyRaidTest, TenBricksAreTakenAndTheScreenShowsWhatWasComputedBeyondThe
              expect text "-10"
              tap continueButton
              until not text "RAID!" 2)");
+}
+
+// A power cut at any frame leaves the absence either unraided or paid for, never spent without its losses.
+TEST_F(EnemyRaidTest, TheCheckReachesTheDiskOnlyWithTheLossesOfItsRaid) {
+    const auto away = static_cast<uint64_t>(TestStartTime) - (10 * 3600 + 100);
+    Approach(10 * 3600 + 100, 100);
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        driver.Game().Step();
+        const Json stronghold = driver.Game().ReadSave("Stronghold.json");
+        const Json* check = stronghold.Find("lastRaidCheckTime");
+        if (check && check->ToText() != std::to_string(away)) {
+            EXPECT_EQ(driver.Game().ReadSave("Player.json").Find("bricksAmount")->ToText(), "90") << "frame " << frame;
+            return;
+        }
+    }
+    ADD_FAILURE() << "no raid came";
 }
 
 // The town hall's defence points pass the ceiling of 1, so its protection is the largest rate that the settings allow.

@@ -80,8 +80,8 @@ bool EnemyRaidsController::OccurRaid(uint64_t elapsed, uint64_t now) {
     };
     if (raid.BricksLost < LeastBricksLost)
         return false;
+    // Saved with the losses on the next frame, so that no file ever holds this check without what it cost.
     _stronghold.Data().lastRaidCheckTime = now;
-    _stronghold.Process();
     TakeLosses(raid);
     // The screen shows what was computed, also where the player had less to lose.
     _onRaidOccur.Raise(raid);

@@ -138,6 +138,23 @@ TEST_F(FlashDealTest, SettingsThatCannotMakeADealOfferNoneAndSaySo) {
     EXPECT_FALSE(Deals().GetActiveOffer());
 }
 
+TEST_F(FlashDealTest, AFailedPurchaseLeavesThePopupOpenAndTheDealRunning) {
+    Launch(15, R"("vk_flashdeals_gold_1")");
+    Drive(R"(until control purchaseButton
+        set purchase PaymentCancelled
+        tap purchaseButton
+        until text "Purchase Cancelled"
+        tap continueButton
+        wait 1
+        expect control purchaseButton)");
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_FALSE(Deals().GetActiveOffer()->isPurchased);
+
+    Drive("set purchase ok\n tap purchaseButton\n wait 3\n expect not control flashDealButton");
+    EXPECT_EQ(Gold(), 600);
+    EXPECT_TRUE(Deals().GetActiveOffer()->isPurchased);
+}
+
 TEST_F(FlashDealTest, AnEndedDealWithNothingToDrawInItsPlaceIsKeptButNotShown) {
     Launch(15, R"("vk_flashdeals_gold_1")");
     ASSERT_TRUE(Deals().GetActiveOffer());

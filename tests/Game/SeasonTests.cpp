@@ -7,6 +7,7 @@
 #include "Game/Core/Signals/AppSignals.h"
 #include "Game/Core/Signals/CardSignals.h"
 #include "Game/Core/Signals/GameplaySignals.h"
+#include "Game/Core/Signals/LiveOpsSignals.h"
 #include "Game/Home/Season/SeasonViews.h"
 #include "Game/Meta/SeasonSystem/SeasonAccess.h"
 #include "Game/Meta/SeasonSystem/SeasonLevelManager.h"
@@ -55,6 +56,27 @@ TEST_F(SeasonRewards, AKindThatIsNotKnownGrantsNothingButIsClaimed) {
     EXPECT_TRUE(Get<FreeSeasonRewardManager>().TryClaimReward(3));
     EXPECT_EQ(Get<PlayerDataProcessor>().Data().goldAmount, gold);
     EXPECT_TRUE(Get<SeasonDataProcessor>().Data().claimedRewardsFree[2]);
+}
+
+TEST_F(SeasonRewards, APremiumRewardWaitsForThePassEvenAtAReachedLevel) {
+    Drive(ShortSeason);
+    Drive("wait 1");
+    Get<SeasonTokenCurrency>().SetValue(20);
+    int announced = 0;
+    Get<SignalBus>().Subscribe<SeasonRewardClaimSignal>(owner, [&] { ++announced; });
+    auto& premium = Get<PremiumSeasonRewardManager>();
+    const LargeNumber gold = Get<PlayerDataProcessor>().Data().goldAmount;
+
+    EXPECT_FALSE(premium.CanClaimReward(1));
+    EXPECT_FALSE(premium.TryClaimReward(1));
+    EXPECT_EQ(Get<PlayerDataProcessor>().Data().goldAmount, gold);
+    EXPECT_FALSE(Get<SeasonDataProcessor>().Data().claimedRewardsPremium[0]);
+    EXPECT_EQ(announced, 0);
+
+    Get<ISeasonPass>().ActivatePremiumPass();
+    EXPECT_EQ(premium.TryClaimReward(1)->amount, 4);
+    EXPECT_EQ(Get<PlayerDataProcessor>().Data().goldAmount, gold + 4);
+    EXPECT_EQ(announced, 1);
 }
 
 TEST_F(SeasonRewards, MoreLevelsThanTheRecordHeldGrowItsFlags) {

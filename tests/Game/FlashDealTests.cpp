@@ -155,6 +155,33 @@ TEST_F(FlashDealTest, AFailedPurchaseLeavesThePopupOpenAndTheDealRunning) {
     EXPECT_TRUE(Deals().GetActiveOffer()->isPurchased);
 }
 
+// A deal is bought for money, so that, as in the catalogue, no amount of it may take anything away: the whole remote
+// record gives way, also the offer that was right.
+TEST_F(FlashDealTest, OffersWithAnAmountBelowZeroGiveWayToTheDefault) {
+    for (const char* offer :
+         {R"("vk_flashdeals_gold_2": {"gold": -600})", R"("vk_flashdeals_skips_1": {"skipads": -2})",
+          R"("vk_flashdeals_packs_1": {"epic_packs": -1})",
+          R"("vk_flashdeals_cardboost_epic": {"gold": 5, "cards": [{"id": "basic_tube", "qty": -30}]})"}) {
+        SCOPED_TRACE(offer);
+        Drive(fmt::format(R"(quit
+            save Level.json {{"currentLevel": 25}}
+            save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}}
+            save Season.json {{"noticedSeasonId": "season_1"}}
+            save FortuneWheel.json {{"nextSpinTime": 4102444800}}
+            save Misc.json {{"isFreshStartSeen": true}}
+            save FlashDeals.json {{}}
+            config flash_deals {{"refresh_hours": 1, "deal_sets": [{{"deals": ["vk_flashdeals_gold_1"]}}, {{"segment": "newcomer", "deals": ["vk_flashdeals_gold_1"]}}, {{"segment": "regular", "deals": ["vk_flashdeals_gold_1"]}}, {{"segment": "veteran", "deals": ["vk_flashdeals_gold_1"]}}], "offers": {{"vk_flashdeals_gold_1": {{"gold": 777}}, {}}}}}
+            until scene Home
+            expect log "Cannot read \"flash_deals\". Using its default.")",
+                          offer));
+        // The default's deal, whatever it is, and never the remote one's 777 gold scaled by 3.
+        const std::shared_ptr<FlashDealOfferData> deal = Deals().GetActiveOffer();
+        ASSERT_TRUE(deal && deal->productData);
+        EXPECT_NE(deal->productData->Golds, 2331);
+        EXPECT_GE(deal->productData->Golds, 0);
+    }
+}
+
 TEST_F(FlashDealTest, AnEndedDealWithNothingToDrawInItsPlaceIsKeptButNotShown) {
     Launch(15, R"("vk_flashdeals_gold_1")");
     ASSERT_TRUE(Deals().GetActiveOffer());

@@ -11,19 +11,21 @@ using ProductTable = OrderedMap<std::string, ProductData>;
 
 constexpr const char* BundledProducts = "Products";
 
-/// A product bought for money never takes anything away. Its bonus hours may be negative, which means for ever.
 void CheckAmounts(const ProductTable& products) {
-    for (const auto& [id, product] : products) {
-        RequireAmounts(std::array{product.Golds, product.SkipAds, product.Bricks, product.CommonPacks,
-                                  product.EpicPacks, product.LegendaryPacks, product.SeasonBoost},
-                       id);
-        if (product.Cards)
-            for (const ProductCardData& card : *product.Cards)
-                RequireAmount(card.Quantity, id);
-    }
+    for (const auto& [id, product] : products)
+        CheckProductAmounts(product, id);
 }
 
 } // namespace
+
+void CheckProductAmounts(const ProductData& product, std::string_view id) {
+    RequireAmounts(std::array{product.Golds, product.SkipAds, product.Bricks, product.CommonPacks, product.EpicPacks,
+                              product.LegendaryPacks, product.SeasonBoost},
+                   id);
+    if (product.Cards)
+        for (const ProductCardData& card : *product.Cards)
+            RequireAmount(card.Quantity, id);
+}
 
 REGISTER_ASSET(ProductTable, BundledProducts)
 

@@ -7,6 +7,10 @@ namespace Velkor {
 
 class IRemoteConfig;
 
+/// Throws the `DataError` of a malformed remote value unless `product` holds no amount below 0: a product bought for
+/// money never takes anything away. Its bonus hours may be negative, which means for ever.
+void CheckProductAmounts(const ProductData& product, std::string_view id);
+
 /// An asset that names one product, for a view to point at.
 struct ProductDefinition {
     std::string ProductId;

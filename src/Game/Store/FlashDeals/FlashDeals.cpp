@@ -13,6 +13,11 @@
 
 namespace Velkor::FlashDeals {
 
+void FlashDealConfig::Check() const {
+    for (const auto& [id, offer] : Offers)
+        CheckProductAmounts(offer, id);
+}
+
 std::shared_ptr<Velkor::ProductData> FlashDealGold::CreateDeal(const Velkor::ProductData& base) {
     auto contents = std::make_shared<Velkor::ProductData>();
     contents->Golds = _goldScaling.ScaleGold(base.Golds);

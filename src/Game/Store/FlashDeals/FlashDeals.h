@@ -30,6 +30,8 @@ struct FlashDealConfig {
     void Describe(auto& fields) {
         fields.AddAll("refresh_hours, deal_sets, offers", RefreshHours, FlashDealSets, Offers);
     }
+    /// The offers are checked as the catalogue's products are; negative hours give a deal that has already ended.
+    void Check() const;
 };
 
 enum class FlashDealType { Golds, SkipAds, Packs, CardBooster };

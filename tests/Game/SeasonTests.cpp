@@ -10,6 +10,7 @@
 #include "Game/Core/Signals/LiveOpsSignals.h"
 #include "Game/Home/Season/SeasonViews.h"
 #include "Game/Meta/SeasonSystem/SeasonAccess.h"
+#include "Game/Meta/SeasonSystem/SeasonConfigProvider.h"
 #include "Game/Meta/SeasonSystem/SeasonLevelManager.h"
 #include "Game/Meta/SeasonSystem/SeasonMissionsManager.h"
 #include "Game/Meta/SeasonSystem/SeasonRewardManager.h"
@@ -46,6 +47,22 @@ TEST_F(SeasonRewards, EndlessLevelsOfAShortTableAreEachClaimedOnce) {
     EXPECT_FALSE(free.CanClaimReward(6));
     // The table's own last level is still a level of the table.
     EXPECT_TRUE(free.CanClaimReward(3));
+}
+
+// A reward takes nothing away: a season that holds one below 0, on either track, gives way to the built-in season.
+TEST_F(SeasonRewards, ASeasonWithARewardBelowZeroGivesWayToTheDefault) {
+    for (const char* rewards : {R"("free_pass_rewards": [{"reward_type": 0, "amount": -100}])",
+                                R"("premium_pass_rewards": [{"reward_type": 1, "amount": -1}])",
+                                R"("endless_reward_free": {"reward_type": 2, "amount": -3, "card_id": "spinblade"})",
+                                R"("endless_reward_premium": {"reward_type": 3, "amount": -2})"}) {
+        SCOPED_TRACE(rewards);
+        Drive(fmt::format(R"(quit
+            config season_config {{"season_id": "bad", "end_date": 1893456000, "unlock_stage": 1, "level_token_requirements": [0, 10], {}}}
+            wait 1
+            expect log "Cannot read \"season_config\". Using its default.")",
+                          rewards));
+        EXPECT_EQ(Get<SeasonConfigProvider>().Config().seasonId, "season_1");
+    }
 }
 
 TEST_F(SeasonRewards, AKindThatIsNotKnownGrantsNothingButIsClaimed) {

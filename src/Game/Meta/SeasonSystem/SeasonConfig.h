@@ -24,6 +24,8 @@ struct SeasonConfig {
     int tokenPerInfiniteLevel = 0;
     FIELDS_SNAKE_CASE(unlockStage, seasonId, seasonCard, startDate, endDate, levelTokenRequirements, freePassRewards,
                       premiumPassRewards, endlessRewardFree, endlessRewardPremium, tokenPerInfiniteLevel)
+    /// A reward never takes anything away.
+    void Check() const;
 };
 
 } // namespace Velkor

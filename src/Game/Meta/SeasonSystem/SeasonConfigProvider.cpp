@@ -4,6 +4,13 @@
 
 namespace Velkor {
 
+void SeasonConfig::Check() const {
+    for (const std::vector<SeasonRewardData>* rewards : {&freePassRewards, &premiumPassRewards})
+        for (const SeasonRewardData& reward : *rewards)
+            RequireAmount(reward.amount, "a pass reward's amount");
+    RequireAmounts(std::array{endlessRewardFree.amount, endlessRewardPremium.amount}, "an endless reward's amount");
+}
+
 const SeasonConfig& SeasonConfigProvider::Config() {
     if (!_config)
         ReadConfig();

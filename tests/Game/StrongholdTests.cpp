@@ -291,6 +291,20 @@ TEST_F(StrongholdTest, DefenceAndExperienceAtTheLimitsOfAnIntStayThere) {
     EXPECT_EQ(loot.BlobsAccumulated().Value(), std::numeric_limits<int>::max());
 }
 
+// A save may hold anything too: the points that an upgrade adds and the loot that a raid takes stop at the limits of
+// an int rather than wrapping round.
+TEST_F(StrongholdTest, SavedPointsAndLootAtTheLimitsOfAnIntStayThere) {
+    Enter(
+        R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}, "Building_Bank": {"xp": 40, "isNotBuilt": false, "upgradeStartTime": 1000, "upgradeDuration": 300}}, "buildingSkillDataMap": {"Building_Bank": {"skillPoints": 2147483647}}, "blobsLootData": {"blobsAccumulated": -2147483648}})");
+    EXPECT_EQ(Saved().buildingSkillDataMap.at(BuildingIdentifiers::BankBuilding).skillPoints,
+              std::numeric_limits<int>::max());
+
+    BlobsCollector& loot = TownHall().Resolve<BlobsCollector>();
+    loot.RemoveBlobs(10);
+    EXPECT_EQ(loot.BlobsAccumulated().Value(), 0);
+    EXPECT_EQ(Saved().blobsLootData.blobsAccumulated, 0);
+}
+
 // A saved level may be any int: an upgrade that finishes at the last one stays there.
 TEST_F(StrongholdTest, AnUpgradeAtTheLargestLevelStaysThere) {
     Enter(

@@ -1,5 +1,6 @@
 #include "Game/Stronghold/Skills/BuildingSkills.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Engine/Engine.h"
 #include "Game/Core/Database/StrongholdDataProcessor.h"
 #include "Game/Core/Signals/StrongholdSignals.h"
@@ -29,7 +30,8 @@ void BuildingSkillPoints::Initialize() {
 
 void BuildingSkillPoints::IncreaseSkillPoints() {
     const int gained = _settings.GetSkillPointsReward(_properties.Level());
-    _points.Set(_points.Value() + gained);
+    // A remote table, like a save, may hold anything: the points stop at the limits of an int.
+    _points.Set(SaturatingSum(_points.Value(), gained));
     _data.skillPoints = _points.Value();
     _stronghold.Process();
     Log::Info("skills up");

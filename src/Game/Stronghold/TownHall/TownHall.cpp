@@ -110,7 +110,7 @@ void BlobsCollector::AddBlobs(int amount) {
 }
 
 void BlobsCollector::RemoveBlobs(int amount) {
-    Store(std::max(_blobsAccumulated.Value() - amount, 0));
+    Store(std::max(ClampTo<int>(static_cast<double>(_blobsAccumulated.Value()) - amount), 0));
 }
 
 void BlobsCollector::Store(int amount) {

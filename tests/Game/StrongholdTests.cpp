@@ -136,8 +136,8 @@ TEST_F(StrongholdConfigTest, LookupsByLevelRepeatTheEndsOfATable) {
 /// In the stronghold, with the town hall's bar full and gold for one upgrade.
 class StrongholdTest : public GameTest {
 protected:
-    void Enter(std::string_view stronghold, bool tutorialDone = true) {
-        Drive(fmt::format(R"(save Level.json {{"currentLevel": 9}}
+    void Enter(std::string_view stronghold, bool tutorialDone = true, int currentLevel = 9) {
+        Drive(fmt::format(R"(save Level.json {{"currentLevel": {}}}
             save TutorialData.json {{"upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "stageChallengeTutorialStep": 2, "strongholdTownHallTutorialComplete": {}}}
             save Player.json {{"goldAmount": 500}}
             save FortuneWheel.json {{"nextSpinTime": 4102444800}}
@@ -147,7 +147,7 @@ protected:
             tap codexTabButton
             until scene Stronghold 10
             wait 1)",
-                          tutorialDone, stronghold));
+                          currentLevel, tutorialDone, stronghold));
     }
 
     Container& TownHall() { return Runtime::Get<Scenes>().SceneRoot()->Find("townHall")->GetContainer(); }
@@ -163,6 +163,27 @@ TEST_F(StrongholdTest, ASecondTapOnStartWhileTheDrawerLeavesDoesNotPayAgain) {
     Drive("wait 0.1");
     EXPECT_EQ(Get<PlayerDataProcessor>().Data().goldAmount, LargeNumber(300));
     EXPECT_TRUE(TownHall().Resolve<IBuildingUpgradeHandler>().UpgradeTimer().IsRunning());
+}
+
+// A site whose record keeps a full bar, as one does when a raised unlock stage takes a building away, offers no
+// upgrade, locked or waiting to be built, and takes no gold for one; built, the bank offers it again.
+TEST_F(StrongholdTest, NoUpgradeStartsAtABuildingThatDoesNotStand) {
+    Enter(R"({"BuildingDataMap": {"Building_Bank": {"xp": 40}, "Building_TradeWagon": {"xp": 40}}})");
+    for (const char* site : {"bank", "tradeWagon"}) {
+        SCOPED_TRACE(site);
+        SceneObject& building = *Runtime::Get<Scenes>().SceneRoot()->Find(site);
+        EXPECT_FALSE(building.GetContainer().Resolve<IBuildingUpgradeHandler>().CanUpgrade());
+        EXPECT_FALSE(building.Find("upgradeContainer")->IsActive());
+        auto& presenter = building.GetContainer().Resolve<BuildingUpgradePresenter>();
+        presenter.ShowUpgradeDrawer();
+        presenter.OnUpgradeClick();
+        Drive("wait 0.5");
+        EXPECT_EQ(Get<PlayerDataProcessor>().Data().goldAmount, LargeNumber(500));
+        EXPECT_FALSE(building.GetContainer().Resolve<IBuildingUpgradeHandler>().UpgradeTimer().IsRunning());
+    }
+    Container& bank = Runtime::Get<Scenes>().SceneRoot()->Find("bank")->GetContainer();
+    bank.Resolve<IBuildingConstructionHandler>().ConstructBuilding();
+    EXPECT_TRUE(bank.Resolve<IBuildingUpgradeHandler>().CanUpgrade());
 }
 
 // The start takes taps from the gold that the upgrade costs (200 at level 1) and shows that it refuses below it.
@@ -228,7 +249,8 @@ TEST_F(StrongholdTest, PointsOfAnUpgradeFinishedAwayAddToTheSavedOnes) {
 // from level 2, the bank's and the lab's levels bring 1, 2, 2 and 3 points.
 TEST_F(StrongholdTest, AnUpgradeOffersThePointsOfTheLevelThatItReaches) {
     Enter(
-        R"({"BuildingDataMap": {"Building_Bank": {"level": 2, "xp": 120, "isNotBuilt": false}, "Building_AbilityLab": {"level": 4, "xp": 550, "isNotBuilt": false}}})");
+        R"({"BuildingDataMap": {"Building_Bank": {"level": 2, "xp": 120, "isNotBuilt": false}, "Building_AbilityLab": {"level": 4, "xp": 550, "isNotBuilt": false}}})",
+        true, 10);
     const auto offered = [this](const char* building, const char* tap, auto benefits) {
         Drive(fmt::format("tap {}\nwait 1\ntap upgradeButton\nwait 1", tap));
         const std::string text =

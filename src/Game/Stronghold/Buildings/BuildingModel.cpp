@@ -106,8 +106,10 @@ void BuildingCameraFocusHandler::CancelFocus() {
 }
 
 bool BuildingUpgradeHandler::CanUpgrade() const {
+    // A site keeps the record of a building that a raised unlock stage took away, but nothing is done at a building
+    // that does not stand.
     return _properties.Xp().Value() >= _properties.XpForLevelUp() && !_isPrevented.Value() &&
-           _properties.Level() < _properties.MaxLevel();
+           _properties.Level() < _properties.MaxLevel() && _access.IsBuildingUnlocked();
 }
 
 void BuildingUpgradeHandler::Initialize() {

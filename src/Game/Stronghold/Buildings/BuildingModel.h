@@ -146,7 +146,7 @@ public:
     virtual ~IBuildingUpgradeHandler() = default;
 
     virtual Timer& UpgradeTimer() = 0;
-    /// Whatever the timer does.
+    /// At a building that stands, whatever the timer does.
     virtual bool CanUpgrade() const = 0;
     virtual void StartUpgrade() = 0;
     virtual void SkipUpgrade() = 0;
@@ -174,6 +174,7 @@ private:
     const BuildingDefinition& _definition = Inject();
     const IBuildingSettings& _settings = Inject();
     IBuildingProperties& _properties = Inject();
+    const IBuildingAccessHandler& _access = Inject();
     StrongholdDataProcessor& _stronghold = Inject();
     PlayerDataProcessor& _player = Inject();
     RewardedAdsController& _ads = Inject();

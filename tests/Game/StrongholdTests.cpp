@@ -114,6 +114,39 @@ TEST_F(StrongholdConfigTest, ANegativeActionValueIsMalformedAndGivesWayToTheBund
     }));
 }
 
+// So is a building record whose upgrade would pay gold, whose level-up would take points, or whose cap would take the
+// loot: the whole record gives way to the bundled one.
+TEST_F(StrongholdConfigTest, ANegativeBuildingValueIsMalformedAndGivesWayToTheBundledRecord) {
+    for (
+        const char* wrong :
+        {R"("central_bank": {"unlock_stage": 2, "upgrade_requirements": [{"gold_cost": -100}]})",
+         R"("ability_lab": {"unlock_stage": 2, "skill_points_gained_per_level": [1, -1], "upgrade_requirements": [{}]})",
+         R"("town_hall": {"upgrade_requirements": [{"gold_cost": 200}], "upgrade_benefits": [{"blobs_cap": -3000}]})"}) {
+        SCOPED_TRACE(wrong);
+        const auto record = ParseJson<BuildingConfig>(fmt::format("{{{}}}", wrong), "test");
+        EXPECT_THROW(record.Check(), DataError);
+    }
+    ParseJson<BuildingConfig>(
+        R"({"town_hall": {"upgrade_requirements": [{"required_xp": -5, "gold_cost": 0}], "upgrade_benefits": [{"blobs_cap": 0}]}})",
+        "test")
+        .Check();
+
+    Drive(
+        R"(config building_config {"central_bank": {"unlock_stage": 2, "skill_points_gained_per_level": [1], "upgrade_requirements": [{"required_xp": 40, "gold_cost": -100, "duration": 300}]}, "trade_wagon": {"unlock_stage": 3, "upgrade_requirements": [{"required_xp": 7}]}})");
+    Open("");
+    const IRemoteConfig& remote = Get<IRemoteConfig>();
+    const std::optional<BuildingSettings> bank = BuildingConfigSource::Fetch(remote, BuildingIdentifiers::BankBuilding);
+    ASSERT_TRUE(bank);
+    EXPECT_EQ(bank->upgradeRequirements.at(0).goldCost, 100);
+    EXPECT_EQ(BuildingConfigSource::Fetch(remote, BuildingIdentifiers::TradeWagonBuilding)->unlockStage, 12);
+    EXPECT_TRUE(std::ranges::any_of(driver.Game().Lines(), [](const LogLine& line) {
+        return line.level == LogLevel::Warning &&
+               line.text.starts_with(
+                   "Failed to parse remote building config. Falling back to bundled default config. ") &&
+               line.text.find("must be 0 or more") != std::string::npos;
+    }));
+}
+
 TEST_F(StrongholdConfigTest, LookupsByLevelRepeatTheEndsOfATable) {
     const BuildingSettingsHolder settings(
         {.upgradeRequirements = {{.requiredXp = 1}, {.requiredXp = 2}, {.requiredXp = 3}},

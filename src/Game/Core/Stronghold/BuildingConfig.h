@@ -43,6 +43,10 @@ struct BuildingConfig {
     std::optional<BuildingSettings> centralBank, abilityLab, tradeWagon;
     std::optional<TownHallBuildingSettings> townHall;
     FIELDS_SNAKE_CASE(centralBank, abilityLab, tradeWagon, townHall)
+
+    /// An upgrade's gold, a level's skill points or a loot cap below 0 makes the record malformed: a negative cost
+    /// would pay, and a negative cap would take blobs at the collect.
+    void Check() const;
 };
 
 } // namespace Velkor

@@ -11,6 +11,22 @@ namespace Velkor {
 REGISTER_ASSET(BuildingConfig, BuildingConfigSource::BundledPath)
 REGISTER_ASSET(BuildingActionConfig, BuildingActionConfig::BundledPath)
 
+void BuildingConfig::Check() const {
+    const auto checkBuilding = [](const BuildingSettings& settings) {
+        for (const BuildingUpgradeRequirements& requirements : settings.upgradeRequirements)
+            RequireAmount(requirements.goldCost, "an upgrade's gold_cost");
+        RequireAmounts(settings.skillPointsGainedPerLevel, "a level's skill points");
+    };
+    for (const std::optional<BuildingSettings>* settings : {&centralBank, &abilityLab, &tradeWagon})
+        if (*settings)
+            checkBuilding(**settings);
+    if (townHall) {
+        checkBuilding(*townHall);
+        for (const TownHallBenefits& benefits : townHall->upgradeBenefits)
+            RequireAmount(benefits.blobsCap, "a town hall's blobs_cap");
+    }
+}
+
 const BuildingUpgradeRequirements& BuildingSettingsHolder::GetUpgradeRequirements(int level) const {
     return AtLevel(_settings.upgradeRequirements, level);
 }

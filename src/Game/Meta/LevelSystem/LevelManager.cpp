@@ -14,6 +14,9 @@ void LevelConfig::Check() const {
     for (const auto& [stage, level] : LevelParameterMap) {
         RequireAmounts(std::array{level.TargetMoney, level.GoldReward}, stage);
         RequireAmounts(std::array{level.BricksReward, level.MaxTrapRV}, stage);
+        // A goal's reward is paid as the stage's are: below 0 it would take from the player at the claim.
+        for (const StageGoalConfig& goal : level.Goals)
+            RequireAmounts(std::array{static_cast<double>(goal.goldReward), double{goal.blobRewardPercentage}}, stage);
     }
 }
 namespace {

@@ -4,6 +4,7 @@
 #include "Game/Core/Stronghold/BuildingActionConfig.h"
 #include "Game/Core/Stronghold/BuildingSettingsSource.h"
 #include "Game/Core/Stronghold/BuildingType.h"
+#include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Meta/Stronghold/StrongholdServices.h"
 #include "Game/Stronghold/Actions/BuildingAction.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
@@ -487,6 +488,25 @@ TEST_F(StrongholdTest, AnUpgradesCountdownReadsWholeAndTheLootKeepsClearOfIt) {
         }
         EXPECT_EQ(countdowns, 1);
     }
+}
+
+// A remote skip below zero takes nothing off the countdown, and its button says so rather than a wrapped-round time.
+TEST_F(StrongholdTest, ASkipBelowZeroShowsNoTimeOnItsButton) {
+    Drive(
+        R"(config stronghold_settings {"feature_unlock_stage": 8, "building_skip_hours": -1, "raid_check_interval_hours": 8, "raid_occur_chance": 0, "raid_blobs_steal_rate_per_hour": 0.05, "raid_bricks_steal_rate_per_hour": 0.02, "raid_steal_max_fluctuation": 0.2, "raid_damage_max_hours": 8, "raid_steal_max_blobs": 5000, "raid_steal_max_bricks": 100, "defense_protection_ceiling": 200, "defense_max_protection_rate": 0.8})");
+    Enter(fmt::format(
+        R"({{"BuildingDataMap": {{"Building_TownHall": {{"isNotBuilt": false, "xp": 40, "upgradeStartTime": {}, "upgradeDuration": 36000}}}}}})",
+        static_cast<uint64_t>(TestStartTime) - 600));
+    Drive("wait 1.5");
+    int countdowns = 0;
+    for (const BuildingTimerView* timer :
+         Runtime::Get<Scenes>().SceneRoot()->Find("floating")->GetComponentsInChildren<BuildingTimerView>()) {
+        if (!timer->Object().IsActiveInHierarchy())
+            continue;
+        ++countdowns;
+        EXPECT_EQ(timer->Object().Find("skipLabel")->Require<Label>().Text(), TimeUtils::FormatEpoch(0));
+    }
+    EXPECT_EQ(countdowns, 1);
 }
 
 // The skill drawer's name, level, description and benefit lie one under another, none on the next.

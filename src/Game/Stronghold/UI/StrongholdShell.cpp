@@ -79,7 +79,8 @@ void BuildingTimerView::Bind(Timer& timer) {
 }
 
 void BuildingTimerView::RefreshSkip() {
-    const int skipSeconds = (*_settings).Settings().SkipSeconds();
+    // A skip below zero takes nothing off, as the skips themselves read it.
+    const int skipSeconds = std::max((*_settings).Settings().SkipSeconds(), 0);
     if (_bound && _bound->RemainingSeconds() > skipSeconds)
         skipTimerButton->ShowSkipTimeView(static_cast<uint64_t>(skipSeconds));
     else

@@ -1,6 +1,7 @@
 #include "Game/Zombie/Home/ZombieOutbreakPresenter.h"
 
 #include "Engine/Scene/InstallerOf.h"
+#include "Engine/UI/Input.h"
 #include "Game/Core/Audio/GameAudio.h"
 #include "Game/Core/Audio/IAudioService.h"
 #include "Game/Core/Audio/IVibrationManager.h"
@@ -99,7 +100,6 @@ bool ZombieOutbreakPresenter::TryLaunch() {
         return showPopupOnStart;
 
     PresentCompleteView();
-    CanvasGroupExtensions::ShowAnimated(_settings.pageGroup, 0.33f);
     _zombieDataProcessor.CleanEventData();
     _zombieDataProcessor.Process();
     return true;
@@ -142,8 +142,7 @@ void ZombieOutbreakPresenter::PresentPage() {
         _toastPresenter.ShowMessage(FormatText(_settings.lockedToastFormat, _event.StageRequirement()), 1);
         return;
     }
-    _settings.pageGroup->Object().SetActive(true);
-    CanvasGroupExtensions::ShowAnimated(_settings.pageGroup, 0.33f);
+    ShowPageGroup();
     _settings.defaultScreenView->Show();
 
     if (_event.HasJoinedEvent())
@@ -239,8 +238,15 @@ void ZombieOutbreakPresenter::HideInfo() {
     _settings.infoScreenView->Hide();
 }
 
-void ZombieOutbreakPresenter::PresentCompleteView() {
+Task ZombieOutbreakPresenter::ShowPageGroup() {
+    // As its screens do, the page waits for a finger that is down to let go.
+    co_await Until(*this, [] { return !Input::Current().IsDown(); });
     _settings.pageGroup->Object().SetActive(true);
+    CanvasGroupExtensions::ShowAnimated(_settings.pageGroup, 0.33f);
+}
+
+void ZombieOutbreakPresenter::PresentCompleteView() {
+    ShowPageGroup();
     _settings.defaultScreenView->Object().SetActive(false);
     _settings.completeView->Show();
     const ZombieOutbreakData& data = _zombieDataProcessor.Data();

@@ -82,6 +82,7 @@ private:
     void Initialize() override;
     void PresentButton();
     void PresentPage();
+    Task ShowPageGroup();
     void PresentJoinView();
     void PresentParticipantView();
     void UpdateBaseView();

@@ -35,14 +35,14 @@ Task StrongholdTutorialInfoGroupView::ShowAsync(float delay) {
     Object().SetLocalScale(0.0f);
     CanvasGroupExtensions::Hide(canvasGroup);
     co_await Delay(delay);
-    CanvasGroupExtensions::ShowAnimated(canvasGroup, 0.5f);
-    Object().SetLocalScale(0.33f);
-    co_await Tween::Scale(Object(), 1, 0.5f, Ease::OutBack);
+    CanvasGroupExtensions::ShowAnimated(canvasGroup, fadeInSeconds);
+    Object().SetLocalScale(popFrom);
+    co_await Tween::Scale(Object(), 1, popSeconds, Ease::OutBack);
 }
 
 void StrongholdTutorialInfoGroupView::Hide() {
-    CanvasGroupExtensions::HideAnimated(canvasGroup, 0.33f);
-    Tween::Scale(Object(), 0, 0.5f, Ease::InBack);
+    CanvasGroupExtensions::HideAnimated(canvasGroup, fadeOutSeconds);
+    Tween::Scale(Object(), 0, shrinkSeconds, Ease::InBack);
 }
 
 void StrongholdTutorialInfoView::HandleCreated() {
@@ -54,15 +54,15 @@ void StrongholdTutorialInfoView::Show() {
     canvasObject->SetActive(true);
     continueButton->Object().SetActive(true);
     titleView->SetLocalScale({1, 0, 1});
-    Tween::ScaleY(titleView, 1, 0.33f, Ease::OutBack);
+    Tween::ScaleY(titleView, 1, titleSeconds, Ease::OutBack);
     for (size_t index = 0; index < groupViews.size(); ++index)
         groupViews[index]->Show(initialInfoDelay + delayBetweenInfos * static_cast<float>(index));
     continueButton->Object().SetLocalScale(0.0f);
-    Tween::Scale(continueButton, 1, 0.5f, Ease::OutBack).Delay(continueButtonShowDelay);
+    Tween::Scale(continueButton, 1, continueGrowSeconds, Ease::OutBack).Delay(continueButtonShowDelay);
 }
 
 void StrongholdTutorialInfoView::Hide() {
-    Tween::ScaleY(titleView, 0, 0.33f, Ease::InBack);
+    Tween::ScaleY(titleView, 0, titleSeconds, Ease::InBack);
     for (const Ref<StrongholdTutorialInfoGroupView>& group : groupViews)
         group->Hide();
     continueButton->Object().SetActive(false);
@@ -70,7 +70,7 @@ void StrongholdTutorialInfoView::Hide() {
 }
 
 Task StrongholdTutorialInfoView::DeactivateLater() {
-    co_await Delay(0.5f);
+    co_await Delay(closeSeconds);
     canvasObject->SetActive(false);
 }
 

@@ -19,7 +19,10 @@ class TutorialDataProcessor;
 class StrongholdTutorialInfoGroupView : public Component {
 public:
     Ref<CanvasGroup> canvasGroup;
-    FIELDS(canvasGroup)
+    /// It fades in over `fadeInSeconds` while it grows from `popFrom` over `popSeconds`, and fades out over
+    /// `fadeOutSeconds` while it shrinks away over `shrinkSeconds`.
+    float fadeInSeconds = 0, popFrom = 0, popSeconds = 0, fadeOutSeconds = 0, shrinkSeconds = 0;
+    FIELDS(canvasGroup, fadeInSeconds, popFrom, popSeconds, fadeOutSeconds, shrinkSeconds)
 
     void Show(float delay);
     Task ShowAsync(float delay);
@@ -36,8 +39,11 @@ public:
     float initialInfoDelay = 0.5f;
     float delayBetweenInfos = 1;
     std::vector<Ref<StrongholdTutorialInfoGroupView>> groupViews;
+    /// The title unfolds and folds over `titleSeconds`, the button grows over `continueGrowSeconds`, and the screen
+    /// goes `closeSeconds` after the click.
+    float titleSeconds = 0, continueGrowSeconds = 0, closeSeconds = 0;
     FIELDS(canvasObject, titleView, continueButton, continueButtonShowDelay, initialInfoDelay, delayBetweenInfos,
-           groupViews)
+           groupViews, titleSeconds, continueGrowSeconds, closeSeconds)
 
     const Event<>& OnContinueClick() const { return continueButton->OnClickEvent; }
     void Show();

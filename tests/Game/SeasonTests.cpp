@@ -372,6 +372,38 @@ TEST_F(SeasonMissions, EachKindDrawsTheTargetsAndTokensOfItsPeriod) {
         }
 }
 
+// The reroll menu slides 15 up into place over 0.2 s while it fades in over 0.15 s, and back the same way; a reroll
+// swells the row to 1.15 and back over 0.2 s each way.
+TEST_F(SeasonMissions, TheRerollMenuSlidesAndFadesAndARerollSwellsTheRow) {
+    Open(R"(<Rect template="Home/Season/MissionRow" name="row"/>)");
+    auto& row = Find<SeasonMissionView>("row");
+    row.SetStatusView(SeasonMissionStatus::Ongoing);
+    SceneObject& menu = row.settings.rerollView->Object();
+    const auto y = [&menu] { return menu.LocalPosition().y; };
+    const auto alpha = [&row] { return row.settings.rerollView->Alpha(); };
+
+    Drive("tap rerollMenuButton\nwait 0.1");
+    EXPECT_GT(y(), 0);
+    EXPECT_LT(y(), 15);
+    EXPECT_GT(alpha(), 0);
+    Drive("wait 0.15");
+    EXPECT_NEAR(y(), 0, 1e-3);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    EXPECT_FALSE(row.settings.rerollMenuButton->Object().IsActive());
+
+    row.HideRerollView();
+    Drive("wait 0.25");
+    EXPECT_NEAR(y(), 15, 1e-3);
+    EXPECT_FLOAT_EQ(alpha(), 0);
+    EXPECT_TRUE(row.settings.rerollMenuButton->Object().IsActive());
+
+    row.ShowRerollEffect();
+    Drive("wait 0.2");
+    EXPECT_NEAR(row.Object().LocalScale().x, 1.15f, 0.02f);
+    Drive("wait 0.25");
+    EXPECT_FLOAT_EQ(row.Object().LocalScale().x, 1);
+}
+
 } // namespace
 
 } // namespace Velkor

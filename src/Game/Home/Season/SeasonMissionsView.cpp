@@ -8,31 +8,28 @@
 
 namespace Velkor {
 
-namespace {
-
-constexpr float RerollSlide = 15;
-
-} // namespace
-
 void SeasonMissionView::HandleStarted() {
     settings.rerollMenuButton->OnClick.Subscribe(*this, &SeasonMissionView::OnRerollMenuClick);
     settings.keepButton->OnClick.Subscribe(*this, &SeasonMissionView::HideRerollView);
 }
 
 void SeasonMissionView::OnRerollMenuClick() {
-    Tween::LocalPositionY(settings.rerollView, 0, 0.2f, Ease::InOutSine).From(RerollSlide);
-    CanvasGroupExtensions::ShowAnimated(settings.rerollView, 0.15f);
+    Tween::LocalPositionY(settings.rerollView, 0, settings.rerollSlideSeconds, Ease::InOutSine)
+        .From(settings.rerollSlide);
+    CanvasGroupExtensions::ShowAnimated(settings.rerollView, settings.rerollFadeSeconds);
     settings.rerollMenuButton->Object().SetActive(false);
 }
 
 void SeasonMissionView::HideRerollView() {
-    Tween::LocalPositionY(settings.rerollView, RerollSlide, 0.2f, Ease::OutExpo);
-    CanvasGroupExtensions::HideAnimated(settings.rerollView, 0.15f);
+    Tween::LocalPositionY(settings.rerollView, settings.rerollSlide, settings.rerollSlideSeconds, Ease::OutExpo);
+    CanvasGroupExtensions::HideAnimated(settings.rerollView, settings.rerollFadeSeconds);
     settings.rerollMenuButton->Object().SetActive(true);
 }
 
 void SeasonMissionView::ShowRerollEffect() {
-    Tween::Scale(Object(), 1.15f, 0.2f, Ease::InOutSine).From(1.0f).Cycles(2, CycleMode::Yoyo);
+    Tween::Scale(Object(), settings.rerollEffectScale, settings.rerollEffectSeconds, Ease::InOutSine)
+        .From(1.0f)
+        .Cycles(2, CycleMode::Yoyo);
 }
 
 void SeasonMissionView::SetView(const MissionViewData& data) {

@@ -250,8 +250,14 @@ public:
         Ref<Button> rerollMenuButton, keepButton, rerollButton;
         Ref<CanvasGroup> rerollView;
         std::string rewardFormat = "x{0}";
+        /// The reroll menu slides `rerollSlide` up into place over `rerollSlideSeconds` while it fades over
+        /// `rerollFadeSeconds`; a reroll swells the row to `rerollEffectScale` and back, each way over
+        /// `rerollEffectSeconds`.
+        float rerollSlide = 0, rerollSlideSeconds = 0, rerollFadeSeconds = 0, rerollEffectScale = 1,
+              rerollEffectSeconds = 0;
         FIELDS(iconImage, progressFill, goalLabel, progressLabel, rewardLabel, defaultView, completedView,
-               rewardClaimedView, rerollMenuButton, keepButton, rerollButton, rerollView, rewardFormat)
+               rewardClaimedView, rerollMenuButton, keepButton, rerollButton, rerollView, rewardFormat, rerollSlide,
+               rerollSlideSeconds, rerollFadeSeconds, rerollEffectScale, rerollEffectSeconds)
     };
     Settings settings;
     FIELDS(settings)

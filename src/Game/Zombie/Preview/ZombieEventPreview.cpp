@@ -15,7 +15,13 @@ public:
         Ref<CanvasGroup> mainCanvasGroup;
         std::vector<Ref<CanvasGroup>> canvasGroups;
         Ref<CommonButton> continueButton;
-        FIELDS(introAudio, mainCanvasGroup, canvasGroups, continueButton)
+        /// The screen fades in over `fadeInSeconds`. Panel i grows over `popSeconds` after i × `panelStep`, and fades
+        /// in over `panelFadeSeconds` a further `panelFadeDelay` later; the button grows after the last. Continue fades
+        /// the screen out over `fadeOutSeconds`.
+        float fadeInSeconds = 0, panelStep = 0, popSeconds = 0, panelFadeDelay = 0, panelFadeSeconds = 0,
+              fadeOutSeconds = 0;
+        FIELDS(introAudio, mainCanvasGroup, canvasGroups, continueButton, fadeInSeconds, panelStep, popSeconds,
+               panelFadeDelay, panelFadeSeconds, fadeOutSeconds)
     };
 
     Settings settings;
@@ -25,27 +31,28 @@ private:
     void HandleCreated() override {
         settings.continueButton->OnClickEvent.Subscribe(*this, &ZombieEventPreview::Continue);
         _audioPlayer->PlayAudio(settings.introAudio);
-        Tween::Alpha(settings.mainCanvasGroup, 1, 0.3f).From(0.0f);
+        Tween::Alpha(settings.mainCanvasGroup, 1, settings.fadeInSeconds).From(0.0f);
 
-        constexpr float Step = 1.25f;
         for (size_t index = 0; index < settings.canvasGroups.size(); ++index) {
             const Ref<CanvasGroup>& panel = settings.canvasGroups[index];
-            const float at = Step * static_cast<float>(index);
+            const float at = settings.panelStep * static_cast<float>(index);
             panel->SetAlpha(0);
             panel->Object().SetLocalScale(0);
-            Tween::Alpha(panel, 1, 1.5f, Ease::OutSine).Delay(1 + at);
-            Tween::Scale(panel->Object(), 1, 0.5f, Ease::OutBack).From(0.0f).Delay(at);
+            Tween::Alpha(panel, 1, settings.panelFadeSeconds, Ease::OutSine).Delay(settings.panelFadeDelay + at);
+            Tween::Scale(panel->Object(), 1, settings.popSeconds, Ease::OutBack).From(0.0f).Delay(at);
         }
         settings.continueButton->Object().SetLocalScale(0);
-        Tween::Scale(settings.continueButton->Object(), 1, 0.5f, Ease::OutBack)
+        Tween::Scale(settings.continueButton->Object(), 1, settings.popSeconds, Ease::OutBack)
             .From(0.0f)
-            .Delay(Step * static_cast<float>(settings.canvasGroups.size()));
+            .Delay(settings.panelStep * static_cast<float>(settings.canvasGroups.size()));
     }
 
     void Continue() {
         if (std::exchange(_isDismissing, true))
             return;
-        Tween::Alpha(settings.mainCanvasGroup, 0, 0.75f).OnComplete(*this, [this] { Object().Destroy(); });
+        Tween::Alpha(settings.mainCanvasGroup, 0, settings.fadeOutSeconds).OnComplete(*this, [this] {
+            Object().Destroy();
+        });
         _event->PlayEvent();
     }
 

@@ -8,6 +8,7 @@
 #include "Game/Core/Signals/LiveOpsSignals.h"
 #include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Zombie/Event/ZombieOutbreakEvent.h"
+#include "Game/Zombie/Home/ZombieOutbreakPresenter.h"
 #include "Game/Zombie/Level/ZombieWaves.h"
 #include "Platform/Local/LocalEventCalendar.h"
 #include "Support/GameTest.h"
@@ -244,6 +245,36 @@ TEST_F(ZombieEvent, TheClaimPopupWritesEveryDigitOfItsReward) {
              until control zombieClaimButton 5
              expect text "1,234,567,890"
              expect text "1,200")");
+}
+
+// The claim popup fades in over 0.5 s; after 0.5 s its gold, its tickets and then its button pop in, 0.33 s each.
+TEST_F(ZombieEvent, TheClaimPopupPopsItsLinesInOneAfterAnother) {
+    Launch(5, R"({"eventId": "run_7", "currentStage": 2})",
+           R"([{"gold": 150, "skipads": 2}, {"gold": 1}, {"gold": 1}])");
+    ClockAt(Start + 100);
+    Drive(std::string(ToThePage) + R"(
+             until control zombieReward1Button 5
+             wait 1
+             tap zombieReward1Button)");
+    SceneObject& root = *Runtime::Get<Scenes>().SceneRoot();
+    const auto scale = [&root](std::string_view name) { return root.Find(name)->LocalScale().x; };
+    const CanvasGroup& popup =
+        *root.Find("zombieRewardGold")->GetComponentInParents<ZombiesRewardPopupView>()->canvasGroup;
+    Drive("wait 0.25");
+    EXPECT_GT(popup.Alpha(), 0);
+    EXPECT_LT(popup.Alpha(), 1);
+    EXPECT_EQ(scale("zombieRewardGold"), 0);
+    Drive("wait 0.4");
+    EXPECT_GT(scale("zombieRewardGold"), 0);
+    EXPECT_EQ(scale("zombieRewardTickets"), 0);
+    EXPECT_FLOAT_EQ(popup.Alpha(), 1);
+    Drive("wait 0.35");
+    EXPECT_FLOAT_EQ(scale("zombieRewardGold"), 1);
+    EXPECT_GT(scale("zombieRewardTickets"), 0);
+    EXPECT_EQ(scale("zombieClaimButton"), 0);
+    Drive("wait 0.6");
+    EXPECT_FLOAT_EQ(scale("zombieRewardTickets"), 1);
+    EXPECT_FLOAT_EQ(scale("zombieClaimButton"), 1);
 }
 
 // A saved level may be any int: at the largest the page names the next one and nothing more is sold.

@@ -48,28 +48,27 @@ void ZombiesRewardPopupView::SetView(int rewardIndex) {
 }
 
 void ZombiesRewardPopupView::Animate(const EventReward& reward) {
-    constexpr float Pop = 0.33f;
-    Tween::Alpha(canvasGroup, 1, 0.5f).From(0.0f);
+    Tween::Alpha(canvasGroup, 1, fadeSeconds).From(0.0f);
     if (_ribbonWidth < 0)
         _ribbonWidth = ribbon->Size().x;
     ribbon->SetWidth(0);
-    Tween::Size(ribbon, {_ribbonWidth, ribbon->Size().y}, 0.5f, Ease::OutBack);
+    Tween::Size(ribbon, {_ribbonWidth, ribbon->Size().y}, ribbonSeconds, Ease::OutBack);
 
     for (SceneObject* line : {&goldView->Object(), &skipAdsView->Object(), &gateX2View->Object(),
                               &doubleEarningsView->Object(), &claimButton->Object()})
         line->SetLocalScale(0);
     // A line that is hidden still takes its turn, so the button comes at the same moment for every reward.
     Sequence reveal(*this);
-    reveal.Wait(0.5f);
+    reveal.Wait(revealDelay);
     if (reward.Gold > 0)
-        reveal.Then(Tween::Scale(goldView->Object(), 1, Pop, Ease::OutBack));
+        reveal.Then(Tween::Scale(goldView->Object(), 1, popSeconds, Ease::OutBack));
     if (reward.SkipAds > 0)
-        reveal.Then(Tween::Scale(skipAdsView->Object(), 1, Pop, Ease::OutBack));
+        reveal.Then(Tween::Scale(skipAdsView->Object(), 1, popSeconds, Ease::OutBack));
     if (reward.GateX2 != 0)
-        reveal.Then(Tween::Scale(gateX2View->Object(), 1, Pop, Ease::OutBack));
+        reveal.Then(Tween::Scale(gateX2View->Object(), 1, popSeconds, Ease::OutBack));
     if (reward.DoubleEarnings != 0)
-        reveal.Then(Tween::Scale(doubleEarningsView->Object(), 1, Pop, Ease::OutBack));
-    reveal.Then(Tween::Scale(claimButton->Object(), 1, Pop, Ease::OutBack));
+        reveal.Then(Tween::Scale(doubleEarningsView->Object(), 1, popSeconds, Ease::OutBack));
+    reveal.Then(Tween::Scale(claimButton->Object(), 1, popSeconds, Ease::OutBack));
 }
 
 Task ZombiesRewardPopupView::Claim() {

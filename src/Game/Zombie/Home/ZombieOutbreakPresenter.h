@@ -27,7 +27,11 @@ public:
     Ref<CommonButton> claimButton;
     Ref<ProductItemView> goldView, skipAdsView;
     Ref<TimedProductItemView> gateX2View, doubleEarningsView;
-    FIELDS_WITH_BASE(PopupView, canvasGroup, ribbon, claimButton, goldView, skipAdsView, gateX2View, doubleEarningsView)
+    /// It fades in over `fadeSeconds` while the ribbon widens over `ribbonSeconds`; after `revealDelay` each line that
+    /// it shows, then the button, pops in over `popSeconds`.
+    float fadeSeconds = 0, ribbonSeconds = 0, revealDelay = 0, popSeconds = 0;
+    FIELDS_WITH_BASE(PopupView, canvasGroup, ribbon, claimButton, goldView, skipAdsView, gateX2View, doubleEarningsView,
+                     fadeSeconds, ribbonSeconds, revealDelay, popSeconds)
 
     void SetView(int rewardIndex);
 

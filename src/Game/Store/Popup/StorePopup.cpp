@@ -208,13 +208,12 @@ void PurchaseSuccessView::Fill(const ProductData& data) {
 }
 
 void PurchaseSuccessView::Animate() {
-    constexpr float Pop = 0.33f;
-    Tween::Alpha(components.canvasGroup, 1, 0.5f).From(0.0f);
+    Tween::Alpha(components.canvasGroup, 1, components.fadeSeconds).From(0.0f);
     RectTransform& ribbon = *components.ribbon;
     if (_ribbonWidth < 0)
         _ribbonWidth = ribbon.Size().x;
     ribbon.SetWidth(0);
-    Tween::Size(components.ribbon, {_ribbonWidth, ribbon.Size().y}, 0.5f, Ease::OutBack);
+    Tween::Size(components.ribbon, {_ribbonWidth, ribbon.Size().y}, components.ribbonSeconds, Ease::OutBack);
 
     const std::vector<SceneObject*> lines = {
         &components.goldView->Object(),   &components.skipAdsView->Object(),        &components.blobsView->Object(),
@@ -223,11 +222,11 @@ void PurchaseSuccessView::Animate() {
         line->SetLocalScale(0);
     components.continueButton->Object().SetLocalScale(0);
     Sequence reveal(*this);
-    reveal.Wait(0.5f);
+    reveal.Wait(components.revealDelay);
     for (SceneObject* line : lines)
         if (line->IsActive())
-            reveal.Then(Tween::Scale(*line, 1, Pop, Ease::OutBack));
-    reveal.Then(Tween::Scale(components.continueButton->Object(), 1, Pop, Ease::OutBack));
+            reveal.Then(Tween::Scale(*line, 1, components.popSeconds, Ease::OutBack));
+    reveal.Then(Tween::Scale(components.continueButton->Object(), 1, components.popSeconds, Ease::OutBack));
 }
 
 Task PurchaseSuccessView::Continue() {

@@ -148,8 +148,11 @@ public:
         Ref<Button> continueButton;
         Ref<ProductItemView> goldView, blobsView, skipAdsView, noAdsView;
         Ref<TimedProductItemView> gateX2View, doubleEarningsView;
+        /// It fades in over `fadeSeconds` while the ribbon widens over `ribbonSeconds`; after `revealDelay` each line
+        /// that it shows, then the button, pops in over `popSeconds`.
+        float fadeSeconds = 0, ribbonSeconds = 0, revealDelay = 0, popSeconds = 0;
         FIELDS(canvasGroup, ribbon, continueButton, goldView, blobsView, skipAdsView, noAdsView, gateX2View,
-               doubleEarningsView)
+               doubleEarningsView, fadeSeconds, ribbonSeconds, revealDelay, popSeconds)
     };
 
     Components components;

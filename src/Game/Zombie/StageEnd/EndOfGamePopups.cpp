@@ -105,8 +105,12 @@ public:
         Ref<SceneObject> nextButton;
         Ref<Label> winLabel;
         std::string winFinalText;
+        /// After `trackPause` the bar fills over `fillSeconds`, `fillDelay` later, and the next point grows over
+        /// `pointSeconds`; `nextPause` after the bar starts (at once on the last stage) the next button grows over
+        /// `nextGrowSeconds`.
+        float trackPause = 0, fillDelay = 0, fillSeconds = 0, pointSeconds = 0, nextPause = 0, nextGrowSeconds = 0;
         FIELDS(progressFill, progressPoints, progressCheckmarks, giftImage, giftSprites, nextButton, winLabel,
-               winFinalText)
+               winFinalText, trackPause, fillDelay, fillSeconds, pointSeconds, nextPause, nextGrowSeconds)
     };
 
     Settings settings;
@@ -143,22 +147,23 @@ private:
         if (stage - 1 < std::ssize(settings.giftSprites))
             settings.giftImage->SetSprite(settings.giftSprites[stage - 1]);
 
-        co_await Delay(3);
+        co_await Delay(settings.trackPause);
         if (stage > 2) {
             settings.winLabel->SetText(settings.winFinalText);
         } else {
             PopNextPoint(stage, targetFill);
-            co_await Delay(2);
+            co_await Delay(settings.nextPause);
         }
         settings.nextButton->SetActive(true);
-        Tween::Scale(*settings.nextButton, 1.0f, 0.33f, Ease::OutBack).From(0.0f);
+        Tween::Scale(*settings.nextButton, 1.0f, settings.nextGrowSeconds, Ease::OutBack).From(0.0f);
         _audioService->Play(GameAudio::Zombies::ZombieWin);
     }
 
     Task PopNextPoint(int stage, float targetFill) {
-        co_await Tween::Fill(settings.progressFill, targetFill, 1, Ease::OutQuart).Delay(1);
+        co_await Tween::Fill(settings.progressFill, targetFill, settings.fillSeconds, Ease::OutQuart)
+            .Delay(settings.fillDelay);
         if (stage < std::ssize(settings.progressPoints))
-            co_await Tween::Scale(settings.progressPoints[stage]->Object(), 1.0f, 0.4f, Ease::OutSine);
+            co_await Tween::Scale(settings.progressPoints[stage]->Object(), 1.0f, settings.pointSeconds, Ease::OutSine);
     }
 
     Injected<ILevelController> _levelController{this};

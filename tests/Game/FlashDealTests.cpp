@@ -26,6 +26,20 @@ protected:
                           deals, stage, deck));
     }
 
+    /// Starts the game again with no deal saved and that whole remote record.
+    void Relaunch(int stage, std::string_view config) {
+        Drive(fmt::format(R"(quit
+            save Level.json {{"currentLevel": {}}}
+            save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}}
+            save Season.json {{"noticedSeasonId": "season_1"}}
+            save FortuneWheel.json {{"nextSpinTime": 4102444800}}
+            save Misc.json {{"isFreshStartSeen": true}}
+            save FlashDeals.json {{}}
+            config flash_deals {}
+            until scene Home)",
+                          stage, config));
+    }
+
     FlashDealsController& Deals() { return Get<FlashDealsController>(); }
     int Gold() { return Get<PlayerDataProcessor>().Data().goldAmount.ToInt(); }
 };
@@ -87,17 +101,12 @@ TEST_F(FlashDealTest, APackDealTakesTheEpicLookOnlyForEpicPacksWithoutCommonOnes
                              Case{R"({"epic_packs": 2, "legendary_packs": 5})", "Icons/PackEpic", "2"},
                              Case{R"({"common_packs": 4, "epic_packs": 2})", "Icons/PackCommon", "4"}}) {
         SCOPED_TRACE(deal.contents);
-        Drive(fmt::format(R"(quit
-            save Level.json {{"currentLevel": 12}}
-            save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}}
-            save Season.json {{"noticedSeasonId": "season_1"}}
-            save FortuneWheel.json {{"nextSpinTime": 4102444800}}
-            save Misc.json {{"isFreshStartSeen": true}}
-            save FlashDeals.json {{}}
-            config flash_deals {{"refresh_hours": 1, "deal_sets": [{{"deals": ["vk_flashdeals_packs_1"]}}, {{"segment": "newcomer", "deals": ["vk_flashdeals_packs_1"]}}, {{"segment": "regular", "deals": ["vk_flashdeals_packs_1"]}}], "offers": {{"vk_flashdeals_packs_1": {}}}}}
-            until scene Home
-            until text "PACK DEAL")",
-                          deal.contents));
+        Relaunch(
+            12,
+            fmt::format(
+                R"({{"refresh_hours": 1, "deal_sets": [{{"deals": ["vk_flashdeals_packs_1"]}}, {{"segment": "newcomer", "deals": ["vk_flashdeals_packs_1"]}}, {{"segment": "regular", "deals": ["vk_flashdeals_packs_1"]}}], "offers": {{"vk_flashdeals_packs_1": {}}}}})",
+                deal.contents));
+        Drive(R"(until text "PACK DEAL")");
         const SceneObject& tile = *Runtime::Get<Scenes>().SceneRoot()->Find("packQuantityLabel")->Parent()->Parent();
         EXPECT_EQ(tile.Find("packQuantityLabel")->Require<Label>().Text(), deal.quantity);
         const auto uses = [&](const SceneObject& root) {
@@ -163,17 +172,12 @@ TEST_F(FlashDealTest, OffersWithAnAmountBelowZeroGiveWayToTheDefault) {
           R"("vk_flashdeals_packs_1": {"epic_packs": -1})",
           R"("vk_flashdeals_cardboost_epic": {"gold": 5, "cards": [{"id": "basic_tube", "qty": -30}]})"}) {
         SCOPED_TRACE(offer);
-        Drive(fmt::format(R"(quit
-            save Level.json {{"currentLevel": 25}}
-            save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}}
-            save Season.json {{"noticedSeasonId": "season_1"}}
-            save FortuneWheel.json {{"nextSpinTime": 4102444800}}
-            save Misc.json {{"isFreshStartSeen": true}}
-            save FlashDeals.json {{}}
-            config flash_deals {{"refresh_hours": 1, "deal_sets": [{{"deals": ["vk_flashdeals_gold_1"]}}, {{"segment": "newcomer", "deals": ["vk_flashdeals_gold_1"]}}, {{"segment": "regular", "deals": ["vk_flashdeals_gold_1"]}}, {{"segment": "veteran", "deals": ["vk_flashdeals_gold_1"]}}], "offers": {{"vk_flashdeals_gold_1": {{"gold": 777}}, {}}}}}
-            until scene Home
-            expect log "Cannot read \"flash_deals\". Using its default.")",
-                          offer));
+        Relaunch(
+            25,
+            fmt::format(
+                R"({{"refresh_hours": 1, "deal_sets": [{{"deals": ["vk_flashdeals_gold_1"]}}, {{"segment": "newcomer", "deals": ["vk_flashdeals_gold_1"]}}, {{"segment": "regular", "deals": ["vk_flashdeals_gold_1"]}}, {{"segment": "veteran", "deals": ["vk_flashdeals_gold_1"]}}], "offers": {{"vk_flashdeals_gold_1": {{"gold": 777}}, {}}}}})",
+                offer));
+        Drive(R"(expect log "Cannot read \"flash_deals\". Using its default.")");
         // The default's deal, whatever it is, and never the remote one's 777 gold scaled by 3.
         const std::shared_ptr<FlashDealOfferData> deal = Deals().GetActiveOffer();
         ASSERT_TRUE(deal && deal->productData);

@@ -23,7 +23,16 @@
 namespace Velkor {
 namespace {
 
-using StrongholdConfigTest = KitTest;
+class StrongholdConfigTest : public KitTest {
+protected:
+    /// A warning was logged that starts so and holds that text.
+    bool Warned(std::string_view start, std::string_view holding = "") {
+        return std::ranges::any_of(driver.Game().Lines(), [&](const LogLine& line) {
+            return line.level == LogLevel::Warning && line.text.starts_with(start) &&
+                   line.text.find(holding) != std::string::npos;
+        });
+    }
+};
 
 // A table that a building indexes must not be empty, and a missing building is not a closed one: both take the
 // bundled settings.
@@ -65,16 +74,11 @@ TEST_F(StrongholdConfigTest, AMalformedRemoteRecordIsSaidSoAndGivesWayToTheBundl
     ASSERT_TRUE(tax);
     EXPECT_EQ(tax->GetActionParams(1).TaxIncome, 60);
 
-    const auto said = [this](std::string_view text) {
-        return std::ranges::any_of(driver.Game().Lines(), [&](const LogLine& line) {
-            return line.level == LogLevel::Warning && line.text.starts_with(text);
-        });
-    };
-    EXPECT_TRUE(said("Failed to parse remote building config. Falling back to bundled default config. "));
-    EXPECT_TRUE(said("Invalid remote building config for Building_Bank. Falling back to bundled default config."));
-    EXPECT_TRUE(said("Failed to parse remote building action config. Falling back to bundled default config. "));
-    EXPECT_TRUE(said("Invalid remote building action config for CentralBankActionSettings. Falling back to bundled "
-                     "default config."));
+    EXPECT_TRUE(Warned("Failed to parse remote building config. Falling back to bundled default config. "));
+    EXPECT_TRUE(Warned("Invalid remote building config for Building_Bank. Falling back to bundled default config."));
+    EXPECT_TRUE(Warned("Failed to parse remote building action config. Falling back to bundled default config. "));
+    EXPECT_TRUE(Warned("Invalid remote building action config for CentralBankActionSettings. Falling back to bundled "
+                       "default config."));
 }
 
 // A negative cost would pay the player, and a negative reward take from them: such a record is malformed.
@@ -107,12 +111,8 @@ TEST_F(StrongholdConfigTest, ANegativeActionValueIsMalformedAndGivesWayToTheBund
                   ->GetActionParams(1)
                   .MaxCards,
               8);
-    EXPECT_TRUE(std::ranges::any_of(driver.Game().Lines(), [](const LogLine& line) {
-        return line.level == LogLevel::Warning &&
-               line.text.starts_with(
-                   "Failed to parse remote building action config. Falling back to bundled default config. ") &&
-               line.text.find("must be 0 or more") != std::string::npos;
-    }));
+    EXPECT_TRUE(Warned("Failed to parse remote building action config. Falling back to bundled default config. ",
+                       "must be 0 or more"));
 }
 
 // So is a building record whose upgrade would pay gold, whose level-up would take points, or whose cap would take the
@@ -140,12 +140,8 @@ TEST_F(StrongholdConfigTest, ANegativeBuildingValueIsMalformedAndGivesWayToTheBu
     ASSERT_TRUE(bank);
     EXPECT_EQ(bank->upgradeRequirements.at(0).goldCost, 100);
     EXPECT_EQ(BuildingConfigSource::Fetch(remote, BuildingIdentifiers::TradeWagonBuilding)->unlockStage, 12);
-    EXPECT_TRUE(std::ranges::any_of(driver.Game().Lines(), [](const LogLine& line) {
-        return line.level == LogLevel::Warning &&
-               line.text.starts_with(
-                   "Failed to parse remote building config. Falling back to bundled default config. ") &&
-               line.text.find("must be 0 or more") != std::string::npos;
-    }));
+    EXPECT_TRUE(Warned("Failed to parse remote building config. Falling back to bundled default config. ",
+                       "must be 0 or more"));
 }
 
 TEST_F(StrongholdConfigTest, LookupsByLevelRepeatTheEndsOfATable) {

@@ -57,7 +57,7 @@ void ZombiesRewardPopupView::Animate(const EventReward& reward) {
     for (SceneObject* line : {&goldView->Object(), &skipAdsView->Object(), &gateX2View->Object(),
                               &doubleEarningsView->Object(), &claimButton->Object()})
         line->SetLocalScale(0);
-    // A line that is hidden still takes its turn, so the button comes at the same moment for every reward.
+    // Only the lines of what the reward holds take a turn, one after another, and the button comes last.
     Sequence reveal(*this);
     reveal.Wait(revealDelay);
     if (reward.Gold > 0)

@@ -358,21 +358,7 @@ TEST_F(StorePopup, TheThanksPopTheirLinesInOneAfterAnother) {
     for (int frame = 0; frame < 60 && !IsActive("storeThanks"); ++frame)
         Drive("wait 0.01");
     ASSERT_TRUE(IsActive("storeThanks"));
-    const auto scale = [this](std::string_view name) { return Find(name).LocalScale().x; };
-    const CanvasGroup& thanks = Find<CanvasGroup>("storeThanks");
-    Drive("wait 0.25");
-    EXPECT_GT(thanks.Alpha(), 0);
-    EXPECT_LT(thanks.Alpha(), 1);
-    EXPECT_EQ(scale("goldView"), 0);
-    Drive("wait 0.4");
-    EXPECT_GT(scale("goldView"), 0);
-    EXPECT_EQ(scale("thanksContinue"), 0);
-    EXPECT_FLOAT_EQ(thanks.Alpha(), 1);
-    Drive("wait 0.35");
-    EXPECT_FLOAT_EQ(scale("goldView"), 1);
-    EXPECT_GT(scale("thanksContinue"), 0);
-    Drive("wait 0.3");
-    EXPECT_FLOAT_EQ(scale("thanksContinue"), 1);
+    ExpectLinesPopInTurn(Find<CanvasGroup>("storeThanks"), {"goldView", "thanksContinue"});
 }
 
 TEST_F(StorePopup, GoldGrowsWithTheStageOnTheButtonAndInTheThanks) {

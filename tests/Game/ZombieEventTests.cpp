@@ -256,25 +256,12 @@ TEST_F(ZombieEvent, TheClaimPopupPopsItsLinesInOneAfterAnother) {
              until control zombieReward1Button 5
              wait 1
              tap zombieReward1Button)");
-    SceneObject& root = *Runtime::Get<Scenes>().SceneRoot();
-    const auto scale = [&root](std::string_view name) { return root.Find(name)->LocalScale().x; };
-    const CanvasGroup& popup =
-        *root.Find("zombieRewardGold")->GetComponentInParents<ZombiesRewardPopupView>()->canvasGroup;
-    Drive("wait 0.25");
-    EXPECT_GT(popup.Alpha(), 0);
-    EXPECT_LT(popup.Alpha(), 1);
-    EXPECT_EQ(scale("zombieRewardGold"), 0);
-    Drive("wait 0.4");
-    EXPECT_GT(scale("zombieRewardGold"), 0);
-    EXPECT_EQ(scale("zombieRewardTickets"), 0);
-    EXPECT_FLOAT_EQ(popup.Alpha(), 1);
-    Drive("wait 0.35");
-    EXPECT_FLOAT_EQ(scale("zombieRewardGold"), 1);
-    EXPECT_GT(scale("zombieRewardTickets"), 0);
-    EXPECT_EQ(scale("zombieClaimButton"), 0);
-    Drive("wait 0.6");
-    EXPECT_FLOAT_EQ(scale("zombieRewardTickets"), 1);
-    EXPECT_FLOAT_EQ(scale("zombieClaimButton"), 1);
+    const CanvasGroup& popup = *Runtime::Get<Scenes>()
+                                    .SceneRoot()
+                                    ->Find("zombieRewardGold")
+                                    ->GetComponentInParents<ZombiesRewardPopupView>()
+                                    ->canvasGroup;
+    ExpectLinesPopInTurn(popup, {"zombieRewardGold", "zombieRewardTickets", "zombieClaimButton"});
 }
 
 // A saved level may be any int: at the largest the page names the next one and nothing more is sold.

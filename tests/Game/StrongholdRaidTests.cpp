@@ -18,9 +18,8 @@ TEST(EnemyRaidRolls, AnAbsenceIsWorthItsRoundedIntervals) {
             << c.elapsed << " s at " << c.intervalHours << " h";
 }
 
-TEST(EnemyRaidRolls, ALossGrowsWithWhatTheProtectionLeavesAndRoundsHalfToEven) {
-    // The loss is multiplied by the share that the protection leaves open, and the steal maximum is a factor of it, not
-    // a cap.
+TEST(EnemyRaidRolls, ALossGrowsWithProtectionAndRoundsHalfToEven) {
+    // The loss is multiplied by the protection rate, and the steal maximum is a factor of it, not a cap.
     EXPECT_EQ(EnemyRaidsController::Loss(0, 8, 0.02f, 100, 0.8f, 0.2f), 13);
     EXPECT_EQ(EnemyRaidsController::Loss(1, 8, 0.02f, 100, 0.8f, 0.2f), 15);
     EXPECT_EQ(EnemyRaidsController::Loss(0, 8, 0.05f, 5000, 0, 0.2f), 0);
@@ -28,17 +27,16 @@ TEST(EnemyRaidRolls, ALossGrowsWithWhatTheProtectionLeavesAndRoundsHalfToEven) {
     EXPECT_EQ(EnemyRaidsController::Loss(0, 7, 0.5f, 1, 1, 0), 4);
 }
 
-/// The town hall has no protection unless a test gives it some, nothing fluctuates, and every whole hour away costs a
-/// brick and two blobs.
+/// The town hall's protection is full, nothing fluctuates, and every whole hour away costs a brick and two blobs.
 class EnemyRaidTest : public GameTest {
 protected:
-    void Enter(int64_t awaySeconds, int bricks, float protection = 0) {
+    void Enter(int64_t awaySeconds, int bricks, float protection = 1) {
         Approach(awaySeconds, bricks, protection);
         Drive("until scene Stronghold 10\nwait 1");
     }
 
     /// Taps the way in, and stops there.
-    void Approach(int64_t awaySeconds, int bricks, float protection = 0) {
+    void Approach(int64_t awaySeconds, int bricks, float protection = 1) {
         const auto now = static_cast<int64_t>(TestStartTime);
         Drive(fmt::format(
             R"(quiet
@@ -92,8 +90,9 @@ TEST_F(EnemyRaidTest, TheCheckReachesTheDiskOnlyWithTheLossesOfItsRaid) {
     ADD_FAILURE() << "no raid came";
 }
 
-// The town hall's defence points pass the ceiling of 1, so its protection is the largest rate that the settings allow.
-TEST_F(EnemyRaidTest, ProtectionKeepsItsShareOfTheLossFromTheRaiders) {
+// The town hall's defence points pass the ceiling of 1, so its protection is the largest rate that the settings allow;
+// the loss is that share of what the hours away are worth, and a town without protection loses nothing.
+TEST_F(EnemyRaidTest, ALossIsTheShareThatTheProtectionRateGivesAndNoneWithoutIt) {
     Enter(10 * 3600 + 100, 100, 0.5f);
     EXPECT_EQ(Bricks(), 100);
     Drive("expect not text \"RAID!\"\nquit");
@@ -102,7 +101,7 @@ TEST_F(EnemyRaidTest, ProtectionKeepsItsShareOfTheLossFromTheRaiders) {
     Drive(R"(expect text "-20"
              expect text "-10"
              quit)");
-    Enter(20 * 3600 + 100, 100, 1);
+    Enter(20 * 3600 + 100, 100, 0);
     EXPECT_EQ(Bricks(), 100);
     Drive("expect not text \"RAID!\"");
 }

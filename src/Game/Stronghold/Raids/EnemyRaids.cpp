@@ -31,10 +31,10 @@ int64_t EnemyRaidsController::CountIntervals(uint64_t elapsed, float intervalHou
     return static_cast<int64_t>(std::nearbyint(std::min(static_cast<double>(intervals), MostIntervals)));
 }
 
-int EnemyRaidsController::Loss(float fluctuation, float hours, float ratePerHour, int factor, float exposure,
+int EnemyRaidsController::Loss(float fluctuation, float hours, float ratePerHour, int factor, float protection,
                                float maxFluctuation) {
     const float loss =
-        (1 + fluctuation * maxFluctuation) * (hours * ratePerHour * static_cast<float>(factor)) * exposure;
+        (1 + fluctuation * maxFluctuation) * (hours * ratePerHour * static_cast<float>(factor)) * protection;
     if (!std::isfinite(loss))
         return 0;
     return static_cast<int>(std::clamp(std::nearbyint(static_cast<double>(loss)), 0.0,
@@ -70,13 +70,12 @@ bool EnemyRaidsController::OccurRaid(uint64_t elapsed, uint64_t now) {
     const float hours = std::min(_settings.raidDamageMaxHours, static_cast<float>(elapsed / 3600));
     const float blobsFluctuation = Random::Value();
     const float bricksFluctuation = Random::Value();
-    // The protection keeps its share of the loss from the raiders: a town with none loses all of it.
-    const float exposure = 1 - townHall.TownProperties().ProtectionRate();
+    const float protection = townHall.TownProperties().ProtectionRate();
     const EnemyRaidParameters raid{
         .BricksLost = Loss(bricksFluctuation, hours, _settings.raidBricksStealRatePerHour, _settings.raidStealMaxBricks,
-                           exposure, _settings.raidStealMaxFluctuation),
+                           protection, _settings.raidStealMaxFluctuation),
         .BlobsLost = Loss(blobsFluctuation, hours, _settings.raidBlobsStealRatePerHour, _settings.raidStealMaxBlobs,
-                          exposure, _settings.raidStealMaxFluctuation),
+                          protection, _settings.raidStealMaxFluctuation),
     };
     if (raid.BricksLost < LeastBricksLost)
         return false;

@@ -39,8 +39,8 @@ public:
 
     /// The whole rolls that an absence of that many seconds is worth; 0 when the interval is unusable.
     static int64_t CountIntervals(uint64_t elapsed, float intervalHours);
-    /// A loss, rounded half to even; the exposure is the share of it that the town's protection leaves to the raiders.
-    static int Loss(float fluctuation, float hours, float ratePerHour, int factor, float exposure,
+    /// Round half to even, as the losses are.
+    static int Loss(float fluctuation, float hours, float ratePerHour, int factor, float protection,
                     float maxFluctuation);
 
 private:

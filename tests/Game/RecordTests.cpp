@@ -162,6 +162,17 @@ TEST_F(Records, SeasonClaimsPastTheTrackAreCounted) {
     EXPECT_NE(ToJson(season.Data()).ToText().find(R"("noticedSeasonId":"")"), std::string::npos);
 }
 
+TEST_F(Records, ASeasonFileWithFewerFlagsKeepsThemAndCountsClaimsPastThemAsEndless) {
+    disk->files["Season.json"] = Encrypt(R"({"claimedRewardsFree":[false,false,false]})");
+    Start();
+    auto& season = Get<SeasonDataProcessor>();
+    season.MarkRewardAsClaimed(3, false);
+    season.MarkRewardAsClaimed(5, false);
+    EXPECT_EQ(season.Data().claimedRewardsFree, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(season.Data().infiniteClaimsFree, 2);
+    EXPECT_EQ(season.Data().claimedRewardsPremium.size(), 50u);
+}
+
 TEST_F(Records, TheFlashDealDelayEndsWithTheRunAndOffersAreClaimedByIdentity) {
     disk->files["Store.json"] = Encrypt(R"({"nextFlashDealShowTime":99,"currentRewards":[{},{}]})");
     Start();

@@ -24,6 +24,11 @@ void SeasonDataProcessor::RegisterMission(const std::shared_ptr<SeasonMissionDat
     ListOf(mission->period).AddMission(mission, index);
 }
 
+void SeasonDataProcessor::MarkRewardAsClaimed(int level, bool isPremium) {
+    const std::vector<bool>& claimed = isPremium ? Data().claimedRewardsPremium : Data().claimedRewardsFree;
+    MarkRewardAsClaimed(level, isPremium, static_cast<int>(claimed.size()));
+}
+
 void SeasonDataProcessor::MarkRewardAsClaimed(int level, bool isPremium, int trackLength) {
     SeasonData& season = Data();
     std::vector<bool>& claimed = isPremium ? season.claimedRewardsPremium : season.claimedRewardsFree;

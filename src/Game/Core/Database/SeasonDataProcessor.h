@@ -75,8 +75,10 @@ public:
     /// Adds it to the list of its period, which must exist.
     void RegisterMission(const std::shared_ptr<SeasonMissionData>& mission);
     void RegisterMission(const std::shared_ptr<SeasonMissionData>& mission, int index);
-    /// Levels count from 1; those past the track's length are endless ones.
-    void MarkRewardAsClaimed(int level, bool isPremium, int trackLength = SeasonData::TrackLength);
+    /// Levels count from 1; those past the end of the flags are endless ones, counted from there.
+    void MarkRewardAsClaimed(int level, bool isPremium);
+    /// The same for a track of that length, to which the flags grow.
+    void MarkRewardAsClaimed(int level, bool isPremium, int trackLength);
     /// Ends the pass and forgets the introduction; levels, missions and claims stay.
     void ClearSeasonData();
 

@@ -173,6 +173,20 @@ TEST_F(Records, ASeasonFileWithFewerFlagsKeepsThemAndCountsClaimsPastThemAsEndle
     EXPECT_EQ(season.Data().claimedRewardsPremium.size(), 50u);
 }
 
+TEST_F(Records, NullsInASeasonFileAreSkippedAndTheRestIsKept) {
+    disk->files["Season.json"] = Encrypt(
+        R"({"level":null,"ownedTokens":7,"dailyMissions":null,"noticedSeasonId":null,"claimedRewardsFree":null,)"
+        R"("weeklyMissions":{"missions":[{"id":"a","type":1,"period":1,"status":0,"tokenReward":2,)"
+        R"("numberParam":null,"stringParam":null,"largeNumberParam":null}],"endTime":5}})");
+    Start();
+    const SeasonData& season = Get<SeasonDataProcessor>().Data();
+    EXPECT_EQ(season.ownedTokens, 7);
+    EXPECT_FALSE(season.dailyMissions || season.noticedSeasonId);
+    EXPECT_EQ(season.claimedRewardsFree.size(), 50u);
+    ASSERT_TRUE(season.weeklyMissions);
+    EXPECT_EQ(season.weeklyMissions->missions.at(0)->tokenReward, 2);
+}
+
 TEST_F(Records, TheFlashDealDelayEndsWithTheRunAndOffersAreClaimedByIdentity) {
     disk->files["Store.json"] = Encrypt(R"({"nextFlashDealShowTime":99,"currentRewards":[{},{}]})");
     Start();

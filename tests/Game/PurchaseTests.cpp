@@ -237,6 +237,12 @@ TEST_F(SeasonLevelTest, TokensGiveTableLevelsAndThenEndlessOnes) {
     EXPECT_EQ(Get<ISeasonLevel>().Level().Value(), 5);
 }
 
+TEST_F(SeasonLevelTest, AHugeTokenCountPastTheTableHoldsTheHighestLevel) {
+    Drive(R"(config season_config {"level_token_requirements": [0], "token_per_infinite_level": 1})");
+    Get<SeasonTokenCurrency>().SetValue(std::numeric_limits<int>::max());
+    EXPECT_EQ(Get<ISeasonLevel>().Level().Value(), std::numeric_limits<int>::max());
+}
+
 TEST_F(SeasonLevelTest, ABoostNeverTakesTokensAway) {
     for (const char* config : {R"({"level_token_requirements": [10, 30]})", "null"}) {
         Drive(fmt::format("config season_config {}", config));

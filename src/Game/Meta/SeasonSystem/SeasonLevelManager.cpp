@@ -23,15 +23,16 @@ void SeasonLevelManager::UpdateLevel() {
     const std::vector<int>& table = config.levelTokenRequirements;
     const int tokens = _tokens.Value();
 
-    auto level = static_cast<int>(table.size());
+    int64_t level = std::ssize(table);
     while (level > 0 && tokens < table[level - 1])
         --level;
     if (level == 0)
         return;
 
+    // Wide, so that a huge token count past a low table holds the highest level rather than wrapping.
     if (level == std::ssize(table) && config.tokenPerInfiniteLevel > 0)
-        level += (tokens - table.back()) / config.tokenPerInfiniteLevel;
-    _level.Set(level);
+        level += (int64_t{tokens} - table.back()) / config.tokenPerInfiniteLevel;
+    _level.Set(ClampTo<int>(level));
 }
 
 int SeasonLevelManager::RequirementOf(int64_t level) const {

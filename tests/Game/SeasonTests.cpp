@@ -165,6 +165,19 @@ TEST_F(SeasonRewards, ClaimingTheLastRewardThatWaitsPutsOutBothBadges) {
     EXPECT_FALSE(Find("rewardsWarningIcon").IsActive());
 }
 
+// Far past the table, the badges look at the one endless claim that would take every level that waits.
+TEST_F(SeasonRewards, TheBadgesOfAHugeEndlessLevelAreLitAtOnce) {
+    Drive(
+        R"(config season_config {"season_id": "season_1", "end_date": 1893456000, "unlock_stage": 1, "level_token_requirements": [0], "token_per_infinite_level": 1, "free_pass_rewards": [{"reward_type": 0, "amount": 1}], "premium_pass_rewards": [{"reward_type": 0, "amount": 1}], "endless_reward_free": {"reward_type": 0, "amount": 1}})");
+    Drive(OpenTheTrack(R"({"ownedTokens": 2147483647, "noticedSeasonId": "season_1", "claimedRewardsFree": [true]})"));
+    EXPECT_EQ(Get<ISeasonLevel>().Level().Value(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(Find("seasonAlertIcon").IsActive());
+    EXPECT_TRUE(Find("rewardsWarningIcon").IsActive());
+    Drive("tap freeRewardEndless\nwait 0.5");
+    EXPECT_FALSE(Find("seasonAlertIcon").IsActive());
+    EXPECT_FALSE(Find("rewardsWarningIcon").IsActive());
+}
+
 // No page opens it yet; a page that wants it fills in the amounts.
 TEST_F(SeasonRewards, ThePassPreviewShowsTheAmountsThatItIsGiven) {
     Open(R"(<Rect template="Home/Season/PassRewardPreviewPopup" name="preview"/>)");

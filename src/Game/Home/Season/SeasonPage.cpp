@@ -187,10 +187,15 @@ void SeasonPagesPresenter::Back() {
 
 bool SeasonClaimables::HasClaimableReward() const {
     const int level = _seasonLevel.Level().Value();
-    for (int claimable = 1; claimable <= level; ++claimable)
-        if (_premiumRewardManager.CanClaimReward(claimable) || _freeRewardManager.CanClaimReward(claimable))
+    const auto claimable = [this](int at) {
+        return _premiumRewardManager.CanClaimReward(at) || _freeRewardManager.CanClaimReward(at);
+    };
+    // Past the table one endless claim takes every level that waits, so the current level speaks for them all.
+    const int length = static_cast<int>(_seasonConfigProvider.Config().levelTokenRequirements.size());
+    for (int at = 1; at <= std::min(level, length); ++at)
+        if (claimable(at))
             return true;
-    return false;
+    return level > length && claimable(level);
 }
 
 bool SeasonClaimables::HasClaimableMission() const {

@@ -118,6 +118,7 @@ public:
 
 private:
     ISeasonLevel& _seasonLevel = Inject();
+    ISeasonConfigProvider& _seasonConfigProvider = Inject();
     FreeSeasonRewardManager& _freeRewardManager = Inject();
     PremiumSeasonRewardManager& _premiumRewardManager = Inject();
     std::vector<ISeasonMissionManager*> _missionManagers = Inject();

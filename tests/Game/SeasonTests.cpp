@@ -191,6 +191,31 @@ TEST_F(SeasonRewards, ThePassPreviewShowsTheAmountsThatItIsGiven) {
     EXPECT_EQ(Find<Label>("skipAdsItem/qtyLabel").Text(), "x3");
 }
 
+// The built-in season opens at stage 7: below it the button is locked, with no notice of the season yet.
+TEST_F(SeasonRewards, TheSeasonButtonIsLockedBelowTheUnlockStage) {
+    for (const int stage : {6, 7}) {
+        SCOPED_TRACE(stage);
+        const bool locked = stage < 7;
+        Drive(fmt::format(R"(save Level.json {{"currentLevel": {}}}
+            save Season.json {{"ownedTokens": 25}}
+            config product_popups_enabled false
+            until control playTabButton
+            wait 2
+            expect {}text "A NEW SEASON"
+            expect {}text "Reach Stage 7")",
+                          stage, locked ? "not " : "", locked ? "" : "not "));
+        if (!locked)
+            Drive("tap continueButton\nwait 1");
+        Drive(fmt::format("expect {} seasonButton", locked ? "disabled" : "enabled"));
+        EXPECT_EQ(Find("seasonLockView").IsActive(), locked);
+        EXPECT_EQ(Find("seasonTimerView").IsActive(), !locked);
+        EXPECT_EQ(Find("seasonLevelProgress").IsActive(), !locked);
+        // Level 3 has rewards waiting, which a locked button does not call for.
+        EXPECT_EQ(Find("seasonAlertIcon").IsActive(), !locked);
+        Drive("quit");
+    }
+}
+
 using SeasonMissions = KitTest;
 
 TEST_F(SeasonMissions, BlobsOfTheNextStageCountFromItsStart) {

@@ -146,6 +146,19 @@ TEST_F(SeasonRewards, TheTrackLeavesOutMissingPremiumRewardsAndFliesNothingForAn
              expect disabled freeReward3)");
 }
 
+// Rows up to the level are reached, and the bar along them stops at the table's last level.
+TEST_F(SeasonRewards, TheTrackMarksTheLevelsReachedAndItsBarStopsAtTheTable) {
+    for (const auto& [tokens, level, barLevels] : {std::array{25, 3, 3}, std::array{925, 52, 50}}) {
+        SCOPED_TRACE(tokens);
+        Drive(OpenTheTrack(fmt::format(R"({{"ownedTokens": {}, "noticedSeasonId": "season_1"}})", tokens)));
+        ASSERT_EQ(Get<ISeasonLevel>().Level().Value(), level);
+        auto& bar = Find<SeasonRewardProgressBarView>("rewardProgressBar");
+        EXPECT_FLOAT_EQ(bar.rectTransform->Size().y, bar.heightPerProgress * static_cast<float>(barLevels));
+        Drive(fmt::format("expect enabled freeReward3\nexpect {} freeReward4", level > 3 ? "enabled" : "disabled"));
+        Drive("quit");
+    }
+}
+
 TEST_F(SeasonRewards, ATrackWithoutEndlessLevelsKeepsItsEndlessRow) {
     Drive(
         R"(config season_config {"end_date": 1893456000, "unlock_stage": 1, "level_token_requirements": [0, 10], "free_pass_rewards": [{"reward_type": 0, "amount": 1}, {"reward_type": 0, "amount": 2}], "premium_pass_rewards": [{"reward_type": 0, "amount": 3}, {"reward_type": 0, "amount": 4}], "endless_reward_free": {"reward_type": 0, "amount": 5}})");

@@ -8,6 +8,7 @@
 #include "Game/Core/Signals/CardSignals.h"
 #include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Core/Signals/LiveOpsSignals.h"
+#include "Game/Core/Signals/StrongholdSignals.h"
 #include "Game/Home/Season/SeasonViews.h"
 #include "Game/Meta/SeasonSystem/SeasonAccess.h"
 #include "Game/Meta/SeasonSystem/SeasonConfigProvider.h"
@@ -243,6 +244,30 @@ TEST_F(SeasonMissions, BlobsOfTheNextStageCountFromItsStart) {
     EXPECT_EQ(Get<DailyMissionsManager>().Missions().at(0)->GetProgressString(), "2,000");
 }
 
+TEST_F(SeasonMissions, AFreshRecordGetsThreeFourAndFiveMissionsOfDifferentKindsNumberedFromOne) {
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save Season.json {"noticedSeasonId": "season_1"}
+             wait 1)");
+    const std::tuple<const SeasonMissionsManager&, std::string, int> periods[] = {
+        {Get<DailyMissionsManager>(), "daily", 3},
+        {Get<WeeklyMissionsManager>(), "weekly", 4},
+        {Get<SeasonalMissionsManager>(), "seasonal", 5}};
+    for (const auto& [manager, name, count] : periods) {
+        std::set<SeasonMissionType> kinds;
+        std::string ids;
+        for (const auto& mission : manager.Missions()) {
+            kinds.insert(mission->MissionData->type);
+            ids += mission->MissionData->id + " ";
+        }
+        EXPECT_EQ(std::ssize(kinds), count) << name;
+        std::string expected;
+        for (int number = 1; number <= count; ++number)
+            expected += fmt::format("{}_{} ", name, number);
+        EXPECT_EQ(ids, expected);
+        Drive(fmt::format("expect save Season.json {}Missions.missions.length = {}", name, count));
+    }
+}
+
 TEST_F(SeasonMissions, ARerollKeepsTheIdAndPlaceAndGivesAKindThatThePeriodLacks) {
     Drive(R"(save Level.json {"currentLevel": 7}
              save Season.json {"noticedSeasonId": "season_1"}
@@ -326,6 +351,33 @@ TEST_F(SeasonMissions, AKillMissionSavesTheRecordEveryFiveSecondsWithWhatOthersC
     Drive("wait 5\nexpect save Season.json missionProgressIntMap.ProgressMap.daily_2 = 1");
 }
 
+// Each kind hears its own events only: another ability's cast or another building's action changes nothing.
+TEST_F(SeasonMissions, EachKindCountsOnlyItsOwnEvents) {
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save Season.json {"noticedSeasonId": "season_1", "dailyMissions": {"missions": [{"id": "tax", "type": 8, "tokenReward": 2, "numberParam": 9}, {"id": "trade", "type": 9, "tokenReward": 2, "numberParam": 9}, {"id": "transmute", "type": 10, "tokenReward": 2, "numberParam": 9}, {"id": "cast", "type": 3, "tokenReward": 2, "numberParam": 9, "stringParam": "air_strike"}, {"id": "blobs", "type": 11, "tokenReward": 2, "numberParam": 900}, {"id": "traps", "type": 6, "tokenReward": 2, "numberParam": 9}, {"id": "speed", "type": 7, "tokenReward": 2, "numberParam": 9}], "endTime": 1950000000}}
+             wait 1)");
+    SignalBus& signals = Get<SignalBus>();
+    AbilityConfig other, own;
+    other.id = "whirlwind";
+    own.id = "air_strike";
+    signals.Fire(AbilityActivatedSignal{&other});
+    signals.Fire(AbilityActivatedSignal{&own});
+    signals.Fire(BuildingActionCompleteSignal{BuildingType::CentralBank});
+    signals.Fire(BuildingActionCompleteSignal{BuildingType::CentralBank});
+    signals.Fire(BuildingActionCompleteSignal{BuildingType::AbilityLab});
+    signals.Fire(BuildingActionCompleteSignal{BuildingType::TownHall});
+    signals.Fire(StrongholdBlobsCollectSignal{250});
+    signals.Fire(StrongholdBlobsCollectSignal{120});
+    signals.Fire(UpgradeTrapSignal{2});
+    signals.Fire(UpgradeSpeedSignal{2});
+    signals.Fire(UpgradeSpeedSignal{3});
+
+    std::string counts;
+    for (const auto& mission : Get<DailyMissionsManager>().Missions())
+        counts += mission->MissionData->id + "=" + mission->GetProgressString() + " ";
+    EXPECT_EQ(counts, "tax=2 trade=0 transmute=1 cast=1 blobs=370 traps=1 speed=2 ");
+}
+
 TEST_F(SeasonMissions, ACardMissionCountsItsOwnCardUpToItsTarget) {
     struct Case {
         const char* card;
@@ -357,6 +409,9 @@ TEST_F(SeasonMissions, AFinishedMissionPaysOnceAndAnUnfinishedOneNothing) {
     ASSERT_EQ(missions.size(), 2u);
     EXPECT_EQ(missions[0]->MissionData->status, SeasonMissionStatus::Completed);
     EXPECT_EQ(missions[0]->GetGoalString(), "Open a card pack");
+    // Completed as it was loaded, it counts no more.
+    Get<SignalBus>().Fire(PackOpenSignal{});
+    EXPECT_EQ(missions[0]->GetProgressString(), "1");
 
     missions[1]->CollectReward(true);
     missions[0]->CollectReward(true);

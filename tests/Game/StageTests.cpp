@@ -52,6 +52,68 @@ TEST_F(Stages, ARemoteEntryReplacesTheNumbersButKeepsGoldAndGoalsThatItLacks) {
     EXPECT_EQ(Get<ILevelRegistry>().GetLevelData(2).assetName, "Level_1");
 }
 
+TEST_F(Stages, ATrapCountForAdsIsTakenFromTheStageOnlyWhileItIsUnset) {
+    for (const auto& [saved, entryCount, expected] : {std::tuple{-1, 3, 3}, {0, 3, 0}, {2, 3, 2}, {-1, 0, -1}}) {
+        const std::string settings = fmt::format(R"({{"levels": {{"1": {{"max_trap_rv": {}}}}}}})", entryCount);
+        LaunchWith(settings);
+        Saved().remainingExtraAddTrapCount = saved;
+        Get<LevelDataProcessor>().Process();
+        LaunchWith(settings);
+        EXPECT_EQ(Saved().remainingExtraAddTrapCount, expected) << saved << " " << entryCount;
+        Launch();
+        EXPECT_EQ(Saved().remainingExtraAddTrapCount, expected) << "on disk, " << saved << " " << entryCount;
+    }
+}
+
+TEST_F(Stages, PackCountsAreMultipliedAndRoundedHalfToEven) {
+    for (const auto& [multiplier, expected] :
+         {std::pair{0.5f, std::array{2, 4, 0}}, {1.5f, std::array{8, 10, 2}}, {2.0f, std::array{10, 14, 2}}}) {
+        LevelPackRewards packs{.commonPacks = 5, .epicPacks = 7, .legendaryPacks = 1};
+        packs.MultiplyAll(multiplier);
+        EXPECT_EQ((std::array{packs.commonPacks, packs.epicPacks, packs.legendaryPacks}), expected) << multiplier;
+    }
+}
+
+TEST_F(Stages, AJumpStartsTheStageAfreshWithoutItsSessionOrASignal) {
+    LaunchWith("{}");
+    Get<ILevelChanger>().ChangeLevel(3);
+    Saved().highestLevel = 3;
+    Saved().trapLevel = 4;
+    Saved().enemiesLevel = 7;
+    Saved().speedLevel = 2;
+    Saved().remainingExtraAddTrapCount = 1;
+    Saved().goalProgressList.push_back({.goalIndex = 0, .goalProgress = 5});
+    Get<LevelDataProcessor>().AddBlobs(50);
+    Get<LevelDataProcessor>().Process();
+    Get<SessionDataProcessor>().SessionData().emplace();
+    Get<SessionDataProcessor>().Process();
+    const auto signals = Record<NextStageSignal>();
+
+    Get<ILevelChanger>().ChangeLevel(10);
+    EXPECT_EQ(Get<ICurrentLevel>().LevelIndex(), 9);
+    EXPECT_EQ(Get<ILevelController>().LevelIndex(), 9);
+    EXPECT_TRUE(signals->empty());
+    Launch();
+    const Database::LevelData& saved = Saved();
+    EXPECT_EQ(std::tuple(saved.currentLevel, saved.highestLevel, saved.trapLevel, saved.enemiesLevel, saved.speedLevel),
+              std::tuple(10, 3, 1, 1, 1));
+    EXPECT_EQ(saved.levelBlobsProgress, 0);
+    EXPECT_EQ(saved.blobsAmount, 0);
+    EXPECT_EQ(saved.remainingExtraAddTrapCount, -1);
+    EXPECT_TRUE(saved.goalProgressList.empty());
+    EXPECT_FALSE(Get<SessionDataProcessor>().SessionData());
+}
+
+TEST_F(Stages, TheHighestLevelStopsAtTheLastAuthoredOne) {
+    LaunchWith("{}");
+    for (const auto& [stage, highest] : {std::pair{1, 2}, {55, 56}, {56, 56}, {60, 56}}) {
+        Get<ILevelChanger>().ChangeLevel(stage);
+        CompleteStage();
+        EXPECT_EQ(Saved().currentLevel, stage + 1);
+        EXPECT_EQ(Saved().highestLevel, highest) << stage;
+    }
+}
+
 TEST_F(Stages, EveryStageHasALevelWhateverTheOrderAndEndlessOnesShareATarget) {
     LaunchWith(R"({"levels": {"infinite_realm": {"target": {"Mantissa": 9, "Exponent": 30}}}})");
     for (int index = -2; index < 200; ++index)

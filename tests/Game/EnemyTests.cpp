@@ -13,6 +13,8 @@
 #include "Game/Gameplay/VFX/KillRewardTextHandler.h"
 #include "Support/CombatTest.h"
 
+#include <filesystem>
+
 namespace Velkor {
 
 namespace {
@@ -161,6 +163,36 @@ TEST_F(EnemyTest, ASplatOverNoGroundLiesWhereTheEnemyDiedAndSpreadsFromNothingAf
     EXPECT_EQ(decal.LocalScale(), Vec3(size, size, 1));
     EXPECT_GE(size, 0.8f * 0.62f);
     EXPECT_LE(size, 1.1f * 0.62f);
+}
+
+TEST_F(EnemyTest, ACrowdDyingInOneFrameTicksOnceAndLeavesASplatEach) {
+    const std::string serviceLog =
+        std::filesystem::path(WriteFile("unused", "")).parent_path() / "saves" / "LocalServices.log";
+    const auto ticks = [&] {
+        std::ifstream file(serviceLog);
+        int count = 0;
+        for (std::string line; std::getline(file, line);)
+            count += line.ends_with("haptics: selection");
+        return count;
+    };
+    const auto killCrowd = [&](int size) {
+        std::vector<Enemy*> crowd;
+        for (int i = 0; i < size; ++i)
+            crowd.push_back(&Spawn(1, {0.3f * static_cast<float>(i), 0, 5}));
+        for (Enemy* enemy : crowd)
+            enemy->TakeDamage(1);
+    };
+    const auto before = ticks();
+    killCrowd(20);
+    EXPECT_EQ(ticks() - before, 1);
+    EXPECT_EQ(CountShown("Splat Effects"), 20);
+    // A death in the very next frame is within the interval, and one a little later is not.
+    Runtime::Current().Step();
+    killCrowd(1);
+    EXPECT_EQ(ticks() - before, 1);
+    RunFor(0.05);
+    killCrowd(1);
+    EXPECT_EQ(ticks() - before, 2);
 }
 
 TEST_F(EnemyTest, TheGateCopiesEachOnceAndGoesWithItsBonus) {

@@ -7,7 +7,8 @@ namespace Velkor {
 
 class ICurrentLevel;
 
-/// Holds the playfield's template from before its scene opens until it is released, even if the stage changes.
+/// Holds the playfield's template from before its scene opens until it is released, or until the current stage plays
+/// another field.
 class LevelLoader : public TemplateAssetLoader {
 public:
     /// Empty until loaded, and after release.

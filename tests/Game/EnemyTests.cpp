@@ -91,6 +91,22 @@ TEST_F(EnemyTest, OneTurnedGoldenKeepsItsHealthAndPaysGoldAtItsDeathAlone) {
     EXPECT_EQ(Gold(), 5);
 }
 
+TEST_F(EnemyTest, ARestoredHealthIsWholeForTheRewardButNotForTheSize) {
+    // An Enemy_3 has 9 health and pays 30; this one comes back from a session with 4.
+    Enemy& restored = InLevel<Enemy::Factory>().Create({.Preset = &*Get<EnemySpawnSettings>().EnemyPresets[2],
+                                                        .IsDupe = true,
+                                                        .PreventScaleEffect = true,
+                                                        .OverrideHealth = 4});
+    EXPECT_EQ(restored.RemainingHealth(), 4);
+    restored.TakeDamage(2);
+    EXPECT_EQ(Blobs(), 15);
+    RunFor(0.8);
+    EXPECT_NEAR(restored.Object().LocalScale().x, 0.3f * 2 / 9 + 0.7f, 0.001f);
+    restored.TakeDamage(2);
+    EXPECT_EQ(Blobs(), 30);
+    EXPECT_EQ(kills, 1);
+}
+
 TEST_F(EnemyTest, TheFinishPaysNothingAndWhatHasLeftCannotBeReached) {
     const Ref<Enemy> enemy = Spawn(1, {0, 0, 19});
     const Ref<EliteEnemy> elite = SpawnElite({3, 0, 19});

@@ -1,5 +1,6 @@
 #include "Engine/Core/Strings.h"
 #include "Engine/Data/Resources.h"
+#include "Engine/Render/Renderer.h"
 #include "Game/Core/Currencies/Currencies.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
@@ -10,7 +11,7 @@
 #include "Game/Meta/Currencies/GoldCurrencyScaling.h"
 #include "Game/Meta/LevelSystem/LevelLoader.h"
 #include "Game/Meta/PlayerSegments/PlayerSegmentsController.h"
-#include "Support/ProjectTest.h"
+#include "Support/CombatTest.h"
 
 #include <regex>
 
@@ -218,6 +219,36 @@ TEST_F(Stages, CountersHoldBackWhatIsInTheAirUntilTheSceneChanges) {
     Get<ISceneLoader>().LoadScene(GameScene::Home);
     RunFor(0.1);
     EXPECT_EQ(shown, std::vector({40, 10, 11, 41}));
+}
+
+using Backdrops = CombatTest;
+
+TEST_F(Backdrops, ABackdropPublishesItsFogAndSwitchesItOnOnlyForAColourThatShows) {
+    const auto level = [](std::string_view backdrop) {
+        return fmt::format(R"({{{} "levelGameplayReference": "Test/Field"}})", backdrop);
+    };
+    content["Levels/Level_1.json"] =
+        level(R"("background": "Scenery/Backdrops/DesertHaze", "backgroundFogColor": "#e8a070",)");
+    content["Levels/Level_2.json"] =
+        level(R"("background": "Scenery/Backdrops/DesertHaze", "backgroundFogColor": "#e8a07000",)");
+    content["Levels/Level_3.json"] = level("");
+    Start();
+    for (const auto& [stage, switchedOn] : {std::pair{1, 1.0f}, {2, 0.0f}}) {
+        Get<ILevelChanger>().ChangeLevel(stage);
+        Enter();
+        const LevelFog& fog = Runtime::Get<Renderer>().Fog();
+        const SceneObject& backdrop = *Runtime::Get<Scenes>().SceneRoot()->Find("backdrop");
+        EXPECT_TRUE(backdrop.Find("meshRenderer")->IsActive());
+        EXPECT_EQ(fog.params, Vec4(backdrop.Position().y, 1 / 3.0f, switchedOn, 1)) << stage;
+        EXPECT_EQ(fog.color, Get<ICurrentLevel>().LevelSettings().backgroundFogColor.ToLinear()) << stage;
+        EXPECT_EQ(fog.worldToLocal, glm::inverse(backdrop.WorldMatrix()));
+    }
+
+    // The scene that goes takes its fog with it, and a level without a backdrop sets none.
+    Get<ILevelChanger>().ChangeLevel(3);
+    Enter();
+    EXPECT_FALSE(Runtime::Get<Scenes>().SceneRoot()->Find("backdrop")->Find("meshRenderer")->IsActive());
+    EXPECT_EQ(Runtime::Get<Renderer>().Fog().params, Vec4(0));
 }
 
 } // namespace Velkor

@@ -72,6 +72,20 @@ TEST_F(SpawningTest, ToughTiersReplacePlainEnemiesAndTheSkillRaisesAll) {
     EXPECT_EQ(Enemies().back()->enemyConfig, &*Get<EnemySpawnSettings>().EnemyPresets.back());
 }
 
+TEST_F(SpawningTest, ToughTiersOpenOnlyWhenTheRateChanges) {
+    Start("[2, 2, 2]", R"({"spawn_settings": {"level_brackets": [2], "enemy_rates": [9]}})");
+    EnterAtEnemyLevel(1);
+    // The list gives level 2 the same rate as level 1, so the spawner does not hear of it.
+    SetEnemyLevel(2);
+    RunFor(3);
+    EXPECT_EQ(Count("Enemy_2"), 0);
+    EXPECT_GE(Count("Enemy_1"), 5);
+    // Level 3 is past the list, and its rate is new.
+    SetEnemyLevel(3);
+    RunFor(3);
+    EXPECT_GE(Count("Enemy_2"), 3);
+}
+
 TEST_F(SpawningTest, AFullFieldHoldsSpawnsBackUntilThereIsRoom) {
     content["Levels/Level_1.json"] =
         R"({"targetMoney": 0, "maxEnemyCount": 3, "levelGameplayReference": "Test/Field"})";

@@ -212,6 +212,31 @@ TEST_F(TrapTest, UpgradesSwitchTrapsOnInOrderAndOnlyPurchasesAreCelebrated) {
     EXPECT_TRUE(Trap(2).IsRunning());
 }
 
+TEST_F(TrapTest, TheSpawnEffectStandsAtTheNewTrapAndTheSpeedEffectAtEachThatIsOn) {
+    effects.trapSpawnParticle = AddTemplate(R"(<Object name="spawnEffect"/>)");
+    effects.trapSpeedParticle = AddTemplate(R"(<Object name="speedEffect"/>)");
+    traps.Set(3);
+    Open("Hammer FloorSpike SpikeGate Hammer FloorSpike");
+    for (int i = 0; i < 5; ++i)
+        Trap(i).Object().SetPosition({0, 0, static_cast<float>(i)});
+    const auto placesOf = [&](std::string_view name) {
+        std::vector<float> places;
+        for (const SceneObject* object : level->Object().Parent()->Children())
+            if (object->Name() == name)
+                places.push_back(object->Position().z);
+        return places;
+    };
+    Run(0.3f);
+    EXPECT_TRUE(placesOf("spawnEffect").empty());
+
+    traps.Set(4);
+    EXPECT_EQ(placesOf("spawnEffect"), std::vector{3.0f});
+    EXPECT_EQ(upgradeSounds, 1);
+    speed.Set(2);
+    EXPECT_EQ(placesOf("speedEffect"), (std::vector{0.0f, 1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(upgradeSounds, 2);
+}
+
 TEST_F(TrapTest, AStageOpensWithItsLevelsAsSubscribedAndThenOnceMoreInOrder) {
     AddTemplate("<Object><CallLogTrap/></Object>", "Traps/CallLogTrap");
     traps.Set(2);
@@ -239,6 +264,62 @@ TEST_F(TrapTest, EachKindLeadsItsPredecessor) {
         EXPECT_NEAR(Trap(2).GetTransformValue() - Trap(0).GetTransformValue(), 2 * lead, 1e-4f);
         if (const auto* last = dynamic_cast<SlidingTrapView*>(&Trap(2)))
             EXPECT_TRUE(last->Mover().MovingToEnd());
+    }
+}
+
+TEST_F(TrapTest, AnAnimatedClockRunsAtItsLevelsRateStartsOverFromNothingAndStandsStillWhenPosed) {
+    traps.Set(1);
+    Open("Hammer");
+    auto& hammer = Trap<AnimatedTrapView>(0);
+    hammer.settings.baseSpeed = 0.25f;
+    hammer.settings.speedPerLevel = 0.1f;
+    hammer.settings.maxMotionTime = 100;
+    for (const auto& [level, perSecond] : {std::pair{2, 0.35f}, {10, 1.15f}, {12, 1.35f}, {1, 0.25f}}) {
+        speed.Set(level);
+        const float from = hammer.GetTransformValue();
+        Run(1);
+        EXPECT_NEAR(hammer.GetTransformValue() - from, perSecond, 1e-3f) << level;
+    }
+
+    // Past its end the clock is put back to nothing, not by the end's length: at level 1, every 16 s.
+    hammer.settings.maxMotionTime = 4;
+    std::vector<double> startsOver;
+    for (float last = hammer.GetTransformValue(); startsOver.size() < 2; last = hammer.GetTransformValue()) {
+        Run(1 / 60.0f);
+        if (hammer.GetTransformValue() < last) {
+            EXPECT_EQ(hammer.GetTransformValue(), 0);
+            EXPECT_GT(last + 0.25f / 60, 4);
+            startsOver.push_back(Time::Now());
+        }
+    }
+    EXPECT_NEAR(startsOver[1] - startsOver[0], 16, 0.05);
+
+    hammer.settings.updateMode = Animator::Update::Posed;
+    const float posed = hammer.GetTransformValue();
+    Run(1);
+    EXPECT_EQ(hammer.GetTransformValue(), posed);
+}
+
+TEST_F(TrapTest, ASpikeTurnsByAnAngleEachPhysicsStepItsWayOrNotAtAll) {
+    for (const auto& [name, direction] : {std::pair{"Forward", 1}, {"Back", -1}, {"Still", 0}})
+        AddTemplate(fmt::format(R"(<Object template="Traps/RotatingSpikeTrap">
+                                     <RotatingSpikeTrap settings.baseRotationSpeed="1.25" settings.direction="{}"/>
+                                   </Object>)",
+                                direction),
+                    fmt::format("Traps/Spike{}Trap", name));
+    Open("SpikeForward SpikeBack SpikeStill");
+    Run(0.1f);
+    // 50 physics steps a second, each of 1.25 degrees and 0.35 more a level.
+    for (const auto& [level, perStep] : {std::pair{1, 1.6f}, {10, 4.75f}, {12, 5.45f}}) {
+        speed.Set(level);
+        std::array<float, 3> from{};
+        for (int i = 0; i < 3; ++i)
+            from[i] = Trap(i).GetTransformValue();
+        Run(1);
+        const auto turned = [&](int i) { return std::fmod(Trap(i).GetTransformValue() - from[i] + 720, 360.0f); };
+        EXPECT_NEAR(turned(0), std::fmod(50 * perStep, 360.0f), 0.5f) << level;
+        EXPECT_NEAR(turned(1), 360 - std::fmod(50 * perStep, 360.0f), 0.5f) << level;
+        EXPECT_NEAR(turned(2), 0, 0.01f) << level;
     }
 }
 
@@ -710,6 +791,15 @@ TEST_F(TrapTest, AFlameBurnsOnWhileItIsFedAndGoesOutWithItsTrap) {
     Run(0.2f);
     EXPECT_FALSE(flamethrower.IsBurning());
     EXPECT_FALSE(flamethrower.boxCollider->IsEnabled());
+
+    // Its second is one of game time, which a paused game does not spend.
+    flamethrower.Fire();
+    Time::SetScale(0);
+    Run(2);
+    EXPECT_TRUE(flamethrower.IsBurning());
+    Time::SetScale(1);
+    Run(1.1f);
+    EXPECT_FALSE(flamethrower.IsBurning());
 
     Trap<FlamethrowerTrap>(1).Fire();
     Trap(1).Object().Destroy();

@@ -28,6 +28,7 @@
 
 #include <deque>
 #include <map>
+#include <numbers>
 #include <set>
 
 namespace Velkor {
@@ -320,6 +321,33 @@ TEST_F(TrapTest, ASpikeTurnsByAnAngleEachPhysicsStepItsWayOrNotAtAll) {
         EXPECT_NEAR(turned(0), std::fmod(50 * perStep, 360.0f), 0.5f) << level;
         EXPECT_NEAR(turned(1), 360 - std::fmod(50 * perStep, 360.0f), 0.5f) << level;
         EXPECT_NEAR(turned(2), 0, 0.01f) << level;
+    }
+}
+
+TEST_F(TrapTest, ALogSwingsFromItsFarSideAsWideAndAsFastAsItsLevelSays) {
+    traps.Set(1);
+    // Degrees to each side, and radians of its swing a second.
+    for (const auto& [level, angle, pace] : {std::tuple{1, 26.0f, 1.25f}, {10, 35.0f, 3.5f}, {12, 37.0f, 4.0f}}) {
+        SCOPED_TRACE(level);
+        speed.Set(level);
+        Open("SwingingLog");
+        const SceneObject& pivot = *Trap(0).Object().Find("pivot");
+        const auto tilt = [&] {
+            const float z = pivot.LocalEulerAngles().z;
+            return z > 180 ? z - 360 : z;
+        };
+        const double start = Time::Now();
+        Run(1 / 60.0f);
+        EXPECT_NEAR(tilt(), -angle, 0.1f);
+        float widest = -angle;
+        double widestAt = 0;
+        while (Time::Now() - start < std::numbers::pi / pace + 0.2) {
+            Run(1 / 60.0f);
+            if (tilt() > widest)
+                std::tie(widest, widestAt) = std::pair(tilt(), Time::Now() - start);
+        }
+        EXPECT_NEAR(widest, angle, 0.05f);
+        EXPECT_NEAR(widestAt, std::numbers::pi / pace, 1 / 60.0);
     }
 }
 

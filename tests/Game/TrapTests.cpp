@@ -425,6 +425,28 @@ TEST_F(TrapTest, ProjectilesInFlightComeBackAfterTheirTrapIsOff) {
     EXPECT_EQ(PoolOf<EggProjectile>().IdleCount(), countOf.operator()<EggProjectile>());
 }
 
+TEST_F(TrapTest, AProjectilePoolStartsWithTenAsleepUnderOneGroupAndMakesMoreWhenEmpty) {
+    traps.Set(0);
+    Open("Bird");
+    auto& pool = PoolOf<EggProjectile>();
+    EXPECT_EQ(pool.IdleCount(), 10);
+    const auto eggs = level->Object().Parent()->GetComponentsInChildren<EggProjectile>();
+    ASSERT_EQ(eggs.size(), 10);
+    for (const EggProjectile* egg : eggs) {
+        EXPECT_FALSE(egg->Object().IsActive());
+        EXPECT_EQ(egg->Object().Parent()->Name(), "Projectiles");
+    }
+
+    std::set<const EggProjectile*> taken;
+    for (int i = 0; i < 11; ++i) {
+        const EggProjectile& egg = pool.Spawn();
+        EXPECT_TRUE(egg.Object().IsActive());
+        taken.insert(&egg);
+    }
+    EXPECT_EQ(taken.size(), 11);
+    EXPECT_EQ(pool.IdleCount(), 0);
+}
+
 TEST_F(TrapTest, ABallThatLandsOnTwoEnemiesBurstsOnceAndIsPooledOnce) {
     traps.Set(0);
     Open("Cannon");

@@ -2,8 +2,10 @@
 #include "Game/Core/Database/DeckDataProcessor.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
+#include "Game/Core/Database/RemoveAdsDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Core/RemoveAds/IRemoveAds.h"
+#include "Game/Core/Signals/AdSignals.h"
 #include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Core/Signals/StoreSignals.h"
 #include "Game/Core/Vip/VipMembership.h"
@@ -139,6 +141,44 @@ TEST_F(PurchaseTest, AMalformedRemoteCatalogueLeavesTheBuiltInOne) {
     EXPECT_EQ(Product(Gold1).ProductData().Golds, 9);
 }
 
+TEST_F(PurchaseTest, ACatalogueBuiltAgainKeepsItsRecordsAndOnlyTheRemoteOnesReplaceTheirs) {
+    Drive(R"(config store_products {"vk_gold_1": {"gold": 9}})");
+    Open("");
+    StoreProductsController& catalogue = Get<StoreProductsController>();
+    const auto registered = [](int gold) {
+        auto record = std::make_shared<ProductData>();
+        record->Golds = gold;
+        return record;
+    };
+    const std::shared_ptr<ProductData> remote = catalogue.GetProduct(Gold1);
+    const std::shared_ptr<ProductData> bundled = catalogue.GetProduct(Gold2);
+    catalogue.RegisterProduct(Gold1, registered(5));
+    catalogue.RegisterProduct(Gold2, registered(5));
+    catalogue.RegisterProduct("vk_extra", registered(5));
+    EXPECT_EQ(catalogue.GetProduct(Gold1), remote) << "an id that is there keeps its record";
+    EXPECT_EQ(catalogue.GetProduct(Gold2), bundled);
+    EXPECT_EQ(catalogue.GetProduct("vk_extra")->Golds, 5);
+
+    // The built-in records replace nothing, and the remote ones replace theirs again.
+    remote->Golds = 1;
+    bundled->Golds = 1;
+    catalogue.Initialize();
+    EXPECT_EQ(catalogue.GetProduct(Gold1)->Golds, 9);
+    EXPECT_EQ(catalogue.GetProduct(Gold2), bundled);
+    EXPECT_EQ(catalogue.GetProduct(Gold2)->Golds, 1);
+    EXPECT_EQ(catalogue.GetProduct("vk_extra")->Golds, 5);
+
+    // A miss is told each time, with a record of its own that holds nothing and is not kept.
+    const std::shared_ptr<ProductData> missed = catalogue.GetProduct("vk_unknown");
+    Drive(R"(expect error "Product metadata is missing for 'vk_unknown'.")");
+    missed->Golds = 7;
+    const std::shared_ptr<ProductData> missedAgain = catalogue.GetProduct("vk_unknown");
+    Drive(R"(expect error "Product metadata is missing for 'vk_unknown'.")");
+    EXPECT_NE(missedAgain, missed);
+    EXPECT_EQ(missedAgain->Golds, 0);
+    EXPECT_FALSE(missedAgain->Cards);
+}
+
 TEST_F(PurchaseTest, ARestoreBringsBackWhatLastsAndPaysThePackOnlyOnce) {
     Drive("set purchase ok");
     Open("");
@@ -199,6 +239,21 @@ TEST_F(PurchaseTest, AMembershipEquipsItsTubeWhenItBeginsAndGivesTheCardWhenItIs
     membership.ActivateMembership();
     EXPECT_EQ(deck.equippedTube, "basic_tube");
     Drive("expect save Deck.json Cards.double_tube.owned = 1");
+}
+
+TEST_F(PurchaseTest, RemoveAdsSwitchedOnWhenItIsOnAlreadyIsSavedToldAndLoggedAgain) {
+    Open("");
+    int told = 0;
+    Get<SignalBus>().Subscribe<RemoveAdsActivatedSignal>(owner, [&] { ++told; });
+    // On already, though the file does not say so yet.
+    Get<RemoveAdsDataProcessor>().Data().isActive = true;
+    for (int time = 1; time <= 2; ++time) {
+        Drive("log");
+        Get<IRemoveAds>().ActivateRemoveAds();
+        Drive(R"(expect log "Remove ads access is activated"
+                 expect save RemoveAds.json isActive = true)");
+        EXPECT_EQ(told, time);
+    }
 }
 
 TEST_F(PurchaseTest, TheSeasonPassRemovesAdsOnlyWhileTheSeasonIsOpen) {

@@ -271,6 +271,40 @@ TEST_F(HomeStore, TheSuccessScreenShowsEachCardAndLeavesMembershipsToTheClub) {
     Drive("wait 1\n expect text \"WELCOME\"\n expect not text \"THANK YOU!\"");
 }
 
+// The screen fades in; after 0.5 s each line that it shows pops in turn over 0.33 s, then each card to 0.9, then the
+// button.
+TEST_F(HomeStore, TheSuccessScreenPopsItsLinesInTheirOrderThenItsCardsThenItsButton) {
+    Drive(
+        R"(config store_products {"vk_pack_removeads": {"skipads": 3, "bricks": 4, "remove_ads": true, "gatex2": 1, "double_earnings": 2, "common_packs": 1, "epic_packs": 1, "legendary_packs": 1, "season_boost": 1, "season_pass": true}})");
+    Drive("set purchase ok");
+    Drive(Home);
+    const SceneObject& view = *Runtime::Get<Scenes>().SceneRoot()->Find("purchaseSuccessView");
+    const auto purchase = [&](const char* id) {
+        Get<PurchasableController>().GetPurchasable(id)->Purchase();
+        for (int frame = 0; frame < 60 && !view.IsActive(); ++frame)
+            Drive("wait 0.01");
+        ASSERT_TRUE(view.IsActive());
+    };
+    purchase(RemoveAdsPack);
+    ExpectLinesPopInTurn(view.Require<CanvasGroup>(),
+                         {"goldView", "bricksView", "skipAdsView", "noAdsView", "blobsView", "gateX2View",
+                          "doubleEarningsView", "commonPackView", "epicPackView", "legendaryPackView",
+                          "seasonBoostView", "seasonPassView", "continueButton"});
+    Drive("tap continueButton\n wait 6");
+
+    purchase(BlackHoleCards);
+    const SceneObject& card = *view.Find("cardsRootFirst")->Children().front();
+    const SceneObject& button = *view.Find("continueButton");
+    Drive("wait 0.6");
+    EXPECT_GT(card.LocalScale().x, 0);
+    EXPECT_EQ(button.LocalScale().x, 0);
+    Drive("wait 0.35");
+    EXPECT_FLOAT_EQ(card.LocalScale().x, 0.9f);
+    EXPECT_GT(button.LocalScale().x, 0);
+    Drive("wait 0.35");
+    EXPECT_FLOAT_EQ(button.LocalScale().x, 1);
+}
+
 TEST_F(HomeStore, TheSuccessScreenWritesEveryDigitOfTheLargestAmounts) {
     Drive(R"(config store_products {"vk_pack_1": {"gold": 1500000000, "bricks": 2147483647, "skipads": 1234}})");
     Drive("set purchase ok");

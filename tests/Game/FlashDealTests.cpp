@@ -2,6 +2,8 @@
 #include "Game/Core/Database/FlashDealsDataProcessor.h"
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
+#include "Game/Core/Purchasing/InAppProducts.h"
+#include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Meta/Purchasing/StoreProductsController.h"
 #include "Game/Store/FlashDeals/FlashDeals.h"
 #include "Support/GameTest.h"
@@ -74,6 +76,24 @@ TEST_F(FlashDealTest, ADealSellsWhatItShowedAndAnEndedOneIsNotSoldAtAll) {
     Drive("wait 2");
     EXPECT_EQ(Gold(), 600);
     EXPECT_FALSE(Deals().GetActiveOffer()->isPurchased);
+}
+
+TEST_F(FlashDealTest, ADealRunsToTheEndOfItsLastSecondAndIsDrawnAgainAfterIt) {
+    Launch(15, R"("vk_flashdeals_gold_1")");
+    const std::shared_ptr<FlashDealOfferData> drawn = Deals().GetActiveOffer();
+    ASSERT_TRUE(drawn);
+    drawn->productData->Golds = 601;
+    drawn->endTime = TimeUtils::GetCurrentTime();
+    EXPECT_EQ(Deals().GetActiveOffer(), drawn);
+    EXPECT_EQ(Get<StoreProductsController>().GetProduct(InAppProducts::FlashDealsGold1)->Golds, 601)
+        << "as it was saved";
+
+    drawn->endTime = TimeUtils::GetCurrentTime() - 1;
+    const std::shared_ptr<FlashDealOfferData> next = Deals().GetActiveOffer();
+    EXPECT_NE(next, drawn);
+    EXPECT_EQ(next->productData->Golds, 600);
+    EXPECT_EQ(next->endTime, TimeUtils::GetCurrentTime() + TimeUtils::Hours(1));
+    Drive(fmt::format("expect save FlashDeals.json activeOffer.endTime = {}", next->endTime));
 }
 
 // The amount's icon stands just before the amount, whatever its length.

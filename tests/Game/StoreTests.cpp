@@ -1,8 +1,10 @@
 #include "Game/Core/Database/DeckDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/StoreDataProcessor.h"
+#include "Game/Core/Database/VipDataProcessor.h"
 #include "Game/Core/Purchasing/InAppProducts.h"
 #include "Game/Core/Signals/StoreSignals.h"
+#include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Meta/DailyOffers/DailyOffersController.h"
 #include "Game/Meta/Purchasing/PurchasableController.h"
 #include "Game/Store/Popup/StorePopup.h"
@@ -303,6 +305,37 @@ TEST_F(HomeStore, TheSuccessScreenPopsItsLinesInTheirOrderThenItsCardsThenItsBut
     EXPECT_GT(button.LocalScale().x, 0);
     Drive("wait 0.35");
     EXPECT_FLOAT_EQ(button.LocalScale().x, 1);
+}
+
+// A claim made before the morning still waits for the morning of the next date; a player out of the club is never
+// offered the tickets, whatever the time saved.
+TEST_F(HomeStore, TheDailyTicketsComeBackOnTheMorningAfterTheDateOfTheirClaim) {
+    Drive(R"(save Vip.json {"isActive": true}
+             save Level.json {"currentLevel": 9}
+             save TutorialData.json {"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+             quiet
+             until text "DAILY TICKETS"
+             wait 1)");
+    // To 03:00 of the next date.
+    const uint64_t threeOClock = SixHourMark + TimeUtils::Hours(9);
+    Drive(fmt::format("clock {}\n tap claimButton\n wait 1", threeOClock - TimeUtils::GetCurrentTime()));
+    const uint64_t morningAfter = threeOClock + TimeUtils::Hours(27);
+    Drive(fmt::format(R"(expect save Player.json skipAdsAmount = 5
+                         expect save Vip.json nextSkipsTime = {})",
+                      morningAfter));
+    // The clock is moved on in the run before, and the tickets are offered at the start of the next, or not.
+    const auto offeredAt = [&](uint64_t time) {
+        Drive(fmt::format("clock {}\n quit\n until scene Home\n wait 2", time - TimeUtils::GetCurrentTime()));
+        return driver.RunJourney("expect text \"DAILY TICKETS\"").empty();
+    };
+    EXPECT_FALSE(offeredAt(threeOClock + TimeUtils::Hours(3)));
+    EXPECT_FALSE(offeredAt(morningAfter - 60));
+    EXPECT_TRUE(offeredAt(morningAfter));
+
+    Get<VipDataProcessor>().ToggleVip(false);
+    Get<VipDataProcessor>().Data().nextSkipsTime = 0;
+    Get<VipDataProcessor>().Process();
+    EXPECT_FALSE(offeredAt(morningAfter + 60));
 }
 
 TEST_F(HomeStore, TheSuccessScreenWritesEveryDigitOfTheLargestAmounts) {

@@ -133,7 +133,12 @@ TEST_F(PurchaseTest, AMalformedRemoteCatalogueLeavesTheBuiltInOne) {
           R"({"vk_gold_1": {"gold": 9}, "vk_commonpack": {"common_packs": -1}})"}) {
         Drive(fmt::format("config store_products {}\n wait 3", remote));
         EXPECT_EQ(Product(Gold1).ProductData().Golds, 200) << remote;
-        Drive("expect log \"Failed to parse remote product metadata. Using bundled product metadata.\"\n quit");
+        // Told at each build, also when the store builds it again.
+        constexpr const char* told =
+            "expect log \"Failed to parse remote product metadata. Using bundled product metadata.\"";
+        Drive(fmt::format("{}\n log", told));
+        Get<StoreProductsController>().Initialize();
+        Drive(fmt::format("{}\n quit", told));
     }
     // Hours below 0 are for ever, and stay allowed.
     Drive(R"(config store_products {"vk_gold_1": {"gold": 9, "gatex2": -1, "double_earnings": -1}})");

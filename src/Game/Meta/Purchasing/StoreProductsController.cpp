@@ -69,9 +69,7 @@ void StoreProductsController::ApplyRemoteProducts() {
                 _products[id] = std::make_shared<ProductData>(product);
         }
     } catch (const DataError& error) {
-        // The store rebuilds the catalogue at every visit; one word about the same fault is enough.
-        if (!std::exchange(_remoteFaultLogged, true))
-            Log::Warning("Failed to parse remote product metadata. Using bundled product metadata. {}", error.what());
+        Log::Warning("Failed to parse remote product metadata. Using bundled product metadata. {}", error.what());
     }
 }
 

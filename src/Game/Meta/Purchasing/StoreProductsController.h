@@ -39,7 +39,6 @@ private:
 
     IRemoteConfig& _remoteConfig = Inject();
     std::map<std::string, std::shared_ptr<ProductData>> _products;
-    bool _remoteFaultLogged = false;
 };
 
 } // namespace Velkor

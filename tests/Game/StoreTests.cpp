@@ -67,6 +67,22 @@ TEST_F(DailyOffers, ALoneCardFillsBothPlacesAndARerollEnds) {
     EXPECT_EQ(Offers().RerollOffer(2), std::nullopt);
 }
 
+// A swap needs some other card to come out: two owned cards are not enough.
+TEST_F(DailyOffers, OnlyAPlayerWithMoreThanTwoCardsMaySwapAnOffer) {
+    constexpr const char* TwoCards =
+        R"({"basic_tube": {"id": "basic_tube", "type": 1}, "sawblade": {"id": "sawblade", "type": 2}})";
+    constexpr const char* ThreeCards =
+        R"({"basic_tube": {"id": "basic_tube", "type": 1}, "sawblade": {"id": "sawblade", "type": 2}, "black_hole": {"id": "black_hole"}})";
+    for (const auto& [cards, swappable] : {std::pair{TwoCards, false}, std::pair{ThreeCards, true}}) {
+        SCOPED_TRACE(cards);
+        Drive(fmt::format("quit\nsave Deck.json {{\"Cards\": {}}}", cards));
+        Drive(Home);
+        Drive("tap storeTabButton\n wait 0.5\n tap packsTab\n wait 0.5\n expect control dailyOffer1");
+        const char* expect = swappable ? "expect control" : "expect not control";
+        Drive(fmt::format("{0} dailyOfferReroll1\n {0} dailyOfferReroll2", expect));
+    }
+}
+
 TEST_F(DailyOffers, NoOfferToDrawHidesTheTiles) {
     Drive(R"(config daily_offer_config {"offers": []})");
     Drive(Home);

@@ -1,7 +1,9 @@
 #include "Engine/Data/Files.h"
 #include "Engine/UI/Label.h"
+#include "Game/Core/Database/BonusDataProcessor.h"
 #include "Game/Core/Database/FortuneWheelDataProcessor.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
+#include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Meta/Currencies/GoldCurrencyScaling.h"
 #include "Game/Meta/LevelSystem/LevelLoader.h"
 #include "Game/Meta/Purchasing/PurchasableController.h"
@@ -154,6 +156,55 @@ TEST_F(FortuneWheelTest, ABonusPrizeShowsItsPlainMinutesWhereItsSlotSaysThemWith
     EXPECT_EQ(prize.Require<Label>().Text(), "15");
     const SceneObject& slot = *Runtime::Get<Scenes>().SceneRoot()->Find("slots/slot1/amountLabel");
     EXPECT_EQ(slot.Require<Label>().Text(), "15m");
+}
+
+// Each kind of prize, won in slot 2 alone and claimed doubled: counts take twice the amount, bonuses twice its minutes.
+TEST_F(FortuneWheelTest, EachKindOfPrizeGrantsWhatItNamesAndADoubledOneTwiceAsMuch) {
+    struct Case {
+        const char* type;
+        const char* saved;
+    };
+    const Case cases[] = {{"gold", "Player.json goldAmount = 60"},
+                          {"skipads", "Player.json skipAdsAmount = 60"},
+                          {"pack_common", "Player.json commonPacks = 60"},
+                          {"pack_epic", "Player.json epicPacks = 60"},
+                          {"pack_legendary", "Player.json legendaryPacks = 60"},
+                          {"bricks", "Player.json bricksAmount = 1060"},
+                          {"gateX2", nullptr},
+                          {"doubleblobs", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::string rewards;
+        for (int slot = 0; slot < 6; ++slot)
+            rewards += fmt::format(R"({}{{"Type": "{}", "Weight": {}, "Amount": 30}})", slot ? ", " : "",
+                                   slot == 2 ? c.type : "gold", slot == 2 ? 1 : 0);
+        Drive(fmt::format(R"(quit
+            {}
+            save Level.json {{"currentLevel": 9}}
+            save Player.json {{}}
+            save BonusData.json {{}}
+            save FortuneWheel.json {{}}
+            config fortunewheel_settings {{"min_stage": 8, "reward_pool": [{{"stage_requirement": 1, "rewards": [{}]}}]}}
+            until scene FortuneWheel
+            set ads watch
+            tap spinButton
+            wait 1
+            tap skipButton
+            wait 1
+            tap claimDoubleButton
+            wait 6)",
+                          Player, rewards));
+        if (c.saved) {
+            Drive(fmt::format("expect save {}", c.saved));
+            continue;
+        }
+        const BonusData& bonus = Get<BonusDataProcessor>().Data();
+        const uint64_t expiry =
+            c.type == std::string_view("gateX2") ? bonus.GateX2ExpiryDate : bonus.DoubleEarningsExpiryDate;
+        const int64_t left = static_cast<int64_t>(expiry) - static_cast<int64_t>(TimeUtils::GetCurrentTime());
+        EXPECT_GE(left, 3590);
+        EXPECT_LE(left, 3600);
+    }
 }
 
 TEST_F(FortuneWheelTest, HugePrizesHoldTheMostRatherThanTakeAway) {

@@ -56,6 +56,39 @@ TEST_F(FortuneWheelTest, TheSpinShowsTheTicketThatItWillTakeInPlaceOfTheAd) {
     }
 }
 
+// No ad is to be had: tickets alone pay. The free spin takes none; a paid spin and a doubled claim take one each, at
+// once, and report no watched ad.
+TEST_F(FortuneWheelTest, ATicketPaysForASpinOrADoubleAtOnceButNeverForTheFreeSpin) {
+    Drive(fmt::format(R"({}
+        save Level.json {{"currentLevel": 9}}
+        save Player.json {{"skipAdsAmount": 2}}
+        config fortunewheel_settings {{"min_stage": 8, "reward_pool": [{{"stage_requirement": 1, "rewards": [{{"Type": "gold", "Weight": 1, "Amount": 10}}]}}]}}
+        set ads none
+        until scene FortuneWheel
+        tap spinButton
+        wait 1
+        tap skipButton
+        wait 1
+        expect save Player.json skipAdsAmount = 2
+        tap claimButton
+        wait 1
+        tap spinButton
+        wait 0.1
+        expect save FortuneWheel.json totalSpins = 2
+        expect save Player.json skipAdsAmount = 1
+        wait 1
+        tap skipButton
+        wait 1
+        tap claimDoubleButton
+        wait 0.1
+        expect save Player.json skipAdsAmount = 0
+        expect save Player.json goldAmount = 30
+        expect not control claimButton
+        expect not log "Rw_watched_wheelspin"
+        expect not log "Rw_watched_doublespin")",
+                      Player));
+}
+
 TEST_F(FortuneWheelTest, TheGoldenWheelKeepsThreeOfThePoolAndDoublesThem) {
     Drive(fmt::format(R"({}
         save Level.json {{"currentLevel": 9}}

@@ -1,4 +1,5 @@
 #include "Engine/Data/Files.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/Database/BonusDataProcessor.h"
 #include "Game/Core/Database/FortuneWheelDataProcessor.h"
@@ -107,6 +108,39 @@ TEST_F(FortuneWheelTest, TheGoldenWheelKeepsThreeOfThePoolAndDoublesThem) {
     EXPECT_TRUE(Controller().IsGolden());
     EXPECT_EQ(Slots(Controller().Rewards().Value()),
               "gold 100, pack_common 1, gold 200, skipads 1, pack_common 2, skipads 2");
+}
+
+// The frame, the face and the background, as "frame face" and whether the background is golden yet.
+std::string WheelLook() {
+    SceneObject& root = *Runtime::Get<Scenes>().SceneRoot();
+    const Color background = root.Find("background")->Require<Image>().GetColor();
+    const bool golden = std::abs(background.r - 1) < 0.01f && std::abs(background.g - 182 / 255.0f) < 0.01f;
+    return fmt::format("{} {} {}", root.Find("wheelFrame")->Require<Image>().GetSprite().Name(),
+                       root.Find("wheelFace")->Require<Image>().GetSprite().Name(), golden ? "golden" : "plain");
+}
+
+TEST_F(FortuneWheelTest, TheWheelTurnsGoldenWithTheFourthClaimOrAtOnceWhenEnteredAfterIt) {
+    for (const int spins : {3, 4}) {
+        SCOPED_TRACE(spins);
+        Drive(fmt::format(R"(quit
+            {}
+            save Level.json {{"currentLevel": 9}}
+            save FortuneWheel.json {{"totalSpins": {}, "nextSpinTime": 4102444800}}
+            until scene Home)",
+                          Player, spins));
+        Get<ISceneLoader>().LoadScene(GameScene::FortuneWheel);
+        Drive("until scene FortuneWheel\nwait 1");
+        if (spins == 4) {
+            EXPECT_EQ(WheelLook(), "FortuneWheel/FrameGold FortuneWheel/FaceGold golden");
+            continue;
+        }
+        EXPECT_EQ(WheelLook(), "FortuneWheel/Frame FortuneWheel/Face plain");
+        // Not when the fourth spin ends, but when its prize is claimed.
+        Drive("set ads watch\ntap spinButton\nwait 7");
+        EXPECT_EQ(WheelLook(), "FortuneWheel/Frame FortuneWheel/Face plain");
+        Drive("tap claimButton\nwait 1");
+        EXPECT_EQ(WheelLook(), "FortuneWheel/FrameGold FortuneWheel/FaceGold golden");
+    }
 }
 
 TEST_F(FortuneWheelTest, EveryPrizeLandsUnderThePointerWhetherItTurnsOrIsSkipped) {

@@ -1,3 +1,4 @@
+#include "Engine/Core/Clock.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/StoreDataProcessor.h"
 #include "Game/Core/Home/TabPage.h"
@@ -112,6 +113,31 @@ TEST_F(ProductPopupTest, TheStripHoldsWhatThePlayerMayBuy) {
     Drive("expect control productPopupButton\nwait 3.5\nexpect control productPopupButton");
     Drive("tap productPopupButton\nwait 1");
     EXPECT_TRUE(PopupIsOpen());
+}
+
+// The strip starts on its second button, and each stays three and a half seconds. Here the double tube's and the
+// builder's bundle's buttons (the 7th and the 10th made) are out of the turn.
+TEST_F(ProductPopupTest, TheStripShowsItsButtonsInTurnFromTheSecondEachForThreeAndAHalfSeconds) {
+    Launch(5, "config product_popups_enabled false\nuntil scene Home");
+    const std::vector<View::ProductPopupButton*> made = Runtime::Get<Scenes>()
+                                                            .SceneRoot()
+                                                            ->GetComponentInChildren<View::ProductButtonRotationView>()
+                                                            ->Object()
+                                                            .GetComponentsInChildren<View::ProductPopupButton>();
+    ASSERT_EQ(made.size(), 10u);
+    std::vector<std::pair<double, size_t>> shown;
+    for (int frame = 0; frame < 60 * 19; ++frame) {
+        Drive("wait 0.0167");
+        for (size_t i = 0; i < made.size(); ++i)
+            if (made[i]->IsShown() && (shown.empty() || shown.back().second != i))
+                shown.emplace_back(Time::Now(), i);
+    }
+    std::string order;
+    for (const auto& [time, index] : shown)
+        order += fmt::format("{} ", index);
+    EXPECT_EQ(order, "1 2 3 4 5 7 ");
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_NEAR(shown[i].first - shown[i - 1].first, 3.5, 0.02) << i;
 }
 
 TEST_F(ProductPopupTest, RemoteContentsThatLackTheirCardsHideThatOfferAndSaySo) {

@@ -1,4 +1,6 @@
+#include "Engine/Core/Clock.h"
 #include "Engine/Data/Files.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/Database/BonusDataProcessor.h"
@@ -141,6 +143,37 @@ TEST_F(FortuneWheelTest, TheWheelTurnsGoldenWithTheFourthClaimOrAtOnceWhenEntere
         Drive("tap claimButton\nwait 1");
         EXPECT_EQ(WheelLook(), "FortuneWheel/FrameGold FortuneWheel/FaceGold golden");
     }
+}
+
+// The rim lights chase round six times as the wheel turns, slowing down over the last two rounds.
+TEST_F(FortuneWheelTest, TheLightsChaseRoundSixTimesAndSlowDownAtTheEnd) {
+    Drive(fmt::format("{}\nsave Level.json {{\"currentLevel\": 9}}\nuntil scene FortuneWheel", Player));
+    const std::vector<CanvasGroup*> lights =
+        Runtime::Get<Scenes>().SceneRoot()->Find("lights")->GetComponentsInChildren<CanvasGroup>();
+    ASSERT_EQ(lights.size(), 12u);
+    Drive("tap spinButton");
+    // When each light comes on, round after round.
+    std::vector<std::pair<double, size_t>> lit;
+    std::vector<bool> on(lights.size());
+    for (int frame = 0; frame < 60 * 11; ++frame) {
+        Drive("wait 0.0167");
+        for (size_t i = 0; i < lights.size(); ++i) {
+            if (!on[i] && lights[i]->Alpha() > 0.5f)
+                lit.emplace_back(Time::Now(), i);
+            on[i] = lights[i]->Alpha() > 0.5f;
+        }
+    }
+    ASSERT_EQ(lit.size(), 6 * lights.size());
+    for (size_t at = 0; at < lit.size(); ++at)
+        ASSERT_EQ(lit[at].second, at % lights.size()) << at;
+    const auto round = [&](size_t pass) {
+        return (lit[(pass + 1) * lights.size() - 1].first - lit[pass * lights.size()].first) /
+               static_cast<double>(lights.size() - 1);
+    };
+    for (size_t pass = 0; pass < 4; ++pass)
+        EXPECT_NEAR(round(pass), 0.085, 0.004) << pass;
+    EXPECT_NEAR(round(4), 0.17, 0.004);
+    EXPECT_NEAR(round(5), 0.255, 0.004);
 }
 
 TEST_F(FortuneWheelTest, EveryPrizeLandsUnderThePointerWhetherItTurnsOrIsSkipped) {

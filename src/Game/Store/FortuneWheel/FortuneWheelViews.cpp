@@ -1,5 +1,6 @@
 #include "Game/Store/FortuneWheel/FortuneWheelViews.h"
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Waits.h"
 #include "Game/Core/Audio/IAudioPlayer.h"
@@ -83,11 +84,15 @@ void FortuneWheelView::SpinWheel(int rewardIndex) {
 
 Task FortuneWheelView::ChaseLights() {
     constexpr int Passes = 6;
-    constexpr float Step = 0.085f;
+    constexpr double Step = 0.085;
+    // Each light's turn is reckoned from the start, so that waits ending on a frame do not add up to a slower chase.
+    const double start = Time::Now();
+    double elapsed = 0;
     for (int pass = 0; pass < Passes; ++pass)
         for (const Ref<CanvasGroup>& light : _parts.buttonLights) {
             Tween::Alpha(light, 1, 0.05f);
-            co_await Delay(static_cast<float>(std::max(pass - 2, 1)) * Step);
+            elapsed += std::max(pass - 2, 1) * Step;
+            co_await Delay(static_cast<float>(start + elapsed - Time::Now()));
             Tween::Alpha(light, 0, 0.1f);
         }
 }

@@ -267,6 +267,20 @@ TEST_F(StrongholdTest, ASkipPastTheEndLeavesNoEndlessUpgrade) {
     EXPECT_FALSE(upgrade.UpgradeTimer().IsRunning());
 }
 
+// A remote duration longer than an int of seconds runs as long as the timer can count, rather than wrapping round to
+// the five minutes that lie past 2^32.
+TEST_F(StrongholdTest, AnUpgradeLongerThanTheTimerCountsRunsAtItsLongest) {
+    Drive(
+        R"(config building_config {"town_hall": {"unlock_stage": 0, "upgrade_requirements": [{"required_xp": 40, "gold_cost": 200, "duration": 4294967596}], "upgrade_benefits": [{"blobs_cap": 3000}]}})");
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"xp": 40, "isNotBuilt": false}}})");
+    auto& upgrade = TownHall().Resolve<IBuildingUpgradeHandler>();
+    upgrade.StartUpgrade();
+    ASSERT_TRUE(upgrade.UpgradeTimer().IsRunning());
+    EXPECT_GE(upgrade.UpgradeTimer().EndEpochSeconds() - TimeUtils::GetCurrentTime(),
+              static_cast<uint64_t>(std::numeric_limits<int>::max()) - 1);
+    EXPECT_EQ(Saved().BuildingDataMap.at(BuildingIdentifiers::TownHallBuilding).upgradeDuration, 4294967596u);
+}
+
 // An upgrade finished while the stronghold was closed adds its points to those saved.
 TEST_F(StrongholdTest, PointsOfAnUpgradeFinishedAwayAddToTheSavedOnes) {
     Enter(

@@ -21,6 +21,12 @@ namespace {
 /// The construction keeps the camera on the new building while it rises.
 constexpr float ConstructionFocusSeconds = 3.5f;
 
+/// The timer counts in ints; a longer remote or saved duration stops at the longest that it can count, rather than
+/// wrapping round to a short one.
+int TimerSeconds(uint64_t seconds) {
+    return static_cast<int>(std::min<uint64_t>(seconds, std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 void BuildingProperties::Initialize() {
@@ -120,7 +126,7 @@ void BuildingUpgradeHandler::Initialize() {
 void BuildingUpgradeHandler::RestoreState() {
     // An end that passed while the stronghold was closed completes the upgrade at once.
     if (_data.upgradeStartTime != 0)
-        _timer.StartTimer(_data.upgradeStartTime + _data.upgradeDuration, static_cast<int>(_data.upgradeDuration));
+        _timer.StartTimer(_data.upgradeStartTime + _data.upgradeDuration, TimerSeconds(_data.upgradeDuration));
 }
 
 void BuildingUpgradeHandler::StartUpgrade() {
@@ -135,7 +141,7 @@ void BuildingUpgradeHandler::StartUpgrade() {
     _player.RemoveGold(LargeNumber(requirements.goldCost));
     _player.Process();
     _stronghold.Process();
-    _timer.StartDuration(static_cast<int>(requirements.duration));
+    _timer.StartDuration(TimerSeconds(requirements.duration));
 }
 
 void BuildingUpgradeHandler::SkipUpgrade() {

@@ -267,6 +267,47 @@ TEST_F(StrongholdTest, ASkipPastTheEndLeavesNoEndlessUpgrade) {
     EXPECT_FALSE(upgrade.UpgradeTimer().IsRunning());
 }
 
+// At stage 9 the bank (from 8) waits to be built, the wagon (from 12) is locked even though its record says it was
+// built before its stage was raised, and the town hall (from 0) builds itself.
+TEST_F(StrongholdTest, EachBuildingStandsByItsStageAndItsRecord) {
+    Enter(R"({"BuildingDataMap": {"Building_TradeWagon": {"isNotBuilt": false}}})");
+    for (const auto& [name, id, unlocked, readyToBuild] :
+         {std::tuple{"townHall", BuildingIdentifiers::TownHallBuilding, true, false},
+          std::tuple{"bank", BuildingIdentifiers::BankBuilding, false, true},
+          std::tuple{"tradeWagon", BuildingIdentifiers::TradeWagonBuilding, false, false}}) {
+        SCOPED_TRACE(name);
+        const auto& access =
+            Runtime::Get<Scenes>().SceneRoot()->Find(name)->GetContainer().Resolve<IBuildingAccessHandler>();
+        EXPECT_EQ(access.IsBuildingUnlocked(), unlocked);
+        EXPECT_EQ(access.IsReadyToBuild(), readyToBuild);
+        EXPECT_EQ(Saved().BuildingDataMap.at(id).isNotBuilt, !unlocked);
+    }
+}
+
+// Experience stays within the bar, and each change tells what it was and what it became; an upgrade that the gold
+// does not cover leaves gold, record and timer as they were.
+TEST_F(StrongholdTest, ExperienceStaysOnItsBarAndAnUpgradeWaitsForItsGold) {
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"xp": 30, "isNotBuilt": false}}})");
+    IBuildingProperties& townHall = TownHall().Resolve<IBuildingProperties>();
+    std::vector<std::pair<int, int>> gains;
+    TownHall().Resolve<IBuildingEvents>().OnXpGain().Subscribe(
+        owner, [&](int before, int after) { gains.emplace_back(before, after); });
+    townHall.AddXp(25);
+    EXPECT_EQ(Saved().BuildingDataMap.at(BuildingIdentifiers::TownHallBuilding).xp, 40);
+    townHall.AddXp(-200);
+    townHall.AddXp(40);
+    EXPECT_EQ(gains, (std::vector<std::pair<int, int>>{{30, 40}, {40, 0}, {0, 40}}));
+
+    auto& player = Get<PlayerDataProcessor>();
+    player.RemoveGold(LargeNumber(301));
+    auto& upgrade = TownHall().Resolve<IBuildingUpgradeHandler>();
+    ASSERT_TRUE(upgrade.CanUpgrade());
+    upgrade.StartUpgrade();
+    EXPECT_FALSE(upgrade.UpgradeTimer().IsRunning());
+    EXPECT_EQ(player.Data().goldAmount, LargeNumber(199));
+    EXPECT_EQ(Saved().BuildingDataMap.at(BuildingIdentifiers::TownHallBuilding).upgradeStartTime, 0u);
+}
+
 // A remote duration longer than an int of seconds runs as long as the timer can count, rather than wrapping round to
 // the five minutes that lie past 2^32.
 TEST_F(StrongholdTest, AnUpgradeLongerThanTheTimerCountsRunsAtItsLongest) {

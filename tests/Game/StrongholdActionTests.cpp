@@ -104,6 +104,33 @@ TEST_F(StrongholdActionTest, ASecondSubmitWhileTheDrawerLeavesTakesNothing) {
     EXPECT_EQ(Get<PlayerDataProcessor>().Data().bricksAmount, 250);
 }
 
+// Closed and opened again before it has slid away, the choice starts over as at its first opening: nothing picked,
+// the hint shown and the trade button off, so that no tap trades cards that the tiles do not show picked.
+TEST_F(StrongholdActionTest, ATradeChoiceOpenedAgainWhileItLeavesStartsOver) {
+    Enter(R"({"Cards": {"arrow_rain": {"id": "arrow_rain", "owned": 20}}, "equippedAbility": "arrow_rain"})", AllBuilt);
+    Drive(R"(tap 0.84 0.68
+             until control startActionButton 2
+             tap startActionButton
+             until control submitTradeButton 2
+             tap "Arrow Rain x20"
+             wait 0.2
+             tap "Fast Tube x8"
+             wait 0.6
+             expect enabled submitTradeButton
+             tap tradeCloseButton
+             wait 0.15
+             tap startActionButton
+             wait 0.6
+             expect disabled submitTradeButton
+             expect text "Pick one of your cards"
+             expect not control "Fast Tube"
+             tap submitTradeButton
+             wait 0.5)");
+    EXPECT_EQ(Card("arrow_rain").owned, 20);
+    EXPECT_FALSE(Get<StrongholdDataProcessor>().Data().tradeActionCardData.lastActionOwnedCard);
+    EXPECT_EQ(Get<PlayerDataProcessor>().Data().bricksAmount, 300);
+}
+
 // The double of a cap as large as an int is beyond one: the picked card keeps its whole count, all of which goes.
 TEST_F(StrongholdActionTest, ACapAsLargeAsAnIntLeavesThePickedCountWhole) {
     Drive(

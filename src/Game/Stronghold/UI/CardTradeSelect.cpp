@@ -15,7 +15,14 @@ namespace Velkor {
 
 REGISTER_COMPONENT(CardTradeSelectDrawer)
 
-void CardTradeSelectDrawer::HandleEnabled() {
+void CardTradeSelectDrawer::HandleCreated() {
+    BuildingDrawer::HandleCreated();
+    // At every show, not only as it becomes active: a show while it slides away finds it still active, and would
+    // keep the last choice, hint hidden and trade button lit, over tiles that show nothing picked.
+    OnShown.Subscribe(*this, &CardTradeSelectDrawer::ResetChoice);
+}
+
+void CardTradeSelectDrawer::ResetChoice() {
     _selectedOwnedCard.clear();
     _selectedTradeCard.clear();
     noCardsInfoView->SetActive(false);

@@ -34,7 +34,8 @@ public:
     void ClearTradeCardsView();
 
 private:
-    void HandleEnabled() override;
+    void HandleCreated() override;
+    void ResetChoice();
     TradeCardView& CreateCardInstance(const TradeCardViewData& card, Ref<SceneObject> parent);
     void SelectOwned(const std::string& cardId);
     void SelectTrade(const std::string& cardId);

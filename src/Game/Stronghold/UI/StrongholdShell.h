@@ -74,9 +74,10 @@ public:
     void HideDrawer();
     bool IsShown() const { return _isShown; }
 
-private:
+protected:
     void HandleCreated() override { Object().SetActive(false); }
 
+private:
     Tween _firstShow;
     bool _isShown = false, _hasBeenShown = false;
 };

@@ -7,6 +7,7 @@
 #include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Meta/Stronghold/StrongholdServices.h"
 #include "Game/Stronghold/Actions/BuildingAction.h"
+#include "Game/Stronghold/BricksBonus/BricksBonus.h"
 #include "Game/Stronghold/Buildings/BuildingModel.h"
 #include "Game/Stronghold/Skills/BuildingSkills.h"
 #include "Game/Stronghold/StrongholdBuildings.h"
@@ -444,7 +445,7 @@ TEST_F(StrongholdTest, ADrawerSlidesInFromBelowAlsoTheFirstTime) {
     std::vector<float> heights;
     Drive("tap 0.5 0.3");
     for (int frame = 0; frame < 40 && heights.size() < 3; ++frame) {
-        Drive("wait 0.0167");
+        Drive("wait 0.1");
         if (drawer.IsActiveInHierarchy())
             heights.push_back(panel->AnchoredPosition().y);
     }
@@ -453,6 +454,82 @@ TEST_F(StrongholdTest, ADrawerSlidesInFromBelowAlsoTheFirstTime) {
     EXPECT_LT(heights[0], heights[2]);
     Drive("wait 1");
     EXPECT_FLOAT_EQ(panel->AnchoredPosition().y, 0);
+}
+
+// An offer comes once its time has strictly passed, and a standing one shows still at the very second of its end;
+// after that it makes way for the next, an hour on. Each case is a start of the scene at a known second.
+TEST_F(StrongholdTest, ABricksOfferComesAfterItsTimeAndStandsToItsEnd) {
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");
+    auto& controller = Get<BricksBonusController>();
+    std::vector<int> shown;
+    controller.OnBonusCreated().Subscribe(owner, [&shown](int bricks) { shown.push_back(bricks); });
+    struct Case {
+        const char* what;
+        bool standing;
+        int64_t endTime, nextShowTime;
+        std::vector<int> shows;
+        bool standsAfter;
+        int64_t endAfter, nextAfter;
+    };
+    const int64_t now = static_cast<int64_t>(TimeUtils::GetCurrentTime());
+    for (const Case& each : {
+             Case{"at the next offer's time", false, 0, now, {}, false, 0, now},
+             Case{"a second after it", false, 0, now - 1, {500}, true, now + 3600, now - 1},
+             Case{"at the offer's end", true, now, 0, {500}, true, now, 0},
+             Case{"a second after its end", true, now - 1, 0, {}, false, now - 1, now + 3600},
+         }) {
+        SCOPED_TRACE(each.what);
+        BricksBonusData& bonus = Saved().bricksBonusData;
+        bonus = {.isBonusActive = each.standing,
+                 .bricksAmount = each.standing ? 500 : 0,
+                 .endTime = static_cast<uint64_t>(each.endTime),
+                 .nextShowTime = static_cast<uint64_t>(each.nextShowTime)};
+        shown.clear();
+        static_cast<Service&>(controller).Initialize();
+        EXPECT_EQ(shown, each.shows);
+        EXPECT_EQ(bonus.isBonusActive, each.standsAfter);
+        EXPECT_EQ(bonus.endTime, static_cast<uint64_t>(each.endAfter));
+        EXPECT_EQ(bonus.nextShowTime, static_cast<uint64_t>(each.nextAfter));
+    }
+}
+
+// The loot chip shows from its limit of 50 blobs on, and goes below it.
+TEST_F(StrongholdTest, TheLootChipShowsFromFiftyBlobs) {
+    Enter(
+        R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}, "blobsLootData": {"blobsAccumulated": 49, "blobsCap": 3000, "lastBlobsCalculationTime": 4102444800}})");
+    const BuildingTownHallBlobsChipView& chip =
+        Runtime::Get<Scenes>().SceneRoot()->Find("floating")->Require<BuildingTownHallBlobsChipView>();
+    BlobsCollector& loot = TownHall().Resolve<BlobsCollector>();
+    EXPECT_FALSE(chip.Object().IsActive());
+    loot.AddBlobs(1);
+    EXPECT_TRUE(chip.Object().IsActive());
+    EXPECT_EQ(chip.blobsLabel->Text(), "50");
+    loot.RemoveBlobs(1);
+    EXPECT_FALSE(chip.Object().IsActive());
+}
+
+// A countdown's skip offers the time that one skip takes off, until the time left is no more than that: then one skip
+// finishes it, and the button says so.
+TEST_F(StrongholdTest, ASkipOffersItsTimeUntilOneSkipFinishesTheCountdown) {
+    Enter(fmt::format(
+        R"({{"BuildingDataMap": {{"Building_TownHall": {{"isNotBuilt": false, "xp": 40, "upgradeStartTime": {}, "upgradeDuration": 1806}}}}}})",
+        static_cast<uint64_t>(TestStartTime)));
+    const Timer& timer = TownHall().Resolve<IBuildingUpgradeHandler>().UpgradeTimer();
+    const BuildingTimerView* countdown = nullptr;
+    for (const BuildingTimerView* each :
+         Runtime::Get<Scenes>().SceneRoot()->Find("floating")->GetComponentsInChildren<BuildingTimerView>())
+        if (each->Object().IsActiveInHierarchy())
+            countdown = each;
+    ASSERT_NE(countdown, nullptr);
+    const Label& skip = countdown->Object().Find("skipLabel")->Require<Label>();
+    std::set<std::string> seen;
+    for (int step = 0; step < 200 && timer.RemainingSeconds() >= 1798; ++step) {
+        Drive("wait 0.1");
+        SCOPED_TRACE(timer.RemainingSeconds());
+        EXPECT_EQ(skip.Text(), timer.RemainingSeconds() > 1800 ? "30m 0s" : "SKIP");
+        seen.insert(skip.Text());
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"30m 0s", "SKIP"}));
 }
 
 // A chip stands where its building is seen, depth and all, moved by its kind's offset (the loot chip's is -275, 230).

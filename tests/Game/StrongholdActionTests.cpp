@@ -104,6 +104,29 @@ TEST_F(StrongholdActionTest, ASecondSubmitWhileTheDrawerLeavesTakesNothing) {
     EXPECT_EQ(Get<PlayerDataProcessor>().Data().bricksAmount, 250);
 }
 
+// A pick beyond twice the cap shows how many of its copies go; a pick within it keeps its count, all of which goes,
+// and the other card's label comes back whole. Offers are of the picked card's rarity, never the card itself.
+TEST_F(StrongholdActionTest, APickedCardShowsWhatGoesAndTheOffersWhatComes) {
+    Enter(
+        R"({"Cards": {"arrow_rain": {"id": "arrow_rain", "owned": 20}, "acid_bath": {"id": "acid_bath", "owned": 3}}, "equippedAbility": "arrow_rain"})",
+        AllBuilt);
+    Drive(R"(tap 0.84 0.68
+             until control startActionButton 2
+             tap startActionButton
+             until control submitTradeButton 2
+             tap "Arrow Rain x20"
+             wait 0.2
+             expect control "Arrow Rain 16 / 20"
+             expect control "Acid Bath x3"
+             expect control "Fast Tube x8"
+             expect not control "Arrow Rain x8"
+             tap "Acid Bath x3"
+             wait 0.2
+             expect control "Arrow Rain x20"
+             expect control "Fast Tube x2"
+             expect not control "Acid Bath x2")");
+}
+
 // Closed and opened again before it has slid away, the choice starts over as at its first opening: nothing picked,
 // the hint shown and the trade button off, so that no tap trades cards that the tiles do not show picked.
 TEST_F(StrongholdActionTest, ATradeChoiceOpenedAgainWhileItLeavesStartsOver) {

@@ -144,6 +144,24 @@ TEST_F(EnemyTest, WalksAtItsSpeedSlowsInWhirlwindsAndHurriesAtATap) {
     EXPECT_NEAR(InLevel<EnemyGlobalSpeedController>().Speed(), 1.06, 0.02);
 }
 
+TEST_F(EnemyTest, AFreshEnemyDashesOutOfTheTubeAndACopyDoesNot) {
+    const auto walked = [this](const SceneObject& enemy, double seconds) {
+        const float from = enemy.Position().z;
+        RunFor(seconds);
+        return enemy.Position().z - from;
+    };
+    auto& globalSpeed = InLevel<EnemyGlobalSpeedController>();
+    globalSpeed.GlobalSpeed = 3;
+    Enemy& fresh = InLevel<Enemy::Factory>().Create({.Preset = &*Get<EnemySpawnSettings>().EnemyPresets[0]});
+    // Five units a second for a quarter of a second, whatever the global speed; then its own pace times that.
+    EXPECT_NEAR(walked(fresh.Object(), 0.25), 1.25, 0.1);
+    EXPECT_NEAR(walked(fresh.Object(), 0.5), 2, 0.1);
+
+    globalSpeed.GlobalSpeed = 0;
+    fresh.Duplicate();
+    EXPECT_NEAR(walked(Enemies().back()->Object(), 0.25), 0.25, 0.1);
+}
+
 TEST_F(EnemyTest, ShrinksWhenHurtAndIsReusedFresh) {
     Enemy& first = Spawn(3);
     first.TakeDamage(6);

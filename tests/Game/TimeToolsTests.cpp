@@ -35,6 +35,8 @@ TEST_F(TimeTools, FormatsAndConvertsDurations) {
         EXPECT_EQ(FormatEpoch(seconds), text);
     EXPECT_EQ(HoursToEpoch(0.5f), 1800);
     EXPECT_EQ(HoursToEpoch(-1), 0);
+    // One product in float, not two: 60 and then 60 again would round this to 29891.5 and then up.
+    EXPECT_EQ(HoursToEpoch(8.30319405f), 29891);
     EXPECT_EQ(MinutesToEpoch(0.375f), 22);
     EXPECT_EQ(GetDayOffset(Now, 2), Midnight + Hours(48));
 }

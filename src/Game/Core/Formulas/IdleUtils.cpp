@@ -10,7 +10,7 @@ LargeNumber Nearest(LargeNumber value, int step) {
 }
 
 /// Rounded twice, to a whole number and then to the step. Levels are summed as doubles, which no save can overflow.
-LargeNumber Cost(double factor, float base, double power, int step) {
+LargeNumber Cost(double factor, double base, double power, int step) {
     return Nearest(LargeNumber::Round(LargeNumber::Pow(base, power) * factor), step);
 }
 
@@ -88,7 +88,7 @@ int GetStartingMeat(int level) {
 
 LargeNumber GetBaseUpgradeCost(int level) {
     if (level <= 4)
-        return Cost(level + 1.0, 1.075f, level + 21.0, 5);
+        return Cost(level + 1.0, 1.075, level + 21.0, 5);
     return level <= 12 ? 50 : 100;
 }
 

@@ -20,7 +20,7 @@ uint64_t GetCurrentTime() {
 }
 
 uint64_t HoursToEpoch(float hours) {
-    return ToWholeSeconds(hours * 60 * 60);
+    return ToWholeSeconds(hours * 3600);
 }
 
 uint64_t MinutesToEpoch(float minutes) {

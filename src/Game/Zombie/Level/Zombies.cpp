@@ -83,7 +83,7 @@ void ZombieEnemy::HandleEnabled() {
     if (attackFx)
         attackFx->SetActive(false);
     _enemyView->rigidBody->isKinematic = false;
-    // A new life starts its clips at their authored pace.
+    // A new life plays its clips at the level's pace, fast forward included, as its time scale handler does.
     if (_enemyView->animator)
         _enemyView->animator->SetSpeed(_timeScale->CurrentTimeScale().Value());
 }

@@ -24,6 +24,16 @@ constexpr const char* Player =
     save Season.json {"noticedSeasonId": "season_1"}
     save Misc.json {"isFreshStartSeen": true})";
 
+/// Spins with an ad, skips the wheel's turn and doubles the prize with another ad.
+constexpr const char* SpinAndClaimDouble = R"(until scene FortuneWheel
+    set ads watch
+    tap spinButton
+    wait 1
+    tap skipButton
+    wait 1
+    tap claimDoubleButton
+    wait 6)";
+
 /// "gold 100" and the like, slot by slot.
 std::string Slots(const std::vector<FortuneWheelReward>& rewards) {
     std::string text;
@@ -284,16 +294,9 @@ TEST_F(FortuneWheelTest, EachKindOfPrizeGrantsWhatItNamesAndADoubledOneTwiceAsMu
             save Player.json {{}}
             save BonusData.json {{}}
             save FortuneWheel.json {{}}
-            config fortunewheel_settings {{"min_stage": 8, "reward_pool": [{{"stage_requirement": 1, "rewards": [{}]}}]}}
-            until scene FortuneWheel
-            set ads watch
-            tap spinButton
-            wait 1
-            tap skipButton
-            wait 1
-            tap claimDoubleButton
-            wait 6)",
+            config fortunewheel_settings {{"min_stage": 8, "reward_pool": [{{"stage_requirement": 1, "rewards": [{}]}}]}})",
                           Player, rewards));
+        Drive(SpinAndClaimDouble);
         if (c.saved) {
             Drive(fmt::format("expect save {}", c.saved));
             continue;
@@ -321,17 +324,10 @@ TEST_F(FortuneWheelTest, HugePrizesHoldTheMostRatherThanTakeAway) {
     Drive(fmt::format(R"({}
         save Level.json {{"currentLevel": 9}}
         save Player.json {{"goldAmount": 50}}
-        {}
-        until scene FortuneWheel
-        set ads watch
-        tap spinButton
-        wait 1
-        tap skipButton
-        wait 1
-        tap claimDoubleButton
-        wait 6
-        expect save Player.json goldAmount = 2147483697)",
+        {})",
                       Player, hugeThirdSlot("gold")));
+    Drive(SpinAndClaimDouble);
+    Drive("expect save Player.json goldAmount = 2147483697");
 
     // The golden wheel's doubles, and packs added to those held, stop there too. The packs held open first.
     Drive(fmt::format(R"(quit

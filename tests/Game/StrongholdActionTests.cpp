@@ -81,6 +81,10 @@ protected:
     }
     CardData& Card(const std::string& id) { return *Get<DeckDataProcessor>().Data().Cards.TryGet(id); }
 
+    /// A tap on the wagon, its start, and its choice of cards in place.
+    static constexpr std::string_view OpenTheTrade =
+        "tap 0.84 0.68\nuntil control startActionButton 2\ntap startActionButton\nuntil control submitTradeButton 2\n";
+
     static constexpr std::string_view AllBuilt =
         R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}, "Building_Bank": {"isNotBuilt": false}, "Building_AbilityLab": {"isNotBuilt": false}, "Building_TradeWagon": {"isNotBuilt": false}}})";
 };
@@ -89,8 +93,8 @@ protected:
 // trade on its way.
 TEST_F(StrongholdActionTest, ASecondSubmitWhileTheDrawerLeavesTakesNothing) {
     Enter(R"({"Cards": {"arrow_rain": {"id": "arrow_rain", "owned": 20}}, "equippedAbility": "arrow_rain"})", AllBuilt);
-    Drive("tap 0.84 0.68\nuntil control startActionButton 2\ntap startActionButton\nuntil control submitTradeButton 2\n"
-          "tap \"Arrow Rain x20\"\nwait 0.2\ntap \"Fast Tube x8\"\nwait 0.2");
+    Drive(OpenTheTrade);
+    Drive("tap \"Arrow Rain x20\"\nwait 0.2\ntap \"Fast Tube x8\"\nwait 0.2");
     auto& presenter = Building("tradeWagon").Resolve<CardTradeSelectPresenter>();
     presenter.OnSubmitClick();
     presenter.OnSubmitClick();
@@ -110,11 +114,8 @@ TEST_F(StrongholdActionTest, APickedCardShowsWhatGoesAndTheOffersWhatComes) {
     Enter(
         R"({"Cards": {"arrow_rain": {"id": "arrow_rain", "owned": 20}, "acid_bath": {"id": "acid_bath", "owned": 3}}, "equippedAbility": "arrow_rain"})",
         AllBuilt);
-    Drive(R"(tap 0.84 0.68
-             until control startActionButton 2
-             tap startActionButton
-             until control submitTradeButton 2
-             tap "Arrow Rain x20"
+    Drive(OpenTheTrade);
+    Drive(R"(tap "Arrow Rain x20"
              wait 0.2
              expect control "Arrow Rain 16 / 20"
              expect control "Acid Bath x3"
@@ -131,11 +132,8 @@ TEST_F(StrongholdActionTest, APickedCardShowsWhatGoesAndTheOffersWhatComes) {
 // the hint shown and the trade button off, so that no tap trades cards that the tiles do not show picked.
 TEST_F(StrongholdActionTest, ATradeChoiceOpenedAgainWhileItLeavesStartsOver) {
     Enter(R"({"Cards": {"arrow_rain": {"id": "arrow_rain", "owned": 20}}, "equippedAbility": "arrow_rain"})", AllBuilt);
-    Drive(R"(tap 0.84 0.68
-             until control startActionButton 2
-             tap startActionButton
-             until control submitTradeButton 2
-             tap "Arrow Rain x20"
+    Drive(OpenTheTrade);
+    Drive(R"(tap "Arrow Rain x20"
              wait 0.2
              tap "Fast Tube x8"
              wait 0.6

@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     using namespace Velkor;
 
-    RuntimeOptions runtimeOptions{.seed = std::random_device()()};
+    RuntimeOptions runtimeOptions{.seed = std::random_device()(), .filesInBackground = true};
     LaunchOptions launchOptions{.openBrowser = OpenBrowser};
     std::optional<glm::ivec2> size;
     CLI::App flags("Velkor: build traps, pop blobs, collect cards.");

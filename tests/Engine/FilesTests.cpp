@@ -1,6 +1,8 @@
 #include "Engine/Data/Files.h"
 #include "Support/TemporaryFolder.h"
 
+#include <future>
+
 namespace Velkor {
 namespace {
 
@@ -49,6 +51,50 @@ TEST_F(DataFolder, IsHeldByOneGameAtATime) {
     }
     EXPECT_TRUE(files.TryLockFolder());
     EXPECT_TRUE(files.TryLockFolder());
+}
+
+TEST(FilesLater, RunsInOrderOnAThreadOfItsOwnOrAtOnceWhenTheRuntimeSaysSo) {
+    for (const bool inBackground : {false, true}) {
+        SCOPED_TRACE(inBackground);
+        Runtime runtime({.filesInBackground = inBackground});
+        Files& files = Runtime::Get<Files>();
+        std::promise<void> gate;
+        std::shared_future<void> opened = gate.get_future().share();
+        std::vector<int> done;
+        std::vector<std::thread::id> threads;
+        files.Later([&] {
+            threads.push_back(std::this_thread::get_id());
+            if (inBackground)
+                opened.wait();
+            done.push_back(1);
+        });
+        files.Later([&] {
+            threads.push_back(std::this_thread::get_id());
+            done.push_back(2);
+        });
+        // Work in the background leaves the caller free while it waits for the disk.
+        EXPECT_EQ(files.IsBusy(), inBackground);
+        gate.set_value();
+        files.Settle();
+        EXPECT_FALSE(files.IsBusy());
+        EXPECT_EQ(done, (std::vector{1, 2}));
+        ASSERT_EQ(threads.size(), 2u);
+        EXPECT_EQ(threads[0] == std::this_thread::get_id(), !inBackground);
+        EXPECT_EQ(threads[0], threads[1]);
+    }
+}
+
+TEST(FilesLater, TheRuntimesEndWaitsForWhatIsLeft) {
+    std::atomic<int> done = 0;
+    {
+        Runtime runtime({.filesInBackground = true});
+        for (int i = 0; i < 3; ++i)
+            Runtime::Get<Files>().Later([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                ++done;
+            });
+    }
+    EXPECT_EQ(done, 3);
 }
 
 } // namespace Velkor

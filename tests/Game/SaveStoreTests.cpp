@@ -4,6 +4,7 @@
 #include "Support/SaveTest.h"
 #include "Support/TemporaryFolder.h"
 
+#include <condition_variable>
 #include <csignal>
 
 #include <sys/wait.h>
@@ -14,6 +15,8 @@ namespace {
 
 class SaveStore : public SaveTest {
 protected:
+    using SaveTest::SaveTest;
+
     int& Bricks() { return Get<PlayerDataProcessor>().Data().bricksAmount; }
 
     void SaveBricks(int bricks) {
@@ -322,6 +325,65 @@ TEST_F(SaveStore, AFileThatCouldNotBeReadIsNotOverwrittenOnceTheDiskIsBack) {
     EXPECT_TRUE(disk->Holds(old));
     Start();
     EXPECT_EQ(Bricks(), 7);
+}
+
+/// A disk that holds each write until it is let go, as a slow one does, and keeps the order of what was written.
+class HeldDisk : public MemoryDisk {
+public:
+    std::vector<std::string> written;
+
+    void LetGo() {
+        const std::scoped_lock lock(_mutex);
+        _isHeld = false;
+        _letGo.notify_all();
+    }
+
+    /// Until a write is being held.
+    void AwaitAWrite() {
+        std::unique_lock lock(_mutex);
+        _letGo.wait(lock, [&] { return _isWaiting; });
+    }
+
+    void Write(const std::string& path, std::string_view bytes) override {
+        std::unique_lock lock(_mutex);
+        _isWaiting = true;
+        _letGo.notify_all();
+        _letGo.wait(lock, [&] { return !_isHeld; });
+        written.push_back(path.substr(Folder.size() + 1));
+        MemoryDisk::Write(path, bytes);
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _letGo;
+    bool _isHeld = true;
+    bool _isWaiting = false;
+};
+
+class SaveStoreInBackground : public SaveStore {
+protected:
+    SaveStoreInBackground() : SaveStore(true) { Runtime::Get<Files>().SetFileSystem(held); }
+
+    const std::shared_ptr<HeldDisk> held = std::make_shared<HeldDisk>();
+};
+
+TEST_F(SaveStoreInBackground, NoFrameWaitsForTheDiskAndAWriterBehindTakesTheFramesSinceAsOne) {
+    Start();
+    InOneFrame([&] { SaveBricks(5); });
+    // The frame is over while its save is still on its way.
+    held->AwaitAWrite();
+    EXPECT_TRUE(Runtime::Get<Files>().IsBusy());
+    EXPECT_TRUE(held->written.empty());
+    InOneFrame([&] { SaveBricks(6); });
+    InOneFrame([&] { SaveBricks(7); });
+    EXPECT_EQ(Bricks(), 7);
+
+    held->LetGo();
+    Runtime::Get<Files>().Settle();
+    EXPECT_EQ(std::ranges::count(held->written, "Player.json.tmp"), 2);
+    Start();
+    EXPECT_EQ(Bricks(), 7);
+    EXPECT_FALSE(Get<IDatabase>().SavingFails().Value());
 }
 
 TEST(SaveStoreOnDisk, SurvivesBeingKilledWhileSaving) {

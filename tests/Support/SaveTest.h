@@ -12,11 +12,13 @@ namespace Velkor {
 /// The save system alone, on a `MemoryDisk`.
 class SaveTest : public EngineTest {
 protected:
-    SaveTest()
+    /// The game writes in the background; tests that look at the disk between frames want it done at once.
+    explicit SaveTest(bool filesInBackground = false)
         : EngineTest({.dataFolder = std::string(MemoryDisk::Folder),
                       .startTime = StartTime,
                       .utcOffset = 0,
-                      .echoLogFrom = {}}) {
+                      .echoLogFrom = {},
+                      .filesInBackground = filesInBackground}) {
         Runtime::Get<Files>().SetFileSystem(disk);
     }
 

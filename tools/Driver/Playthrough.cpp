@@ -2,6 +2,7 @@
 
 #include "Driver/Command.h"
 #include "Engine/Data/Cipher.h"
+#include "Engine/Data/Files.h"
 #include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
@@ -68,6 +69,7 @@ void Playthrough::Quit() {
 }
 
 void Playthrough::Kill() {
+    SettleFiles();
     const fs::path saves = _options.runtime.dataFolder;
     const fs::path snapshot = fs::path(_scratchFolder) / "snapshot";
     fs::create_directories(saves);
@@ -135,12 +137,20 @@ Json Playthrough::ReadSave(const std::string& file) const {
 }
 
 void Playthrough::WriteSave(const std::string& file, const Json& record) const {
+    SettleFiles();
     WriteWhole(fs::path(_options.runtime.dataFolder) / file,
                Cipher::ToBase64(Cipher::Encrypt(record.ToText(), SaveKey())));
 }
 
 std::string Playthrough::ReadFile(const std::string& file) const {
+    SettleFiles();
     return ReadWhole(fs::path(_options.runtime.dataFolder) / file);
+}
+
+void Playthrough::SettleFiles() const {
+    if (_game)
+        if (Files* files = Runtime::Find<Files>())
+            files->Settle();
 }
 
 void Playthrough::SetConfigDefault(const std::string& key, Json value) {

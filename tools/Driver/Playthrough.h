@@ -10,7 +10,7 @@ class Playthrough {
 public:
     struct Options {
         /// With no data folder, a fresh temporary one is used.
-        RuntimeOptions runtime{.startTime = 1'750'852'800, .echoLogFrom = {}};
+        RuntimeOptions runtime{.startTime = 1'750'852'800, .echoLogFrom = {}, .filesInBackground = true};
         LaunchOptions launch;
         glm::ivec2 size{540, 960};
     };
@@ -57,6 +57,8 @@ private:
     void CollectLog();
     void Collect(LogBook& log);
     std::string SaveKey() const;
+    /// Lets the game's writer finish, so that the folder is as the last frame left it.
+    void SettleFiles() const;
 
     Options _options;
     std::string _scratchFolder;

@@ -44,6 +44,9 @@ struct RuntimeOptions {
     std::optional<double> startTime;
     std::optional<int> utcOffset;
     std::optional<LogLevel> echoLogFrom = LogLevel::Warning;
+    /// Whether `Files::Later` runs work on a thread of its own. Off, it runs at once, as tests that look at the disk
+    /// between two frames want.
+    bool filesInBackground = false;
 };
 
 /// One running game. It needs no device, and nothing that it made outlives it.

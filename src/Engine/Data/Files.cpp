@@ -23,6 +23,55 @@ void Files::Replace(std::string_view name, std::string_view bytes) {
     _disk->Rename(draft, path);
 }
 
+void Files::Later(std::function<void()> work) {
+    if (!_inBackground) {
+        work();
+        return;
+    }
+    const std::scoped_lock lock(_mutex);
+    _work.push_back(std::move(work));
+    if (!_worker.joinable())
+        _worker = std::thread([this] { Work(); });
+    _changed.notify_all();
+}
+
+bool Files::IsBusy() {
+    const std::scoped_lock lock(_mutex);
+    return !_work.empty();
+}
+
+void Files::Settle() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return _work.empty(); });
+}
+
+Files::~Files() {
+    {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [&] { return _work.empty(); });
+        _isStopping = true;
+        _changed.notify_all();
+    }
+    if (_worker.joinable())
+        _worker.join();
+}
+
+void Files::Work() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _changed.wait(lock, [&] { return _isStopping || !_work.empty(); });
+        if (_work.empty())
+            return;
+        // The game thread may hand over more meanwhile; the deque keeps this one where it is.
+        std::function<void()>& work = _work.front();
+        lock.unlock();
+        work();
+        lock.lock();
+        _work.pop_front();
+        _changed.notify_all();
+    }
+}
+
 bool Files::TryLockFolder() {
     if (!_lock || _lock->IsHeldElsewhere()) {
         _disk->CreateFolder(PathOf(""));

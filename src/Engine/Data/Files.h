@@ -3,6 +3,11 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Data/FileSystem.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 namespace Velkor {
 
 /// The runtime's data folder. Names are relative to it, and every failure throws a `FileError`.
@@ -30,10 +35,31 @@ public:
 
     void SetFileSystem(std::shared_ptr<FileSystem> disk) { _disk = std::move(disk); }
 
+    /// Runs `work` on a thread of the folder's own when the runtime keeps files in the background, so that no frame
+    /// waits for the disk, and at once otherwise; in order, one at a time. It may use this and what it owns, and
+    /// nothing else of the runtime: the log and the clock are the game thread's. It must not throw.
+    void Later(std::function<void()> work);
+    /// Whether work given to `Later` has yet to finish.
+    bool IsBusy();
+    /// Waits until all of it has run: what it changed is then the game thread's to read.
+    void Settle();
+
+    ~Files() override;
+
 private:
+    void Work();
+
     std::string _folder = Runtime::Current().options.dataFolder;
     std::shared_ptr<FileSystem> _disk = std::make_shared<FileSystem>();
     std::optional<FolderLock> _lock;
+
+    const bool _inBackground = Runtime::Current().options.filesInBackground;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    /// The first is running, and leaves when it is done.
+    std::deque<std::function<void()>> _work;
+    bool _isStopping = false;
+    std::thread _worker;
 };
 
 } // namespace Velkor

@@ -39,14 +39,6 @@ std::optional<std::string> Read(const std::string& fileName) {
     }
 }
 
-bool Holds(const std::string& fileName, const std::string& text) {
-    try {
-        return FileManager::Storage().Read(fileName) == text;
-    } catch (const FileError&) {
-        return false;
-    }
-}
-
 /// The folder itself refuses a name that leads out of it.
 bool IsRecordName(const std::string& name) {
     return name.ends_with(".json");
@@ -54,16 +46,23 @@ bool IsRecordName(const std::string& name) {
 
 } // namespace
 
-DatabaseManager::DatabaseManager() {
+DatabaseManager::DatabaseManager() : _files(Runtime::Get<Files>()) {
     Runtime::Current().OnPhase(Phase::EndOfFrame).Subscribe(_frames, [this] {
         if (_hasNewSaves)
-            Commit();
+            Hand();
+        // No frame waits for the disk: what the writer does is told once it is done.
+        if (!_files.IsBusy())
+            Tell();
     });
 }
 
 DatabaseManager::~DatabaseManager() {
-    if (_hasNewSaves && Runtime::Exists())
+    if (!Runtime::Exists())
+        return;
+    if (_hasNewSaves)
         Commit();
+    else
+        Settle();
 }
 
 void DatabaseManager::Load(const std::string& fileName, const Parser& parse) {
@@ -88,9 +87,13 @@ void DatabaseManager::Load(const std::string& fileName, const Parser& parse) {
         KeepGoodCopy(fileName, *text);
     else if (FileManager::IsUsableStoragePath(Runtime::Get<Files>().Folder()))
         Recover(fileName, parse);
+    Tell();
 }
 
 bool DatabaseManager::TryLoad(const std::string& fileName, const Parser& parse) {
+    if (const auto saved = _saved.find(fileName); saved != _saved.end())
+        return Parse(fileName, saved->second, parse);
+    Settle();
     if (const auto unwritten = _unwritten.find(fileName); unwritten != _unwritten.end())
         return Parse(fileName, unwritten->second, parse);
     const std::optional<std::string> text = Read(fileName);
@@ -99,17 +102,69 @@ bool DatabaseManager::TryLoad(const std::string& fileName, const Parser& parse) 
 
 bool DatabaseManager::Save(const std::string& fileName, const Json& json) {
     Replay();
-    std::string text = Encode(json.ToText());
-    // Some records are saved every second whether they changed or not, and reading is far cheaper than syncing.
-    if (!_damaged.contains(fileName) && !_unwritten.contains(fileName) && Holds(fileName, text))
-        return true;
-    _unwritten.insert_or_assign(fileName, std::move(text));
+    _saved.insert_or_assign(fileName, Encode(json.ToText()));
     _hasNewSaves = true;
     return Runtime::Current().IsInFrame() ? !_savingFails.Value() : Commit();
 }
 
 bool DatabaseManager::Commit() {
+    Settle();
+    Hand();
+    return Settle();
+}
+
+void DatabaseManager::Hand() {
     _hasNewSaves = false;
+    {
+        const std::scoped_lock lock(_mailLock);
+        _saved.merge(_mail);
+        _mail = std::exchange(_saved, {});
+        _mailTime = Time::RealNow();
+        if (std::exchange(_isWriterCalled, true))
+            return;
+    }
+    _files.Later([this] {
+        std::map<std::string, std::string> saved;
+        {
+            const std::scoped_lock lock(_mailLock);
+            _isWriterCalled = false;
+            saved = std::exchange(_mail, {});
+            _now = _mailTime;
+        }
+        WriteSaved(std::move(saved));
+    });
+}
+
+bool DatabaseManager::Settle() {
+    _files.Settle();
+    const bool isSaved = Tell();
+    _now = Time::RealNow();
+    return isSaved;
+}
+
+bool DatabaseManager::Tell() {
+    Outcome outcome = std::exchange(_outcome, {});
+    for (auto& [level, text] : outcome.lines)
+        Log::Write(level, std::move(text));
+    if (outcome.hasFailed)
+        _savingFails.Set(true);
+    if (outcome.isSaved == true && _savingFails.Value()) {
+        Log::Info("Saving works again.");
+        _lastFailureLogged.reset();
+        _savingFails.Set(false);
+    }
+    return outcome.isSaved.value_or(true);
+}
+
+void DatabaseManager::WriteSaved(std::map<std::string, std::string> saved) {
+    for (auto& [fileName, text] : saved)
+        // Some records are saved every second whether they changed or not, and reading is far cheaper than syncing.
+        if (_damaged.contains(fileName) || _unwritten.contains(fileName) || !Holds(fileName, text))
+            _unwritten.insert_or_assign(fileName, std::move(text));
+    WriteUnwritten();
+}
+
+bool DatabaseManager::WriteUnwritten() {
     if (_unwritten.empty())
         return true;
     // One record is replaced in one step anyway. A journal left by a failure must give way to what came since.
@@ -126,13 +181,14 @@ bool DatabaseManager::Commit() {
             files.Remove(JournalName);
             _mayHaveJournal = false;
         });
-    Report(isSaved);
+    _outcome.isSaved = isSaved;
     return isSaved;
 }
 
 void DatabaseManager::Replay() {
     if (std::exchange(_hasReplayed, true) || !FileManager::IsUsableStoragePath(Runtime::Get<Files>().Folder()))
         return;
+    Settle();
     const std::optional<std::string> journal = Read(JournalName);
     _mayHaveJournal = !journal || !journal->empty();
     if (!journal || journal->empty())
@@ -145,6 +201,7 @@ void DatabaseManager::Replay() {
     } catch (const DataError& error) {
         Log::Error("The save journal is damaged, and is set aside: {}", error.what());
         Change(JournalName, [&](Files& files) { files.Rename(JournalName, FreeNameForDamaged(files, JournalName)); });
+        Tell();
         return;
     }
     // A record that the journal replaces may itself be damaged: it is kept, as a load would keep it.
@@ -159,7 +216,7 @@ bool DatabaseManager::Write(const std::string& fileName, const std::string& text
                                ? ReplaceDamaged(fileName, text)
                                : Change(fileName, [&](Files& files) { files.Replace(fileName, text); });
     const auto copied = _goodCopyTimes.find(fileName);
-    if (isWritten && (copied == _goodCopyTimes.end() || Time::RealNow() - copied->second >= SecondsBetweenGoodCopies))
+    if (isWritten && (copied == _goodCopyTimes.end() || _now - copied->second >= SecondsBetweenGoodCopies))
         KeepGoodCopy(fileName, text);
     return isWritten;
 }
@@ -167,19 +224,28 @@ bool DatabaseManager::Write(const std::string& fileName, const std::string& text
 void DatabaseManager::KeepGoodCopy(const std::string& fileName, const std::string& text) {
     const std::string copy = GoodCopyOf(fileName);
     if (Holds(copy, text)) {
-        _goodCopyTimes[fileName] = Time::RealNow();
+        _goodCopyTimes[fileName] = _now;
         return;
     }
     Change(copy, [&](Files& files) {
         if (_unreadCopies.contains(fileName) && files.Exists(copy)) {
             const std::string aside = FreeNameForDamaged(files, copy);
             files.Rename(copy, aside);
-            Log::Warning("The good copy that could not be read is kept as {}.", aside);
+            _outcome.lines.emplace_back(LogLevel::Warning,
+                                        fmt::format("The good copy that could not be read is kept as {}.", aside));
         }
         _unreadCopies.erase(fileName);
         files.Replace(copy, text);
-        _goodCopyTimes[fileName] = Time::RealNow();
+        _goodCopyTimes[fileName] = _now;
     });
+}
+
+bool DatabaseManager::Holds(const std::string& fileName, const std::string& text) {
+    try {
+        return Storage().Read(fileName) == text;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 bool DatabaseManager::Parse(const std::string& fileName, const std::string& text, const Parser& parse) const {
@@ -227,7 +293,8 @@ bool DatabaseManager::ReplaceDamaged(const std::string& fileName, const std::str
         if (files.Exists(fileName)) {
             const std::string aside = FreeNameForDamaged(files, fileName);
             files.Rename(fileName, aside);
-            Log::Warning("The damaged {} is kept as {}.", fileName, aside);
+            _outcome.lines.emplace_back(LogLevel::Warning,
+                                        fmt::format("The damaged {} is kept as {}.", fileName, aside));
         }
         if (!text.empty())
             files.Rename(ReplacementOf(fileName), fileName);
@@ -237,30 +304,28 @@ bool DatabaseManager::ReplaceDamaged(const std::string& fileName, const std::str
 
 bool DatabaseManager::Change(const std::string& fileName, const std::function<void(Files&)>& operations) {
     try {
-        operations(FileManager::Storage());
+        operations(Storage());
         return true;
     } catch (const FileError& error) {
-        const double now = Time::RealNow();
-        if (!_lastFailureLogged || now - *_lastFailureLogged >= SecondsBetweenFailureLogs) {
-            _lastFailureLogged = now;
+        if (!_lastFailureLogged || _now - *_lastFailureLogged >= SecondsBetweenFailureLogs) {
+            _lastFailureLogged = _now;
             std::string path = fileName;
             try {
-                path = FileManager::GetFullPath(fileName);
+                path = Storage().PathOf(fileName);
             } catch (const FileError&) {
             }
-            Log::Error("Failed to write to {} with exception {}", path, error.what());
+            _outcome.lines.emplace_back(LogLevel::Error,
+                                        fmt::format("Failed to write to {} with exception {}", path, error.what()));
         }
-        _savingFails.Set(true);
+        _outcome.hasFailed = true;
         return false;
     }
 }
 
-void DatabaseManager::Report(bool isSaved) {
-    if (isSaved && _savingFails.Value()) {
-        Log::Info("Saving works again.");
-        _lastFailureLogged.reset();
-        _savingFails.Set(false);
-    }
+Files& DatabaseManager::Storage() const {
+    if (!FileManager::IsUsableStoragePath(_files.Folder()))
+        throw FileError("No usable application storage path is available.");
+    return _files;
 }
 
 EncryptedDatabaseManager::EncryptedDatabaseManager(const DatabaseSettings& settings)

@@ -13,10 +13,6 @@ namespace Velkor {
 
 namespace {
 
-constexpr std::string_view InactivityId = "inactivity";
-constexpr uint64_t InactivityDays = 1;
-constexpr float SyncInterval = 5;
-
 struct BuildingTexts {
     std::string_view id;
     const char* name = "Building";
@@ -24,14 +20,18 @@ struct BuildingTexts {
     const char* actionText = "An action in your Stronghold is ready to collect.";
 };
 
+using Handler = StrongholdNotificationHandler;
+static_assert(Handler::IdBank == BuildingIdentifiers::BankBuilding &&
+              Handler::IdAbilityLab == BuildingIdentifiers::AbilityLabBuilding &&
+              Handler::IdTradeWagon == BuildingIdentifiers::TradeWagonBuilding &&
+              Handler::IdTownHall == BuildingIdentifiers::TownHallBuilding);
+
 constexpr BuildingTexts Buildings[] = {
-    {BuildingIdentifiers::BankBuilding, "Central Bank", "Gold Ready!",
-     "Collect your gold tax income at the Central Bank."},
-    {BuildingIdentifiers::AbilityLabBuilding, "Ability Lab", "Transmutation Complete!",
+    {Handler::IdBank, "Central Bank", "Gold Ready!", "Collect your gold tax income at the Central Bank."},
+    {Handler::IdAbilityLab, "Ability Lab", "Transmutation Complete!",
      "Your ability cards have been transmuted. Head to the Ability Lab to collect them."},
-    {BuildingIdentifiers::TradeWagonBuilding, "Trade Wagon", "Trade Complete!",
-     "Your cards are ready at the Trade Wagon."},
-    {BuildingIdentifiers::TownHallBuilding, "Town Hall"},
+    {Handler::IdTradeWagon, "Trade Wagon", "Trade Complete!", "Your cards are ready at the Trade Wagon."},
+    {Handler::IdTownHall, "Town Hall"},
 };
 
 BuildingTexts TextsOf(std::string_view buildingId) {
@@ -42,8 +42,8 @@ BuildingTexts TextsOf(std::string_view buildingId) {
 } // namespace
 
 void InactivityNotificationHandler::Initialize() {
-    _scheduler.Cancel(InactivityId);
-    _scheduler.Schedule(InactivityId, "Too Many Enemies!", "Get back in and clear them!",
+    _scheduler.Cancel(NotifId);
+    _scheduler.Schedule(NotifId, "Too Many Enemies!", "Get back in and clear them!",
                         TimeUtils::GetCurrentTime() + TimeUtils::Hours(24 * InactivityDays));
 }
 
@@ -66,7 +66,7 @@ void StrongholdNotificationHandler::SyncWhenDue() {
 void StrongholdNotificationHandler::Sync() {
     const StrongholdData& stronghold = _strongholdDataProcessor.Data();
     for (const auto& [buildingId, action] : stronghold.buildingActionDataMap) {
-        const std::string id = "sh_action_" + buildingId;
+        const std::string id = fmt::format("{}{}", ActionNotifPrefix, buildingId);
         const BuildingTexts texts = TextsOf(buildingId);
         if (action.isOngoing)
             _scheduler.Schedule(id, texts.actionTitle, texts.actionText, action.startTime + action.duration);
@@ -74,7 +74,7 @@ void StrongholdNotificationHandler::Sync() {
             _scheduler.Cancel(id);
     }
     for (const auto& [buildingId, building] : stronghold.BuildingDataMap) {
-        const std::string id = "sh_upgrade_" + buildingId;
+        const std::string id = fmt::format("{}{}", UpgradeNotifPrefix, buildingId);
         if (building.upgradeStartTime != 0)
             _scheduler.Schedule(
                 id, "Upgrade Complete!",

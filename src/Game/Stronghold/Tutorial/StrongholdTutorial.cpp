@@ -160,7 +160,7 @@ Task StrongholdTutorial::Walk() {
     _overlay.ToggleTouch(false);
     co_await Delay(1);
 
-    // 3 to 6 teach the loot, unless the back key has closed the details meanwhile.
+    // 3 to 6 teach the loot, unless the details have gone meanwhile.
     if (_registry.TryGetImage(UiElementIds::Stronghold::TownHallBlobsContainer))
         co_await TeachLoot();
 
@@ -169,7 +169,7 @@ Task StrongholdTutorial::Walk() {
     _overlay.CancelSpotlight();
     _overlay.ToggleTouch(true);
     _overlay.ToggleActionButton(false);
-    // The back key may have closed the details already.
+    // The details may have gone already.
     if (CommonButton* close = _registry.TryGet<CommonButton>(UiElementIds::Stronghold::TownHallDetailsCloseButton)) {
         _overlay.FocusOnItem(close->Object().Require<Image>());
         co_await close->WaitForClickAsync();

@@ -4,6 +4,7 @@
 #include "Game/Core/Home/IHomeLaunchTrigger.h"
 #include "Game/Core/Utils/ScreenUtils.h"
 #include "Game/Core/Vip/VipMembership.h"
+#include "Game/Home/Cards/VipDoubleTubeCard.h"
 #include "Game/Store/VipClub/VipOfferPagePresenter.h"
 #include "Game/Store/VipClub/VipViews.h"
 #include "Game/Toolkit/VFX/CurrencyParticles.h"
@@ -56,13 +57,17 @@ private:
     Ref<VipDailySkipsView> _view;
 };
 
-/// The tickets fly with the store's particles.
+/// The tickets fly with the store's particles. The deck page's members' tube sells the club too, so it is bound here.
 class VipViewInstaller : public Installer {
 public:
+    Ref<VipDoubleTubeCardView> vipDoubleTubeCardView;
+    FIELDS(vipDoubleTubeCardView)
+
     void InstallBindings(Container& container) override {
         container.Bind<VipBoughtPresenter>();
         container.Bind<VipDailySkipsPresenter>().As<IHomeLaunchTrigger>();
         container.Bind<VipOfferPagePresenter>();
+        container.Bind<VipDoubleTubeCardPresenter>().With(vipDoubleTubeCardView);
     }
 };
 

@@ -55,6 +55,9 @@ TEST_F(PurchaseTest, TheSheetCancelsOrGrants) {
 
     listen();
     Buy(Gold1);
+    // The project's overlay covers the game while the sheet is open, and goes with the answer.
+    const CanvasGroup& overlay = Find<CanvasGroup>("processingOverlay");
+    EXPECT_EQ(overlay.Alpha(), 1);
     Drive(R"(expect text "No money is charged"
              expect text "$0.99"
              tap cancelButton
@@ -62,6 +65,7 @@ TEST_F(PurchaseTest, TheSheetCancelsOrGrants) {
              expect text "Purchase Cancelled"
              tap continueButton
              wait 1)");
+    EXPECT_EQ(overlay.Alpha(), 0);
     listen();
     Buy(Gold1);
     Drive("tap buyButton\n wait 0.1\n expect save Purchasing.json purchasedProducts.length = 1");

@@ -466,7 +466,7 @@ TEST_F(StorePopup, AwayFromHomeTheThanksStayOutOfSightAfterContinue) {
             <Rect template="UI/FlyingCurrency" name="bricks" icon="Icons/Brick"/>
             <Rect template="UI/FlyingCurrency" name="cards" icon="Icons/Cards"/>
             <EventSystem/>
-            <PurchaseSuccessInstaller purchaseSuccessView="purchaseSuccessView" eventSystem="."/>
+            <PurchasingViewsInstaller purchaseSuccessView="purchaseSuccessView" eventSystem="."/>
             <Object template="Home/PurchaseSuccess"/>)");
     Get<PurchasableController>().GetPurchasable(Gold1)->Purchase();
     Drive("until control continueButton\n tap continueButton\n wait 3\n expect not control continueButton");

@@ -179,21 +179,3 @@ Task PurchaseSuccessPresenter::FlyContents(ProductData data) {
 }
 
 } // namespace Velkor
-
-namespace Velkor {
-
-/// The success screen of a scene that sells, with the flights that it sets off. The scene binds the particles.
-class PurchaseSuccessInstaller : public Installer {
-public:
-    Ref<Home::PurchaseSuccessView> purchaseSuccessView;
-    Ref<EventSystem> eventSystem;
-    FIELDS(purchaseSuccessView, eventSystem)
-
-    void InstallBindings(Container& container) override {
-        container.Bind<PurchaseSuccessPresenter>().With(purchaseSuccessView, eventSystem);
-    }
-};
-
-REGISTER_COMPONENT(PurchaseSuccessInstaller)
-
-} // namespace Velkor

@@ -1,5 +1,7 @@
+#include "Engine/UI/EventSystem.h"
 #include "Game/Core/Extensions/CanvasGroupExtensions.h"
 #include "Game/Services/Purchasing/IPurchaser.h"
+#include "Game/Store/Purchasing/PurchaseSuccess.h"
 
 namespace Velkor {
 
@@ -17,13 +19,21 @@ class PurchaseProcessingPresenter : public Service {
     Ref<CanvasGroup> _overlay = Inject();
 };
 
+/// The overlay covers every scene, so the project holds it; a scene that sells holds the success screen, with the
+/// event system that its flights switch off while the packs open.
 class PurchasingViewsInstaller : public Installer {
 public:
-    Ref<CanvasGroup> processingOverlay;
-    FIELDS(processingOverlay)
+    OptionalRef<Home::PurchaseSuccessView> purchaseSuccessView;
+    OptionalRef<CanvasGroup> processingOverlay;
+    OptionalRef<EventSystem> eventSystem;
+    FIELDS(purchaseSuccessView, processingOverlay, eventSystem)
 
     void InstallBindings(Container& container) override {
-        container.Bind<PurchaseProcessingPresenter>().With(processingOverlay);
+        if (purchaseSuccessView)
+            container.Bind<PurchaseSuccessPresenter>().With(Ref<Home::PurchaseSuccessView>(purchaseSuccessView),
+                                                            Ref<EventSystem>(eventSystem));
+        if (processingOverlay)
+            container.Bind<PurchaseProcessingPresenter>().With(Ref<CanvasGroup>(processingOverlay));
     }
 };
 

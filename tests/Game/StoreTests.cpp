@@ -474,6 +474,12 @@ TEST_F(StorePopup, AwayFromHomeTheThanksStayOutOfSightAfterContinue) {
     EXPECT_EQ(Find<CanvasGroup>("purchaseSuccessView").Alpha(), 0);
 }
 
+TEST_F(StorePopup, AMemberHasNoAdsToRemove) {
+    Drive(R"(save Vip.json {"isActive": true})");
+    OpenPopup();
+    Drive("expect control popupGold1\n expect not control popupNoAds\n expect not text \"NO ADS\"");
+}
+
 TEST_F(StorePopup, ARefusalSaysSoAndWhatIsBoughtElsewhereGoes) {
     OpenPopup();
     // The sheet of another purchase is still open, so the store refuses this one at once.

@@ -134,12 +134,16 @@ void BundleProductView::UpdateView() {
     }
 }
 
-void RemoveAdsProductView::HandleStarted() {
-    if (_removeAds->IsActive()) {
+void RemoveAdsProductView::HandleCreated() {
+    ProductView::HandleCreated();
+    if (_removeAds->IsActive())
         Object().Destroy();
-        return;
-    }
-    ProductView::HandleStarted();
+}
+
+void RemoveAdsProductView::HandleStarted() {
+    // Gone already: there are no ads to remove.
+    if (!Object().IsDoomed())
+        ProductView::HandleStarted();
 }
 
 void RemoveAdsProductView::OnProductPurchased(const std::string& productId) {

@@ -104,6 +104,7 @@ private:
 };
 
 class RemoveAdsProductView : public ProductView {
+    void HandleCreated() override;
     void HandleStarted() override;
     void OnProductPurchased(const std::string& productId) override;
 

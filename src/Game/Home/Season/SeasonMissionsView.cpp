@@ -10,7 +10,7 @@ namespace Velkor {
 
 void SeasonMissionView::HandleStarted() {
     settings.rerollMenuButton->OnClick.Subscribe(*this, &SeasonMissionView::OnRerollMenuClick);
-    settings.keepButton->OnClick.Subscribe(*this, &SeasonMissionView::HideRerollView);
+    settings.keepButton->OnClick.Subscribe(*this, &SeasonMissionView::OnKeepButtonClick);
 }
 
 void SeasonMissionView::OnRerollMenuClick() {
@@ -65,18 +65,22 @@ void SeasonMissionListView::ToggleRefreshButton(bool value) {
 
 void MissionsPresenter::Initialize() {
     _seasonPagePresenter.OnPageOpen.Subscribe(*this, &MissionsPresenter::InitializeView);
-    _missionListView->OnClaimButtonClick().Subscribe(*this, [this] { ClaimAll(false); });
-    _missionListView->OnDoubleClaimButtonClick().Subscribe(*this, [this] {
-        _rewardedAdsController.ShowRewardedAd(RewardedAdPlacements::SeasonMultiplyMissionReward,
-                                              {*this, [this](bool watched) {
-                                                   if (watched)
-                                                       ClaimAll(true);
-                                               }});
-    });
-    _missionListView->OnRefreshMissionsButtonClick().Subscribe(*this, [this] {
-        MissionsManager().GenerateMissions();
-        UpdateView();
-    });
+    _missionListView->OnClaimButtonClick().Subscribe(*this, &MissionsPresenter::OnClaimButtonClick);
+    _missionListView->OnDoubleClaimButtonClick().Subscribe(*this, &MissionsPresenter::OnDoubleClaimButtonClick);
+    _missionListView->OnRefreshMissionsButtonClick().Subscribe(*this, &MissionsPresenter::OnRefreshMissionsButtonClick);
+}
+
+void MissionsPresenter::OnDoubleClaimButtonClick() {
+    _rewardedAdsController.ShowRewardedAd(RewardedAdPlacements::SeasonMultiplyMissionReward,
+                                          {*this, [this](bool watched) {
+                                               if (watched)
+                                                   ClaimAll(true);
+                                           }});
+}
+
+void MissionsPresenter::OnRefreshMissionsButtonClick() {
+    MissionsManager().GenerateMissions();
+    UpdateView();
 }
 
 void MissionsPresenter::InitializeView() {
@@ -126,7 +130,7 @@ void MissionsPresenter::UpdateView() {
 void MissionsPresenter::ClaimAll(bool doubled) {
     double tokens = 0;
     // Copied: a claim's signal may reach code that replaces the list.
-    const std::vector<std::shared_ptr<SeasonMission>> missions = MissionsManager().Missions();
+    const std::vector<std::shared_ptr<SeasonMission>> missions = TargetMissions();
     for (const std::shared_ptr<SeasonMission>& mission : missions) {
         if (mission->MissionData->status != SeasonMissionStatus::Completed)
             continue;
@@ -150,13 +154,21 @@ void MissionsPresenter::Reroll(const std::shared_ptr<SeasonMission>& mission, Se
                                           {*this, [this, id, rowRef](bool watched) {
                                                if (!watched)
                                                    return;
-                                               MissionsManager().RerollMission(id);
-                                               UpdateView();
+                                               RerollMission(id);
                                                if (rowRef) {
                                                    rowRef->HideRerollView();
                                                    rowRef->ShowRerollEffect();
                                                }
                                            }});
+}
+
+const std::vector<std::shared_ptr<SeasonMission>>& MissionsPresenter::TargetMissions() {
+    return MissionsManager().Missions();
+}
+
+void MissionsPresenter::RerollMission(const std::string& missionId) {
+    MissionsManager().RerollMission(missionId);
+    UpdateView();
 }
 
 MissionViewData MissionsPresenter::DataOf(const SeasonMission& mission) {

@@ -85,10 +85,22 @@ void SeasonEndedPresenter::OnContinueClick() {
 
 void SeasonPremiumOfferPresenter::Initialize() {
     _purchasable = _purchasableController.GetPurchasable(InAppProducts::SeasonPass);
-    _signalBus.Subscribe<ProductPurchasedSignal>(*this, [this](const ProductPurchasedSignal& purchase) {
-        if (_offerPage && purchase.ProductId == InAppProducts::SeasonPass)
-            _offerPage->Hide();
-    });
+    _signalBus.Subscribe<ProductPurchasedSignal>(
+        *this, [this](const ProductPurchasedSignal& purchase) { OnProductPurchase(purchase.ProductId); });
+}
+
+void SeasonPremiumOfferPresenter::OnPurchaseClick() {
+    if (_purchasable)
+        _purchasable->Purchase();
+}
+
+void SeasonPremiumOfferPresenter::OnSkipClick() {
+    _offerPage->Hide();
+}
+
+void SeasonPremiumOfferPresenter::OnProductPurchase(const std::string& productId) {
+    if (_offerPage && productId == InAppProducts::SeasonPass)
+        _offerPage->Hide();
 }
 
 void SeasonPremiumOfferPresenter::PresentOffer() {
@@ -97,17 +109,18 @@ void SeasonPremiumOfferPresenter::PresentOffer() {
     _offerPage = &_pagePresenter.ShowPage<SeasonPremiumPassOfferPage>(PremiumPassPromoPage);
     _offerPage->Show();
     _offerPage->SetView(_purchasable ? _purchasable->GetPriceString() : "");
-    _offerPage->OnPurchaseClick().Subscribe(*this, [this] {
-        if (_purchasable)
-            _purchasable->Purchase();
-    });
-    _offerPage->OnSkipClick().Subscribe(*this, [this] { _offerPage->Hide(); });
+    _offerPage->OnPurchaseClick().Subscribe(*this, &SeasonPremiumOfferPresenter::OnPurchaseClick);
+    _offerPage->OnSkipClick().Subscribe(*this, &SeasonPremiumOfferPresenter::OnSkipClick);
 }
 
 void SeasonPassButtonsPresenter::Initialize() {
     UpdateView();
-    _settings.premiumPassButton->OnClick().Subscribe(*this, [this] { _premiumOfferPresenter.PresentOffer(); });
+    _settings.premiumPassButton->OnClick().Subscribe(*this, &SeasonPassButtonsPresenter::OnPremiumPassButtonClick);
     _signalBus.Subscribe<ProductPurchasedSignal>(*this, &SeasonPassButtonsPresenter::UpdateView);
+}
+
+void SeasonPassButtonsPresenter::OnPremiumPassButtonClick() {
+    _premiumOfferPresenter.PresentOffer();
 }
 
 void SeasonPassButtonsPresenter::UpdateView() {

@@ -43,15 +43,21 @@ Task SeasonPageView::Hide(float delay) {
 }
 
 void SeasonTabButtonsView::HandleCreated() {
-    settings.missionsButton->OnClick.Subscribe(*this, [this] { Click(SeasonTab::Missions); });
-    settings.rewardsButton->OnClick.Subscribe(*this, [this] { Click(SeasonTab::Rewards); });
+    settings.missionsButton->OnClick.Subscribe(*this, &SeasonTabButtonsView::OnMissionsClick);
+    settings.rewardsButton->OnClick.Subscribe(*this, &SeasonTabButtonsView::OnRewardClick);
     UpdateView();
 }
 
-void SeasonTabButtonsView::Click(SeasonTab tab) {
-    _activeTab = tab;
+void SeasonTabButtonsView::OnMissionsClick() {
+    _activeTab = SeasonTab::Missions;
     UpdateView();
-    OnTabClick.Raise(tab);
+    OnTabClick.Raise(SeasonTab::Missions);
+}
+
+void SeasonTabButtonsView::OnRewardClick() {
+    _activeTab = SeasonTab::Rewards;
+    UpdateView();
+    OnTabClick.Raise(SeasonTab::Rewards);
 }
 
 void SeasonTabButtonsView::ChangeTab(SeasonTab tab) {
@@ -68,7 +74,7 @@ void SeasonTabButtonsView::UpdateView() {
 }
 
 void SeasonLevelProgressView::HandleStarted() {
-    _tokens->OnValueChange.Subscribe(*this, [this] { UpdateView(); });
+    _tokens->OnValueChange.Subscribe(*this, &SeasonLevelProgressView::OnTokensChange);
     UpdateView();
 }
 
@@ -140,11 +146,13 @@ void SeasonPagePresenter::HideSeasonPage() {
 
 void SeasonPageTabsPresenter::Initialize() {
     _settings.tabButtonsView->OnTabClick.Subscribe(*this, &SeasonPageTabsPresenter::OnTabClick);
-    _tabsController.ActiveTab.Subscribe(*this, [this](SeasonTab tab) {
-        _settings.missionTab->SetActive(tab == SeasonTab::Missions);
-        _settings.rewardsTab->SetActive(tab == SeasonTab::Rewards);
-        _settings.tabButtonsView->ChangeTab(tab);
-    });
+    _tabsController.ActiveTab.Subscribe(*this, &SeasonPageTabsPresenter::OnTabChange);
+}
+
+void SeasonPageTabsPresenter::OnTabChange(SeasonTab tab) {
+    _settings.missionTab->SetActive(tab == SeasonTab::Missions);
+    _settings.rewardsTab->SetActive(tab == SeasonTab::Rewards);
+    _settings.tabButtonsView->ChangeTab(tab);
 }
 
 void SeasonPageTabsPresenter::OnTabClick(SeasonTab tab) {
@@ -156,10 +164,10 @@ void SeasonPageTabsPresenter::OnTabClick(SeasonTab tab) {
 }
 
 void SeasonPagesPresenter::Initialize() {
-    _settings.tutorialButton->OnClick.Subscribe(*this, [this] { Open(SeasonPage::Tutorial); });
-    _settings.levelBoostButton->OnClick.Subscribe(*this, [this] { Open(SeasonPage::LevelBoost); });
-    _settings.tutorialPage->OnBackClick().Subscribe(*this, &SeasonPagesPresenter::Back);
-    _settings.levelBoostPage->OnBackClick().Subscribe(*this, &SeasonPagesPresenter::Back);
+    _settings.tutorialButton->OnClick.Subscribe(*this, &SeasonPagesPresenter::OnTutorialClick);
+    _settings.levelBoostButton->OnClick.Subscribe(*this, &SeasonPagesPresenter::OnLevelBoostClick);
+    _settings.tutorialPage->OnBackClick().Subscribe(*this, &SeasonPagesPresenter::OnTutorialBackClick);
+    _settings.levelBoostPage->OnBackClick().Subscribe(*this, &SeasonPagesPresenter::OnLevelBoostBackClick);
 }
 
 void SeasonPagesPresenter::Open(SeasonPage page) {
@@ -175,10 +183,8 @@ void SeasonPagesPresenter::Open(SeasonPage page) {
     shown.Show();
 }
 
-void SeasonPagesPresenter::Back() {
-    const SeasonPage page = std::exchange(_currentPage, SeasonPage::Main);
-    if (page == SeasonPage::Main)
-        return;
+void SeasonPagesPresenter::Back(SeasonPage page) {
+    _currentPage = SeasonPage::Main;
     SeasonSubPageView& tutorial = *_settings.tutorialPage;
     SeasonSubPageView& levelBoost = *_settings.levelBoostPage;
     (page == SeasonPage::Tutorial ? tutorial : levelBoost).Hide();
@@ -210,7 +216,7 @@ bool SeasonClaimables::HasClaimableMission() const {
 void SeasonPageTabsWarningPresenter::Initialize() {
     _signalBus.Subscribe<SeasonRewardClaimSignal>(*this, &SeasonPageTabsWarningPresenter::UpdateRewardsWarning);
     _signalBus.Subscribe<SeasonMissionTokenClaimSignal>(*this, &SeasonPageTabsWarningPresenter::UpdateMissionsWarning);
-    _seasonTokenCurrency.OnValueChange.Subscribe(*this, &SeasonPageTabsWarningPresenter::UpdateRewardsWarning);
+    _seasonTokenCurrency.OnValueChange.Subscribe(*this, &SeasonPageTabsWarningPresenter::OnTokenUpdate);
     UpdateRewardsWarning();
     UpdateMissionsWarning();
 }
@@ -237,8 +243,8 @@ void SeasonMenuButtonPresenter::Initialize() {
     _seasonMenuButtonView->ToggleLock(isLocked);
 
     _seasonLevel.Level().Subscribe(*this, &SeasonMenuButtonPresenter::UpdateAlertIconView);
-    _signalBus.Subscribe<SeasonRewardClaimSignal>(*this, &SeasonMenuButtonPresenter::UpdateAlertIconView);
-    _signalBus.Subscribe<SeasonMissionTokenClaimSignal>(*this, &SeasonMenuButtonPresenter::UpdateAlertIconView);
+    _signalBus.Subscribe<SeasonRewardClaimSignal>(*this, &SeasonMenuButtonPresenter::OnRewardClaim);
+    _signalBus.Subscribe<SeasonMissionTokenClaimSignal>(*this, &SeasonMenuButtonPresenter::OnRewardClaim);
 }
 
 void SeasonMenuButtonPresenter::UpdateAlertIconView() {

@@ -83,6 +83,7 @@ public:
 
 private:
     void Initialize() override;
+    void OnTabChange(SeasonTab tab);
     void OnTabClick(SeasonTab tab);
 
     const Settings& _settings = Inject();
@@ -103,8 +104,12 @@ public:
 
 private:
     void Initialize() override;
+    void OnTutorialClick() { Open(SeasonPage::Tutorial); }
+    void OnLevelBoostClick() { Open(SeasonPage::LevelBoost); }
+    void OnTutorialBackClick() { Back(SeasonPage::Tutorial); }
+    void OnLevelBoostBackClick() { Back(SeasonPage::LevelBoost); }
     void Open(SeasonPage page);
-    void Back();
+    void Back(SeasonPage page);
 
     const Settings& _settings = Inject();
     SeasonPage _currentPage = SeasonPage::Main;
@@ -133,6 +138,7 @@ public:
 
 private:
     void Initialize() override;
+    void OnTokenUpdate(int /*value*/) { UpdateRewardsWarning(); }
     void UpdateRewardsWarning();
     void UpdateMissionsWarning();
 
@@ -145,6 +151,7 @@ private:
 class SeasonMenuButtonPresenter : public Service {
 private:
     void Initialize() override;
+    void OnRewardClaim() { UpdateAlertIconView(); }
     void UpdateAlertIconView();
 
     SignalBus& _signalBus = Inject();
@@ -179,6 +186,9 @@ public:
 
 private:
     void Initialize() override;
+    void OnPurchaseClick();
+    void OnSkipClick();
+    void OnProductPurchase(const std::string& productId);
 
     SignalBus& _signalBus = Inject();
     IPagePresenter& _pagePresenter = Inject();
@@ -202,6 +212,9 @@ public:
 
 private:
     void Initialize() override;
+    void OnSeasonPageOpen() { RenderRewardLevelViews(); }
+    void OnProductPurchase(const std::string& productId);
+    void OnTabChange(SeasonTab tab);
     void RenderRewardLevelViews();
     void UpdateView();
     void UpdateEndlessView();
@@ -210,6 +223,7 @@ private:
     void ClaimPremium(int level);
     void Claimed(const SeasonRewardData& reward);
     void ShowCurrencyParticle(const SeasonRewardData& reward);
+    void PlayRewardEffect();
 
     const Settings& _settings = Inject();
     SignalBus& _signalBus = Inject();
@@ -239,13 +253,18 @@ private:
     void Initialize() override;
     void InitializeView();
     void UpdateView();
+    void OnClaimButtonClick() { ClaimAll(false); }
+    void OnDoubleClaimButtonClick();
+    void OnRefreshMissionsButtonClick();
     void ClaimAll(bool doubled);
     void Reroll(const std::shared_ptr<SeasonMission>& mission, SeasonMissionView& row);
+    void RerollMission(const std::string& missionId);
     void AddRow();
     static MissionViewData DataOf(const SeasonMission& mission);
 
     virtual SeasonMissionsManager& MissionsManager() = 0;
     virtual uint64_t ResetTime() = 0;
+    const std::vector<std::shared_ptr<SeasonMission>>& TargetMissions();
 
     Ref<SeasonMissionListView> _missionListView = Inject();
     SeasonPagePresenter& _seasonPagePresenter = Inject();
@@ -291,6 +310,7 @@ public:
 private:
     void Initialize() override;
     void UpdateView();
+    void OnPremiumPassButtonClick();
 
     const Settings& _settings = Inject();
     SignalBus& _signalBus = Inject();

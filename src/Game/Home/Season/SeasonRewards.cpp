@@ -84,16 +84,21 @@ void SeasonRewardIconPresenter::PresentIntoIcon(SeasonRewardView& view, const Se
 }
 
 void SeasonRewardsPresenter::Initialize() {
-    _seasonPagePresenter.OnPageOpen.Subscribe(*this, &SeasonRewardsPresenter::RenderRewardLevelViews);
-    _signalBus.Subscribe<ProductPurchasedSignal>(*this, [this](const ProductPurchasedSignal& purchase) {
-        if (purchase.ProductId == InAppProducts::SeasonPass)
-            UpdateView();
-    });
+    _seasonPagePresenter.OnPageOpen.Subscribe(*this, &SeasonRewardsPresenter::OnSeasonPageOpen);
+    _signalBus.Subscribe<ProductPurchasedSignal>(
+        *this, [this](const ProductPurchasedSignal& purchase) { OnProductPurchase(purchase.ProductId); });
     _seasonLevel.Level().Subscribe(*this, &SeasonRewardsPresenter::UpdateView);
-    _tabsController.ActiveTab.Subscribe(*this, [this](SeasonTab tab) {
-        if (tab == SeasonTab::Rewards)
-            _focus = FocusOnActiveLevel();
-    });
+    _tabsController.ActiveTab.Subscribe(*this, &SeasonRewardsPresenter::OnTabChange);
+}
+
+void SeasonRewardsPresenter::OnProductPurchase(const std::string& productId) {
+    if (productId == InAppProducts::SeasonPass)
+        UpdateView();
+}
+
+void SeasonRewardsPresenter::OnTabChange(SeasonTab tab) {
+    if (tab == SeasonTab::Rewards)
+        _focus = FocusOnActiveLevel();
 }
 
 void SeasonRewardsPresenter::RenderRewardLevelViews() {
@@ -208,9 +213,13 @@ void SeasonRewardsPresenter::ClaimPremium(int level) {
 
 void SeasonRewardsPresenter::Claimed(const SeasonRewardData& reward) {
     ShowCurrencyParticle(reward);
+    PlayRewardEffect();
+    UpdateView();
+}
+
+void SeasonRewardsPresenter::PlayRewardEffect() {
     _audioService.Play(GameAudio::Season::RewardClaim);
     _vibrationManager.Vibrate(VibrationMode::Light);
-    UpdateView();
 }
 
 void SeasonRewardsPresenter::ShowCurrencyParticle(const SeasonRewardData& reward) {

@@ -59,7 +59,8 @@ public:
 
 private:
     void HandleCreated() override;
-    void Click(SeasonTab tab);
+    void OnMissionsClick();
+    void OnRewardClick();
     void UpdateView();
 
     SeasonTab _activeTab = SeasonTab::Missions;
@@ -97,6 +98,7 @@ public:
 
 private:
     void HandleStarted() override;
+    void OnTokensChange() { UpdateView(); }
 
     Injected<ISeasonLevel> _seasonLevel{this};
     Injected<SeasonTokenCurrency> _tokens{this};
@@ -277,6 +279,7 @@ public:
 private:
     void HandleStarted() override;
     void OnRerollMenuClick();
+    void OnKeepButtonClick() { HideRerollView(); }
 };
 
 /// One period's missions, with its claim buttons and its reset time.

@@ -308,7 +308,10 @@ class UpgradeTrapSpeedMission : public SignalCountMission<UpgradeSpeedSignal, Se
 /// The actions of one stronghold building.
 template <SeasonMissionType Type, BuildingType Building>
 class BuildingActionMission : public SignalCountMission<BuildingActionCompleteSignal, Type> {
-    bool Accepts(const BuildingActionCompleteSignal& action) const override { return action.BuildingType == Building; }
+    BuildingType TargetBuildingType() const { return Building; }
+    bool Accepts(const BuildingActionCompleteSignal& action) const override {
+        return action.BuildingType == TargetBuildingType();
+    }
 };
 
 using CollectTaxMission = BuildingActionMission<SeasonMissionType::CollectTax, BuildingType::CentralBank>;

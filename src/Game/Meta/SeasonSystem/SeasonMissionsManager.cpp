@@ -67,7 +67,7 @@ void SeasonMissionsManager::RerollMission(std::string missionId) {
     if (!kind)
         return;
     const auto position = static_cast<int>(found - _missions.begin());
-    StoredList()->RemoveMission(missionId);
+    RemoveMissionData(missionId);
 
     SeasonData& season = _season.Data();
     season.missionProgressIntMap.ClearProgress(missionId);
@@ -79,6 +79,11 @@ void SeasonMissionsManager::RerollMission(std::string missionId) {
     mission->GenerateMissionData(missionId, MissionPeriod());
     InitializeMission(mission);
     _season.RegisterMission(mission->MissionData, std::min(position, static_cast<int>(StoredList()->missions.size())));
+    _season.Process();
+}
+
+void SeasonMissionsManager::RemoveMissionData(const std::string& missionId) {
+    StoredList()->RemoveMission(missionId);
     _season.Process();
 }
 

@@ -47,6 +47,8 @@ private:
     void Dispose() override { ClearMissions(); }
     void OnSeasonAccess();
     void LoadMissions();
+    /// Takes the mission out of the period's stored list, and saves.
+    void RemoveMissionData(const std::string& missionId);
     std::shared_ptr<SeasonMission> CreateMission(SeasonMissionType type);
     void InitializeMission(const std::shared_ptr<SeasonMission>& mission);
     void DisposeMission(SeasonMission& mission);

@@ -14,6 +14,7 @@ void SeasonLevelManager::BoostLevel(int levels) {
 void SeasonLevelManager::Initialize() {
     _level.Set(_season.Data().level);
     _tokens.OnValueChange.Subscribe(*this, &SeasonLevelManager::UpdateLevel);
+    // The level read before the fetch came from the defaults' table: read it again from the season's own.
     _configProvider.OnConfigReady.Subscribe(*this, &SeasonLevelManager::UpdateLevel);
     UpdateLevel();
 }

@@ -98,7 +98,7 @@ void CardBundleProductView::SetView(const std::vector<CardProductViewData>& card
 }
 
 void CardPackProductView::SetLock(bool locked, int unlockStage) {
-    button->SetInteractable(!locked);
+    purchaseButton->SetInteractable(!locked);
     defaultView->SetActive(!locked);
     lockedView->SetActive(locked);
     if (cardLockUiEffect)

@@ -111,14 +111,16 @@ private:
 /// Packs of one rarity, locked until a stage.
 class CardPackProductView : public StoreProductView {
 public:
+    /// Refuses taps while the packs are locked; usually the price button itself.
+    Ref<Button> purchaseButton;
     Ref<SceneObject> defaultView, lockedView;
     Ref<Label> qtyLabel, stageUnlockLabel;
     std::string stageUnlockText = "Reach Stage {0}";
     std::string quantityText = "x{0} Packs";
     OptionalRef<UIEffect> cardLockUiEffect;
     CardRarity rarity = CardRarity::Common;
-    FIELDS_WITH_BASE(StoreProductView, defaultView, lockedView, qtyLabel, stageUnlockLabel, stageUnlockText,
-                     quantityText, cardLockUiEffect, rarity)
+    FIELDS_WITH_BASE(StoreProductView, purchaseButton, defaultView, lockedView, qtyLabel, stageUnlockLabel,
+                     stageUnlockText, quantityText, cardLockUiEffect, rarity)
 
     CardRarity Rarity() const { return rarity; }
     void SetLock(bool locked, int unlockStage);

@@ -365,6 +365,21 @@ TEST_F(HomeStore, TheSuccessScreenWritesEveryDigitOfTheLargestAmounts) {
              expect text "1,234")");
 }
 
+TEST_F(HomeStore, AMembershipTurnsTheClubButtonAndTheDoubleTubeOfferOverAtOnce) {
+    Drive("set purchase ok");
+    Drive(Home);
+    Drive("tap storeTabButton\n wait 0.5");
+    SceneObject& root = *Runtime::Get<Scenes>().SceneRoot();
+    const auto shows = [&] {
+        return std::vector<bool>{root.Find("vipButton")->IsActive(), root.Find("vipMemberBadge")->IsActive(),
+                                 root.Find("cardProducts")->Children()[2]->IsActive(),
+                                 root.Find("vipDoubleTubeOffer")->IsActive()};
+    };
+    EXPECT_EQ(shows(), (std::vector<bool>{true, false, true, false}));
+    Buy(VipWeekly);
+    EXPECT_EQ(shows(), (std::vector<bool>{false, true, false, true}));
+}
+
 TEST_F(HomeStore, AFlashDealIsInNoListAndStillShowsWhatCame) {
     Drive(R"(save Level.json {"currentLevel": 12}
              save TutorialData.json {"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}

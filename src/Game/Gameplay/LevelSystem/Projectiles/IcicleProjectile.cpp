@@ -11,7 +11,6 @@ namespace Velkor {
 namespace {
 
 constexpr float BlastRadius = 1;
-constexpr std::string_view OpacityId = "_Opacity";
 
 } // namespace
 

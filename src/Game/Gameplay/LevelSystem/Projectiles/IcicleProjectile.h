@@ -19,6 +19,8 @@ public:
     };
 
     static constexpr float ShadowBaseSize = 2, ShadowMaxGrowth = 8;
+    /// How dark its shadow is.
+    static constexpr std::string_view OpacityId = "_Opacity";
 
     Ref<RigidBody> rb;
     /// Its shapes, of which each icicle shows one.

@@ -2,12 +2,6 @@
 
 namespace Velkor {
 
-namespace {
-
-constexpr std::string_view TimeProperty = "Time";
-
-} // namespace
-
 void AnimatedTrapView::SetSpeed(int level) {
     TrapView::SetSpeed(level);
     _speedValue = settings.baseSpeed + settings.speedPerLevel * (level - 1.0f);

@@ -31,6 +31,9 @@ public:
     Settings settings;
     FIELDS_WITH_BASE(TrapView, components, settings)
 
+    /// The animator's parameter that the clock poses the clip by.
+    static constexpr std::string_view TimeProperty = "Time";
+
     void SetSpeed(int level) override;
     void SyncWithPrevious(const TrapView& trap) override;
     float GetTransformValue() const override { return _motionTime; }

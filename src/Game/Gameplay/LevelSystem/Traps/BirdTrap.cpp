@@ -39,9 +39,9 @@ private:
     void Fly() {
         // A triangle wave between -1 and 1.
         const float phase = (Runtime::Get<Scenes>().TimeSinceLoad() + _timeOffset) * _speed;
-        const float currentPos = 1 - std::abs(glm::mod(phase, 4.0f) - 2);
+        _currentPos = 1 - std::abs(glm::mod(phase, 4.0f) - 2);
 
-        const Vec3 target{moveRange * currentPos, _startPos.y, _startPos.z};
+        const Vec3 target{moveRange * _currentPos, _startPos.y, _startPos.z};
         const Vec3 position = rb->Position();
         rb->MovePosition(Lerp(position, target, 2 * Time::Delta()));
         rb->MoveRotation(Euler({0, position.x > target.x ? -90 : 90, 0}));
@@ -60,6 +60,8 @@ private:
 
     Injected<EggProjectile::Pool> _eggPool{this};
     Vec3 _startPos;
+    /// From -1 to 1 along its span.
+    float _currentPos = 0;
     float _speed = 0, _timeOffset = 0;
     /// How near to x = 0 it must be for the next egg.
     float _nextEggDistance = 0;

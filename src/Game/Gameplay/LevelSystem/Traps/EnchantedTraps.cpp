@@ -81,7 +81,7 @@ void MagicMushroomTrap::FireMagic() {
 
 void MagicMushroomTrap::SetMeshTint(float value) {
     if (meshRenderer.size() >= 2)
-        meshRenderer[1]->SetFloat("_WhiteTintIntensity", value);
+        meshRenderer[1]->SetFloat(WhiteTintIntensity, value);
 }
 
 void MagicMushroomTrap::HandleCreated() {

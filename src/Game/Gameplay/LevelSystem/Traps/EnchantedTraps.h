@@ -62,6 +62,9 @@ public:
     Ref<SceneObject> projectileSpawnRoot;
     FIELDS_WITH_BASE(AnimatedTrapView, audioClip, meshRenderer, projectileSpawnRoot)
 
+    /// What the flash sets on the second part.
+    static constexpr std::string_view WhiteTintIntensity = "_WhiteTintIntensity";
+
     void FireMagic();
     void SetMeshTint(float value);
 

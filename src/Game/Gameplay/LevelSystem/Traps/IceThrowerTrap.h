@@ -24,7 +24,8 @@ private:
     void HandleDisabled() override;
     Task SwitchOffLater();
 
-    TaskSlot _inactivation;
+    /// The pending switch-off.
+    TaskSlot _inactivationTween;
     bool _isActive = false;
 };
 

@@ -48,7 +48,7 @@ REGISTER_COMPONENT(CrystalBeamLine)
 void IceThrowerTrap::Fire() {
     ToggleFlame(true);
     // A burst that comes before the last has died away keeps it going.
-    _inactivation = SwitchOffLater();
+    _inactivationTween = SwitchOffLater();
 }
 
 void IceThrowerTrap::ToggleFlame(bool value) {
@@ -74,7 +74,7 @@ void IceThrowerTrap::HandleCreated() {
 
 void IceThrowerTrap::HandleDisabled() {
     // A trap switched off strikes nothing, and must not come back on still blowing.
-    _inactivation.Cancel();
+    _inactivationTween.Cancel();
     if (_isActive)
         ToggleFlame(false);
 }

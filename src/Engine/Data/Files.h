@@ -33,7 +33,11 @@ public:
     /// Makes the folder and claims it until the runtime ends. False when another game has it.
     bool TryLockFolder();
 
-    void SetFileSystem(std::shared_ptr<FileSystem> disk) { _disk = std::move(disk); }
+    /// Once the work in the background is done, which goes to the old one.
+    void SetFileSystem(std::shared_ptr<FileSystem> disk) {
+        Settle();
+        _disk = std::move(disk);
+    }
 
     /// Runs `work` on a thread of the folder's own when the runtime keeps files in the background, so that no frame
     /// waits for the disk, and at once otherwise; in order, one at a time. It may use this and what it owns, and

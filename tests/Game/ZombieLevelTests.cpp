@@ -231,6 +231,28 @@ TEST_F(ZombieLevelTest, TheFirstKindsOpeningZombieWaitsForMoreThanOneOnceTheWave
     }
 }
 
+TEST_F(ZombieLevelTest, ABacklogComesOneZombieAFrameUntilTheBasesFallStopsTheWaves) {
+    // A share so large that the first kind gathers dozens of zombies a frame.
+    content["Zombie/Level/Kinds.json"] = R"({"enemyPoolEntries": [
+        {"poolSize": 8, "type": "Zombie", "template": "Zombie/Level/Zombie", "preset": "Test/Walker",
+         "spawnRate": 1000}]})";
+    SetTurrets({});
+    Enter();
+    StartWaves();
+    auto& spawner = InLevel<ZombieOutbreak::EnemySpawner>();
+    for (int frame = 1; frame <= 5; ++frame) {
+        Runtime::Current().Step();
+        EXPECT_EQ(spawner.TotalSpawnedReward(), frame) << "one a frame, whatever the count";
+    }
+    EXPECT_GT(spawner.Tiers()[0].Count, 50) << "the rest waits its turn";
+
+    InLevel<SignalBus>().Fire(BaseDestroyedSignal{});
+    const float waiting = spawner.Tiers()[0].Count;
+    RunFor(1);
+    EXPECT_EQ(spawner.TotalSpawnedReward(), 5);
+    EXPECT_EQ(spawner.Tiers()[0].Count, waiting) << "nothing gathers once the base has fallen";
+}
+
 TEST_F(ZombieLevelTest, StrikesTakeWholePointsAndTheBaseFailsTheStageOnce) {
     Enter(2, 0);
     const auto failed = Record<ZombieStageFailedSignal>();

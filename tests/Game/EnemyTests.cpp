@@ -1,3 +1,4 @@
+#include "Engine/Physics/Collider.h"
 #include "Engine/Render/Model.h"
 #include "Engine/UI/Input.h"
 #include "Engine/UI/Inspection.h"
@@ -168,6 +169,9 @@ TEST_F(EnemyTest, ShrinksWhenHurtAndIsReusedFresh) {
     RunFor(0.8);
     EXPECT_NEAR(first.Object().LocalScale().x, 0.8f, 0.001f);
     first.Duplicate();
+    // As a black hole leaves those it pulls.
+    CapsuleCollider& body = *first.Object().Require<EnemyView>().hitCollider;
+    body.SetRadius(0.075f);
     first.TakeDamage(1);
     first.TakeDamage(9);
 
@@ -178,6 +182,7 @@ TEST_F(EnemyTest, ShrinksWhenHurtAndIsReusedFresh) {
     EXPECT_FALSE(first.IsDuped());
     EXPECT_EQ(first.RemainingHealth(), 4);
     EXPECT_EQ(first.Object().LocalScale().x, 1);
+    EXPECT_EQ(body.radius, 0.12f);
 }
 
 TEST_F(EnemyTest, ASplatOverNoGroundLiesWhereTheEnemyDiedAndSpreadsFromNothingAfterADelay) {

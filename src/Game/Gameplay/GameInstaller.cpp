@@ -21,9 +21,9 @@ class GameInstaller : public Installer {
         // A new player comes here before Home, and should not play in silence.
         container.Bind<StageBackgroundMusicPlayer>();
         UpgradesInstaller::Install(container);
+        container.Bind<PlaytimeCalculatorDebug>();
         BonusInstaller::Install(container);
         container.Bind<SavedSessionManager>();
-        container.Bind<PlaytimeCalculatorDebug>();
     }
 };
 

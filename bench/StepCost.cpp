@@ -25,10 +25,13 @@ constexpr std::array Broadphases{std::pair(Broadphase::Tree, "tree"), std::pair(
 std::unique_ptr<btBroadphaseInterface> MakeBroadphase(Broadphase kind) {
     // The field is about 7 x 12 around the origin; the sweeps need bounds, and the wider these the coarser they are.
     const btVector3 low(-50, -50, -50), high(50, 50, 50);
+    // The sweeps would also keep a tree for casting rays, which a crowd that casts none only pays for.
+    constexpr bool NoRayTree = true;
     switch (kind) {
     case Broadphase::Tree: return std::make_unique<btDbvtBroadphase>();
-    case Broadphase::SweepAndPrune: return std::make_unique<btAxisSweep3>(low, high, 16384);
-    case Broadphase::WideSweepAndPrune: return std::make_unique<bt32BitAxisSweep3>(low, high, 16384);
+    case Broadphase::SweepAndPrune: return std::make_unique<btAxisSweep3>(low, high, 16384, nullptr, NoRayTree);
+    case Broadphase::WideSweepAndPrune:
+        return std::make_unique<bt32BitAxisSweep3>(low, high, 16384, nullptr, NoRayTree);
     case Broadphase::Simple: return std::make_unique<btSimpleBroadphase>(16384);
     }
     return nullptr;

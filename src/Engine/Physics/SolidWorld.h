@@ -54,8 +54,9 @@ private:
     btCollisionDispatcher _dispatcher{&_configuration};
     CapsuleMeshContacts _capsuleMeshContacts{_dispatcher};
     /// Sweep and prune beats Bullet's tree by a fifth for a crowd on a field. What lies beyond the bounds is put on
-    /// them, which costs time but misses nothing.
-    btAxisSweep3 _broadphase{btVector3(-100, -100, -100), btVector3(100, 100, 100), 32766};
+    /// them, which costs time but misses nothing. Rays and sweeps are cast by our own queries, so the tree that
+    /// would speed Bullet's up is not kept.
+    btAxisSweep3 _broadphase{btVector3(-100, -100, -100), btVector3(100, 100, 100), 32766, nullptr, true};
     btSequentialImpulseConstraintSolver _solver;
     World _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
 

@@ -7,6 +7,7 @@
 #include "Game/Gameplay/LevelSystem/LevelView.h"
 #include "Game/Gameplay/SessionDatabase.h"
 #include "Game/Gameplay/StatSystem/PlayerStats.h"
+#include "Game/Gameplay/UI/UpgradeButtons/LevelUpgradeButton.h"
 #include "Game/Gameplay/Upgrades/IStageProperties.h"
 #include "Game/Gameplay/Upgrades/UpgradeCostProviders.h"
 #include "Support/GameTest.h"
@@ -61,6 +62,25 @@ TEST_F(LevelUpgradeTest, ExactlyEnoughBlobsBuyOneLevelAndSaveAtOnce) {
              expect not enabled addSpeedButton
              expect save Level.json speedLevel = 2
              expect save Level.json blobsAmount = 0)");
+}
+
+TEST_F(LevelUpgradeTest, APriceLoweredUnannouncedShowsAtTheNextPayment) {
+    Drive(R"(config gameplay_cost_config {"trap_costs":[1000],"speed_costs":[1000]})");
+    Start();
+    const auto& button = Runtime::Get<Scenes>().SceneRoot()->Find("addTrapButton")->Require<LevelUpgradeButton>();
+    auto& session = Get<Gameplay::SessionDatabase>();
+    session.AddBlobs(1);
+    EXPECT_EQ(button.components.costLabel->Text(), "1,000");
+
+    // The bank's skills change in the stronghold, and nothing tells the stage.
+    const Asset<BuildingSkillDefinition> skill("Buildings/Skills/Building_Bank/Skill_TrapCost");
+    Get<StrongholdDataProcessor>().Data().GetSkillData(BuildingIdentifiers::BankBuilding).skillLevels[skill->Id()] =
+        RoundToInt(10 / skill->benefitPerLevel);
+    session.AddBlobs(1);
+    EXPECT_EQ(button.components.costLabel->Text(), "900");
+    EXPECT_FALSE(button.Clickable());
+    session.AddBlobs(898);
+    EXPECT_TRUE(button.Clickable());
 }
 
 TEST_F(LevelUpgradeTest, TheLastTrapEndsTheOffer) {

@@ -7,7 +7,7 @@
 namespace Velkor {
 
 void LevelUpgradeButton::HandleStarted() {
-    _sessionDatabase->Blobs().Subscribe(*this, &LevelUpgradeButton::Redraw);
+    _sessionDatabase->Blobs().Subscribe(*this, &LevelUpgradeButton::FollowBlobs);
     UpgradeLevel().Subscribe(*this, &LevelUpgradeButton::Redraw);
 }
 
@@ -15,8 +15,21 @@ bool LevelUpgradeButton::CanPurchase() const {
     return _sessionDatabase->Blobs().Value() >= GetUpgradeCost();
 }
 
+LevelUpgradeButton::Look LevelUpgradeButton::CurrentLook() const {
+    const LargeNumber cost = GetUpgradeCost();
+    return {cost, UpgradeLevel().Value(), _sessionDatabase->Blobs().Value() >= cost, IsMaxLevel()};
+}
+
 void LevelUpgradeButton::Redraw() {
-    UpdateView(GetUpgradeCost(), UpgradeLevel().Value(), CanPurchase(), IsMaxLevel());
+    const Look look = CurrentLook();
+    _drawn = look;
+    UpdateView(look.cost, look.level, look.canPurchase, look.isMax);
+}
+
+void LevelUpgradeButton::FollowBlobs() {
+    // Nearly every hit pays, and nearly every payment leaves the button as it was.
+    if (CurrentLook() != _drawn)
+        Redraw();
 }
 
 void LevelUpgradeButton::UpdateView(LargeNumber cost, int level, bool canPurchase, bool isMax) {

@@ -41,7 +41,20 @@ protected:
     void Redraw();
 
 private:
+    /// What `UpdateView` is given.
+    struct Look {
+        LargeNumber cost;
+        int level = 0;
+        bool canPurchase = false, isMax = false;
+        bool operator==(const Look&) const = default;
+    };
+
+    Look CurrentLook() const;
+    /// Redraws only when the blobs change what the button shows.
+    void FollowBlobs();
+
     Injected<ISessionDatabase> _sessionDatabase{this};
+    std::optional<Look> _drawn;
 };
 
 /// Also offers the upgrade for a rewarded ad, while the player cannot pay for it.

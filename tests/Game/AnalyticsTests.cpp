@@ -285,6 +285,34 @@ TEST_F(Analytics, TheLocalLogIsCapped) {
     EXPECT_TRUE(LocalLog().ends_with(" 999\n"));
 }
 
+TEST(LocalServiceLog, LinesLandInOrderOffTheFrameAndAFailureWarnsOnce) {
+    for (const bool inBackground : {false, true}) {
+        SCOPED_TRACE(inBackground);
+        Runtime runtime({.dataFolder = std::string(MemoryDisk::Folder),
+                         .startTime = TestStartTime,
+                         .echoLogFrom = {},
+                         .filesInBackground = inBackground});
+        auto disk = std::make_shared<MemoryDisk>();
+        Files& files = Runtime::Get<Files>();
+        files.SetFileSystem(disk);
+        LocalServiceLog log;
+        log.Write("haptics", "selection");
+        log.Write("review", "rated {}", 5);
+        files.Settle();
+        EXPECT_EQ(disk->files[std::string(LocalServiceLog::FileName)],
+                  "1750852800 haptics: selection\n1750852800 review: rated 5\n");
+
+        disk->FailAt(1, true);
+        for (int line = 0; line < 3; ++line) {
+            log.Write("haptics", "selection");
+            files.Settle();
+        }
+        const std::string warnings = TakeLogText(runtime, LogLevel::Warning);
+        EXPECT_EQ(std::ranges::count(warnings, '\n'), 1) << warnings;
+        EXPECT_TRUE(warnings.starts_with("Calls to the local services go unlogged")) << warnings;
+    }
+}
+
 class Attribution : public Analytics {
 protected:
     Attribution() {

@@ -2,7 +2,11 @@
 
 #include "Engine/Core/Standard.h"
 
+#include <mutex>
+
 namespace Velkor {
+
+class Files;
 
 /// Where the stand-ins note each call that a real service would have got: a line each, in the data folder.
 class LocalServiceLog {
@@ -19,11 +23,24 @@ public:
     }
 
 private:
+    /// The file's side, which the save folder's thread keeps when files are written in the background.
+    class Appender {
+    public:
+        void Append(Files& files, std::string_view line);
+        /// Why the first line that could not be written was not, once.
+        std::optional<std::string> TakeFailure();
+
+    private:
+        /// Unknown until the first line.
+        std::optional<size_t> _size;
+        std::mutex _mutex;
+        std::optional<std::string> _failure;
+        bool _hasFailed = false;
+    };
+
     void Append(std::string_view service, std::string text);
 
-    /// Unknown until the first line.
-    std::optional<size_t> _size;
-    bool _hasWarned = false;
+    std::shared_ptr<Appender> _appender = std::make_shared<Appender>();
 };
 
 } // namespace Velkor

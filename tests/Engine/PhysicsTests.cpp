@@ -219,6 +219,26 @@ TEST_F(PhysicsTest, AForceActsForOneStepAndALandingIsOneCollision) {
     EXPECT_LT(body.AngularVelocity().z, -1) << "it rolls";
 }
 
+TEST_F(PhysicsTest, AMassChangedInFlightWeighsInTheNextStep) {
+    // Struck head-on, a ball at rest takes its share of the speed by the striker's mass as it is at the time.
+    const std::pair<float, float> cases[] = {{50, 4.5f}, {0.02f, 0.2f}};
+    for (const auto& [mass, struckSpeed] : cases) {
+        SceneObject& struck = Make("name='struck'", "<RigidBody useGravity='false'/><SphereCollider radius='0.2'/>");
+        SceneObject& striker =
+            Make("position='-1 0 0'", "<RigidBody useGravity='false'/><SphereCollider radius='0.2'/>");
+        RigidBody& body = striker.Require<RigidBody>();
+        body.SetVelocity({5, 0, 0});
+        Step();
+        body.mass = mass;
+        Step(20);
+        const float speed = struck.Require<RigidBody>().Velocity().x;
+        EXPECT_TRUE(mass > 1 ? speed > struckSpeed : speed < struckSpeed) << mass << " gave " << speed;
+        struck.Destroy();
+        striker.Destroy();
+        Step();
+    }
+}
+
 TEST_F(PhysicsTest, AKinematicBodyStandsPushesAndCanBeLetGo) {
     SceneObject& enemy = MakeEnemy();
     SceneObject& pusher = Make("position='-1 0 0'", "<RigidBody isKinematic='true'/><BoxCollider/>");

@@ -62,9 +62,13 @@ void Solid::Fit(const TriangleMesh& mesh, const Mat4& transform) {
 }
 
 void Solid::Launch(const Motion& motion) {
-    _body.setMassProps(motion.mass, ToBullet(Vec3(motion.mass * motion.inertia)));
-    _body.setLinearFactor(ToBullet(motion.moves));
-    _body.setAngularFactor(ToBullet(motion.turns));
+    // A body's mass and free axes seldom change, and Bullet divides to take them.
+    if (const Heft heft{motion.mass, motion.inertia, motion.moves, motion.turns}; heft != _heft) {
+        _body.setMassProps(motion.mass, ToBullet(Vec3(motion.mass * motion.inertia)));
+        _body.setLinearFactor(ToBullet(motion.moves));
+        _body.setAngularFactor(ToBullet(motion.turns));
+        _heft = heft;
+    }
     _body.updateInertiaTensor();
     _body.setLinearVelocity(ToBullet(motion.velocity));
     _body.setAngularVelocity(ToBullet(motion.spin));

@@ -66,6 +66,14 @@ public:
 private:
     friend class SolidWorld;
 
+    /// What a launch gave Bullet of the body's mass and of its free axes.
+    struct Heft {
+        float mass, inertia;
+        Vec3 moves, turns;
+
+        bool operator==(const Heft&) const = default;
+    };
+
     void Reshape(const Volume& volume);
     bool IsMesh() const { return std::holds_alternative<btBvhTriangleMeshShape>(_shape); }
 
@@ -79,6 +87,8 @@ private:
     ColliderId _id = 0;
     Role _role = Role::Absent;
     LayerFilter _layers;
+    /// None since the solid was last put in the world, which sets a mass of its own.
+    std::optional<Heft> _heft;
     int _solverIterations = 1;
     bool _hasMoved = false, _wasReshaped = false, _reportsContacts = false;
 };

@@ -113,6 +113,7 @@ void SolidWorld::Put(Solid& solid, ColliderId id, Solid::Role role, LayerFilter 
 
     btRigidBody& body = solid._body;
     body.setMassProps(role == Solid::Role::Dynamic ? 1 : 0, {0, 0, 0});
+    solid._heft.reset();
     body.updateInertiaTensor();
     body.setLinearVelocity({0, 0, 0});
     body.setAngularVelocity({0, 0, 0});

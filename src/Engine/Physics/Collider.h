@@ -54,6 +54,8 @@ private:
     uint32_t _measuredVersion = 0;
     bool _isResized = true, _isSolidStale = true, _isNew = true, _reportsContacts = false;
     ColliderId _id = 0;
+    /// Its object's layer, and those that meet it, as the step found them when it began.
+    LayerFilter _layers;
     Json _authored;
     /// Those whose enter it has been told of, and not yet their exit; and those that have been told of its own.
     std::vector<Collider*> _inside, _heardBy;

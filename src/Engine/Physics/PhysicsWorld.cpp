@@ -104,6 +104,8 @@ void PhysicsWorld::BeginStep(Collider& collider) {
     const Volume& now = collider.WorldVolume();
     const bool hasJumped = collider._isNew || glm::distance(now.center, collider._sweep.to.center) > LongestSweep;
     collider._sweep.from = hasJumped ? now : collider._sweep.to;
+    // No code runs within the step that could change a layer.
+    collider._layers = FilterOf(collider);
     // Not when it is switched on: its body may come later, and whoever took it from a pool has yet to place it.
     if (std::exchange(collider._isNew, false))
         Admit(collider);
@@ -122,7 +124,7 @@ void PhysicsWorld::BeginStep(Collider& collider) {
     // A kinematic body's speed is read from its move, and a jump would fling whatever it lands on.
     if (hasJumped && role == Kinematic)
         _solids.Remove(*collider._solid);
-    _solids.Put(*collider._solid, collider._id, role, FilterOf(collider), collider._reportsContacts);
+    _solids.Put(*collider._solid, collider._id, role, collider._layers, collider._reportsContacts);
 }
 
 void PhysicsWorld::Admit(Collider& collider) {
@@ -166,13 +168,16 @@ void PhysicsWorld::Land(RigidBody& body) {
         return;
     }
 
-    Vec3 pivot = body.Position(), travel = body._velocity * Time::FixedStep;
+    Vec3 pivot, travel;
     if (body._shape) {
         const Solid& solid = *body._shape->_solid;
         pivot = body._shape->_volume.center;
         travel = solid.Center() - pivot;
         body._velocity = solid.Velocity();
         body._spin = solid.Spin();
+    } else {
+        pivot = body.Position();
+        travel = body._velocity * Time::FixedStep;
     }
     const float rate = glm::length(body._spin);
     body.Displace(travel, rate > 0 ? AngleAxis(glm::degrees(rate * Time::FixedStep), body._spin) : Quat(), pivot);
@@ -186,7 +191,7 @@ void PhysicsWorld::TrackTriggers() {
     for (const auto& [id, collider] : _colliders) {
         collider->_sweep.to = collider->WorldVolume();
         if (!collider->Triangles())
-            _participants.push_back({id, collider->_body, FilterOf(*collider), collider->isTrigger, &collider->_sweep});
+            _participants.push_back({id, collider->_body, collider->_layers, collider->isTrigger, &collider->_sweep});
     }
     _triggers.Step(_participants);
 }

@@ -91,11 +91,12 @@ void PhysicsWorld::Step() {
     std::erase_if(_colliders, [](const Entry& entry) { return !entry.collider; });
     for (const Entry& entry : _colliders)
         BeginStep(*entry.collider);
-    for (RigidBody* body : _bodies)
-        Launch(*body);
+    _launched.resize(_bodies.size());
+    for (size_t i = 0; i < _bodies.size(); ++i)
+        _launched[i] = Launch(*_bodies[i]);
     _solids.Step(Time::FixedStep);
-    for (RigidBody* body : _bodies)
-        Land(*body);
+    for (size_t i = 0; i < _bodies.size(); ++i)
+        Land(*_bodies[i], _launched[i]);
     TrackTriggers();
     Dispatch();
 }
@@ -138,7 +139,7 @@ void PhysicsWorld::Admit(Collider& collider) {
 
 void PhysicsWorld::Refit(Collider& collider) {
     const Volume& volume = collider.WorldVolume();
-    if (!std::exchange(collider._isSolidStale, false))
+    if (!std::exchange(collider._isSolidStale, false) && !(collider._solid && collider._solid->WasLaunched()))
         return;
     if (!collider._solid)
         collider._solid = std::make_unique<Solid>();
@@ -152,15 +153,17 @@ void PhysicsWorld::Refit(Collider& collider) {
     }
 }
 
-void PhysicsWorld::Launch(RigidBody& body) {
+Solid* PhysicsWorld::Launch(RigidBody& body) {
+    Solid* launched = nullptr;
     if (body.isKinematic)
         body.Halt();
     else if (const Motion motion = body.Accelerate(_gravity, Time::FixedStep); body._shape)
-        body._shape->_solid->Launch(motion);
+        (launched = body._shape->_solid.get())->Launch(motion);
     body._girth = 0;
+    return launched;
 }
 
-void PhysicsWorld::Land(RigidBody& body) {
+void PhysicsWorld::Land(RigidBody& body, Solid* solid) {
     body._travel = std::exchange(body._pendingTravel, {});
     if (body.isKinematic) {
         if (glm::length(body._travel) > LongestSweep)
@@ -169,21 +172,18 @@ void PhysicsWorld::Land(RigidBody& body) {
     }
 
     Vec3 pivot, travel;
-    if (body._shape) {
-        const Solid& solid = *body._shape->_solid;
-        pivot = body._shape->_volume.center;
-        travel = solid.Center() - pivot;
-        body._velocity = solid.Velocity();
-        body._spin = solid.Spin();
+    if (solid) {
+        // Fitted to the shape's volume at the step's start, and so where it stood then.
+        pivot = solid->FittedVolume().center;
+        travel = solid->Center() - pivot;
+        body._velocity = solid->Velocity();
+        body._spin = solid->Spin();
     } else {
         pivot = body.Position();
         travel = body._velocity * Time::FixedStep;
     }
     const float rate = glm::length(body._spin);
     body.Displace(travel, rate > 0 ? AngleAxis(glm::degrees(rate * Time::FixedStep), body._spin) : Quat(), pivot);
-    // The solver has moved the solid even where rounding leaves the object as it was.
-    if (body._shape)
-        body._shape->_isSolidStale = true;
 }
 
 void PhysicsWorld::TrackTriggers() {

@@ -38,8 +38,10 @@ private:
     /// The colliders on and under the object look for their body again.
     void Readmit(const SceneObject& object);
     void Refit(Collider& collider);
-    void Launch(RigidBody& body);
-    void Land(RigidBody& body);
+    /// Gives the solid that the body's shape sets moving, if any.
+    Solid* Launch(RigidBody& body);
+    /// Moves the body's object as its launched solid has moved, or by its own speed.
+    void Land(RigidBody& body, Solid* solid);
     void TrackTriggers();
     void Dispatch();
     void Interpolate();
@@ -64,6 +66,8 @@ private:
     ColliderId _lastId = 0;
     std::vector<Entry> _colliders;
     std::vector<RigidBody*> _bodies;
+    /// For each body, what `Launch` gave in this step, so that landing goes to the solid without its collider.
+    std::vector<Solid*> _launched;
     std::vector<TriggerTracker::Participant> _participants;
 };
 

@@ -35,6 +35,7 @@ void Solid::Fit(const Volume& volume) {
     _body.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(WithinReach(volume.center))));
     _volume = volume;
     _hasMoved = true;
+    _wasLaunched = false;
 }
 
 void Solid::Reshape(const Volume& volume) {
@@ -45,6 +46,7 @@ void Solid::Reshape(const Volume& volume) {
         _body.setCollisionShape(&_shape.emplace<btBoxShape>(ToBullet(glm::max(volume.halfSize, Grain))));
     else // A sphere is a capsule too: Bullet's cached pairs would not survive a change of kind.
         _body.setCollisionShape(&_shape.emplace<btCapsuleShape>(radius, 2 * volume.halfSize.y));
+    _isMesh = false;
     _wasReshaped = true;
 }
 
@@ -58,6 +60,7 @@ void Solid::Fit(const TriangleMesh& mesh, const Mat4& transform) {
                               _triangles.vertices.size(), &_triangles.vertices[0].x, sizeof(Vec3));
         _body.setCollisionShape(&_shape.emplace<btBvhTriangleMeshShape>(&*_triangleView, true));
     }
+    _isMesh = std::holds_alternative<btBvhTriangleMeshShape>(_shape);
     _hasMoved = _wasReshaped = true;
 }
 
@@ -76,6 +79,8 @@ void Solid::Launch(const Motion& motion) {
     const Vec3& half = _volume.halfSize;
     const float thinnest = std::max(Grain, _volume.radius + std::min({half.x, half.y, half.z}));
     _body.setCcdMotionThreshold(motion.isContinuous ? thinnest : 0);
+    _isContinuous = motion.isContinuous;
+    _wasLaunched = true;
     _body.setCcdSweptSphereRadius(thinnest / 2);
     _solverIterations = motion.solverIterations;
 }

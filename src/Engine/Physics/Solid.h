@@ -45,6 +45,8 @@ public:
     void SetFriction(float friction) { _body.setFriction(friction); }
 
     void Launch(const Motion& motion);
+    /// Since it was last fitted: the solver has moved it, even where rounding leaves its object as it was.
+    bool WasLaunched() const { return _wasLaunched; }
     Vec3 Center() const { return FromBullet(_body.getWorldTransform().getOrigin()); }
     Vec3 Velocity() const { return FromBullet(_body.getLinearVelocity()); }
     Vec3 Spin() const { return FromBullet(_body.getAngularVelocity()); }
@@ -75,22 +77,24 @@ private:
     };
 
     void Reshape(const Volume& volume);
-    bool IsMesh() const { return std::holds_alternative<btBvhTriangleMeshShape>(_shape); }
+
+    // The world's passes over all solids read these alone, so they come first, together, ahead of Bullet's body.
+    ColliderId _id = 0;
+    Role _role = Role::Absent;
+    LayerFilter _layers;
+    int _solverIterations = 1;
+    bool _hasMoved = false, _wasReshaped = false, _reportsContacts = false;
+    /// Whether the shape is a triangle mesh, and whether the last launch asked for continuous detection.
+    bool _isMesh = false, _isContinuous = false, _wasLaunched = false;
+    Volume _volume;
+    /// None since the solid was last put in the world, which sets a mass of its own.
+    std::optional<Heft> _heft;
 
     btRigidBody _body;
     /// Rebuilt in place, as a tweened scale changes it at every step.
     std::variant<btEmptyShape, btCapsuleShape, btBoxShape, btStaticPlaneShape, btBvhTriangleMeshShape> _shape;
     TriangleMesh _triangles;
     std::optional<btTriangleIndexVertexArray> _triangleView;
-    Volume _volume;
-
-    ColliderId _id = 0;
-    Role _role = Role::Absent;
-    LayerFilter _layers;
-    /// None since the solid was last put in the world, which sets a mass of its own.
-    std::optional<Heft> _heft;
-    int _solverIterations = 1;
-    bool _hasMoved = false, _wasReshaped = false, _reportsContacts = false;
 };
 
 } // namespace Velkor

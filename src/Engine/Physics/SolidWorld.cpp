@@ -153,11 +153,11 @@ void SolidWorld::Prepare() {
     for (Solid* solid : _solids) {
         if (solid->_role == Solid::Role::Dynamic) {
             iterations = std::max(iterations, solid->_solverIterations);
-            anyContinuous |= solid->_body.getCcdMotionThreshold() > 0;
+            anyContinuous |= solid->_isContinuous;
         } else if (solid->_role == Solid::Role::Static && std::exchange(solid->_hasMoved, false)) {
             _world.updateSingleAabb(&solid->_body);
         }
-        if (solid->IsMesh())
+        if (solid->_isMesh)
             _meshes.push_back(solid);
         anyReshaped |= solid->_wasReshaped;
         _anyReports |= solid->_reportsContacts;

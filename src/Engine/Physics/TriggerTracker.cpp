@@ -68,7 +68,8 @@ void TriggerTracker::IndexTriggers(std::span<const Participant> participants) {
     _triggers.clear();
     for (const Participant& participant : participants)
         if (participant.isTrigger && !participant.sweep->to.IsCollapsed())
-            _triggers.push_back({&participant, participant.sweep->Enclosure().Grown(ExitSlack)});
+            _triggers.push_back(
+                {&participant, participant.sweep->Enclosure().Grown(ExitSlack), GapProbe(participant.sweep->to)});
 
     _alongX.Reset(Words());
     _alongZ.Reset(Words());
@@ -81,21 +82,23 @@ void TriggerTracker::IndexTriggers(std::span<const Participant> participants) {
 
 void TriggerTracker::Visit(const Participant& visitor) {
     const Bounds bounds = visitor.sweep->Enclosure();
+    const GapProbe probe(visitor.sweep->to);
     for (size_t word = 0; word < Words(); ++word) {
         uint64_t near =
             _alongX.Within(bounds.min.x, bounds.max.x, word) & _alongZ.Within(bounds.min.z, bounds.max.z, word);
         for (; near != 0; near &= near - 1) {
             const Trigger& trigger = _triggers[word * 64 + std::countr_zero(near)];
             if (Overlap(bounds, trigger.bounds) && Visits(visitor, *trigger.participant))
-                Test(visitor, *trigger.participant);
+                Test(visitor, probe, trigger);
         }
     }
 }
 
-void TriggerTracker::Test(const Participant& visitor, const Participant& trigger) {
+void TriggerTracker::Test(const Participant& visitor, const GapProbe& visitorProbe, const Trigger& near) {
+    const Participant& trigger = *near.participant;
     const Pair pair{visitor.id, trigger.id};
     const bool wasInside = WasInside(pair);
-    if (const auto bounds = BoundGap(visitor.sweep->to, trigger.sweep->to)) {
+    if (const auto bounds = BoundGap(visitorProbe, near.probe)) {
         // Surely touching: inside, whatever the exact gap.
         if (bounds->high <= 0) {
             if (!wasInside)

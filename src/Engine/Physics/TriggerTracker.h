@@ -49,6 +49,7 @@ private:
     struct Trigger {
         const Participant* participant;
         Bounds bounds;
+        GapProbe probe;
     };
 
     /// For each strip across one axis of the ground, a bit for every trigger that reaches into it.
@@ -64,7 +65,7 @@ private:
 
     void IndexTriggers(std::span<const Participant> participants);
     void Visit(const Participant& visitor);
-    void Test(const Participant& visitor, const Participant& trigger);
+    void Test(const Participant& visitor, const GapProbe& visitorProbe, const Trigger& near);
     /// Pairs are asked for in order, so those of the last step that are skipped have parted.
     bool WasInside(Pair pair);
     size_t Words() const { return (_triggers.size() + 63) / 64; }

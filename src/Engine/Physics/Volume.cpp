@@ -129,21 +129,29 @@ float Closing(const Sweep& a, const Sweep& b) {
 }
 
 std::optional<GapBounds> BoundGap(const Volume& a, const Volume& b) {
-    using enum Volume::Core;
-    const auto isBall = [](const Volume& volume) { return volume.core == Segment && volume.halfSize.y == 0; };
+    return BoundGap(GapProbe(a), GapProbe(b));
+}
+
+GapProbe::GapProbe(const Volume& volume) : volume(&volume) {
+    const Quat& q = volume.rotation;
+    along = Vec3(2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z), 2 * (q.y * q.z + q.w * q.x)) *
+            volume.halfSize.y;
+    lengthSquared = glm::dot(along, along);
+    isBall = volume.core == Volume::Core::Segment && volume.halfSize.y == 0;
+}
+
+std::optional<GapBounds> BoundGap(const GapProbe& a, const GapProbe& b) {
     // A ball against a capsule or another ball, such as a walker among the lane's markers: the nearest point of the
     // segment to the ball's centre is found directly, with no search.
-    const bool isBallSecond = isBall(b);
-    if (!isBallSecond && !isBall(a))
+    const bool isBallSecond = b.isBall;
+    if (!isBallSecond && !a.isBall)
         return {};
-    const Volume &segment = isBallSecond ? a : b, &ball = isBallSecond ? b : a;
-    if (segment.core != Segment)
+    const GapProbe& probe = isBallSecond ? a : b;
+    const Volume &segment = *probe.volume, &ball = *(isBallSecond ? b : a).volume;
+    if (segment.core != Volume::Core::Segment)
         return {};
-    // The segment's half, its rotation's y axis scaled.
-    const Quat& q = segment.rotation;
-    const Vec3 along = Vec3(2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z), 2 * (q.y * q.z + q.w * q.x)) *
-                       segment.halfSize.y;
-    const float length = glm::dot(along, along);
+    const Vec3 along = probe.along;
+    const float length = probe.lengthSquared;
     const float t = length > 0 ? std::clamp(glm::dot(ball.center - segment.center, along) / length, -1.0f, 1.0f) : 0;
     const float gap = glm::distance(segment.center + along * t, ball.center) - segment.radius - ball.radius;
     // Far more than the rounding of either measure, at any distance from the origin.

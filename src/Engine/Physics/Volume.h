@@ -53,6 +53,18 @@ struct GapBounds {
 };
 std::optional<GapBounds> BoundGap(const Volume& a, const Volume& b);
 
+/// A volume with what `BoundGap` needs of it worked out once, for one that is measured against many.
+struct GapProbe {
+    explicit GapProbe(const Volume& volume);
+
+    const Volume* volume;
+    /// Half its core, were it a segment: its rotation's y axis, scaled. And that half's length, squared.
+    Vec3 along;
+    float lengthSquared;
+    bool isBall;
+};
+std::optional<GapBounds> BoundGap(const GapProbe& a, const GapProbe& b);
+
 Vec3 NearestOnSegment(Vec3 point, Vec3 a, Vec3 b);
 Vec3 NearestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c);
 

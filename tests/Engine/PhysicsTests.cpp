@@ -265,6 +265,31 @@ TEST_F(PhysicsTest, ContinuousDetectionStopsAFastBallAtAThinBoard) {
     EXPECT_EQ(Diary(ball).entries, "!board");
 }
 
+TEST_F(PhysicsTest, AFastBodyNeverGetsThroughAWallWhereverItStands) {
+    // A wall of two long triangles, upright across z; a ball at a unit a step crosses it within one step.
+    const auto wall = std::make_shared<TriangleMesh>(
+        TriangleMesh{{{-3, -1, 0}, {3, -1, 0}, {3, 2, 0}, {-3, 2, 0}}, {0, 1, 2, 0, 2, 3}});
+    const struct {
+        Vec3 place;
+        float turn;
+    } walls[] = {{{0, 0, 0.3f}, 0}, {{37.3f, 0, -23.45f}, 0}, {{-20.1f, 0, 41}, 30}, {{6.1f, 0, 8.2f}, 90}};
+    for (const auto& [place, turn] : walls) {
+        SceneObject& object = Make("name='wall'", "<MeshCollider/>");
+        object.SetPosition(place);
+        object.SetEulerAngles({0, turn, 0});
+        object.Require<MeshCollider>().SetMesh(wall);
+        const Vec3 across = object.Forward();
+        SceneObject& ball = Make("name='ball'", "<RigidBody useGravity='false'/><SphereCollider radius='0.05'/>");
+        ball.SetPosition(place - across * 1.37f + object.Right() * 0.4f);
+        ball.Require<RigidBody>().SetVelocity(across * 50.0f);
+        Step(10);
+        EXPECT_LT(glm::dot(ball.Position() - place, across), 0) << place.x;
+        object.Destroy();
+        ball.Destroy();
+        Step();
+    }
+}
+
 TEST_F(PhysicsTest, ABodyIsDrawnMovingEvenlyBetweenSteps) {
     SceneObject& enemy = MakeEnemy();
     enemy.Require<RigidBody>().SetVelocity({6, 0, 0});

@@ -15,6 +15,26 @@ Vec3 WithinReach(Vec3 point) {
     return point;
 }
 
+/// A mesh's grid on the ground: cells of a quarter unit, repeating every 16, so that a far-off triangle costs a wasted
+/// look at the tree at worst.
+constexpr int GridSide = 64;
+constexpr float CellsPerUnit = 4;
+
+/// Calls `visit(cell)` for the cells under the bounds, until it returns true.
+template <class Visit>
+void ForCells(const Bounds& bounds, Visit visit) {
+    const auto span = [](float min, float max) {
+        const int64_t first = FloorToInt(min * CellsPerUnit);
+        return std::pair(first, std::min<int64_t>(FloorToInt(max * CellsPerUnit), first + GridSide - 1));
+    };
+    const auto [firstX, lastX] = span(bounds.min.x, bounds.max.x);
+    const auto [firstZ, lastZ] = span(bounds.min.z, bounds.max.z);
+    for (int64_t x = firstX; x <= lastX; ++x)
+        for (int64_t z = firstZ; z <= lastZ; ++z)
+            if (visit(static_cast<size_t>((x & (GridSide - 1)) * GridSide + (z & (GridSide - 1)))))
+                return;
+}
+
 Quat Upright(const Quat& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) ? q : Quat(1, 0, 0, 0);
 }
@@ -55,13 +75,34 @@ void Solid::Fit(const TriangleMesh& mesh, const Mat4& transform) {
     _triangles = mesh;
     for (Vec3& vertex : _triangles.vertices)
         vertex = transform * Vec4(vertex, 1);
+    _nearCells.clear();
     if (mesh.indices.size() >= 3) {
         _triangleView.emplace(_triangles.indices.size() / 3, _triangles.indices.data(), 3 * sizeof(int),
                               _triangles.vertices.size(), &_triangles.vertices[0].x, sizeof(Vec3));
         _body.setCollisionShape(&_shape.emplace<btBvhTriangleMeshShape>(&*_triangleView, true));
+        _nearCells.assign(GridSide * GridSide / 64, 0);
+        const auto& [vertices, indices] = _triangles;
+        for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+            const Vec3 &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+            const Bounds bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+            // Far more than the reach of a crossing, 1e-4, and the rounding of where it is, at any distance.
+            const Vec3 far = glm::max(glm::abs(bounds.min), glm::abs(bounds.max));
+            const float margin = 0.01f + 1e-5f * std::max({far.x, far.y, far.z});
+            ForCells(bounds.Grown(margin), [&](size_t cell) {
+                _nearCells[cell / 64] |= 1ull << cell % 64;
+                return false;
+            });
+        }
     }
     _isMesh = std::holds_alternative<btBvhTriangleMeshShape>(_shape);
     _hasMoved = _wasReshaped = true;
+}
+
+bool Solid::MayReach(const Bounds& bounds) const {
+    bool isNear = false;
+    if (!_nearCells.empty())
+        ForCells(bounds, [&](size_t cell) { return isNear = (_nearCells[cell / 64] >> cell % 64 & 1) != 0; });
+    return isNear;
 }
 
 void Solid::Launch(const Motion& motion) {

@@ -51,6 +51,9 @@ public:
     Vec3 Velocity() const { return FromBullet(_body.getLinearVelocity()); }
     Vec3 Spin() const { return FromBullet(_body.getAngularVelocity()); }
 
+    /// False when no triangle comes near the bounds: a sure answer, and far cheaper than the tree's. Only across the
+    /// ground, as a crowd walks a field whose walls stand along lanes.
+    bool MayReach(const Bounds& bounds) const;
     /// Calls `visit(a, b, c)` for the triangles that may reach into the bounds.
     template <class Visit>
     void ForTriangles(const Bounds& bounds, Visit visit) const {
@@ -95,6 +98,8 @@ private:
     std::variant<btEmptyShape, btCapsuleShape, btBoxShape, btStaticPlaneShape, btBvhTriangleMeshShape> _shape;
     TriangleMesh _triangles;
     std::optional<btTriangleIndexVertexArray> _triangleView;
+    /// For a mesh, a bit for each cell of a grid on the ground that its triangles come near.
+    std::vector<uint64_t> _nearCells;
 };
 
 } // namespace Velkor

@@ -184,10 +184,11 @@ void SolidWorld::KeepOutOfMeshes(Solid& solid) {
     Vec3 to = solid.Center();
     for (int slide = 0;; ++slide) {
         Crossing first;
+        const Bounds travel{glm::min(from, to), glm::max(from, to)};
         for (const Solid* mesh : _meshes) {
-            if (!solid._layers.Meets(mesh->_layers))
+            if (!solid._layers.Meets(mesh->_layers) || !mesh->MayReach(travel))
                 continue;
-            mesh->ForTriangles({glm::min(from, to), glm::max(from, to)}, [&](Vec3 a, Vec3 b, Vec3 c) {
+            mesh->ForTriangles(travel, [&](Vec3 a, Vec3 b, Vec3 c) {
                 if (const auto crossing = Cross(from, to, a, b, c); crossing && crossing->when < first.when)
                     first = *crossing;
             });

@@ -26,21 +26,24 @@ public:
         float nearest = radius + _manifold.getContactBreakingThreshold();
         Vec3 point, normal;
         const Bounds around = Bounds{glm::min(low, high), glm::max(low, high)}.Grown(nearest);
-        Solid::Of(_manifold.getBody1()).ForTriangles(around, [&](Vec3 a, Vec3 b, Vec3 c) {
-            const Vec3 face = Normalized(glm::cross(b - a, c - a));
-            const float height = glm::dot(capsule.center - a, face), lean = glm::dot(half, face);
-            if (std::abs(height) - std::abs(lean) >= nearest)
-                return;
-            // From the end that leans towards the face, there and back again: exact on a face, close at an edge.
-            const Vec3 tip = std::abs(lean) < 1e-4f ? capsule.center : height * lean > 0 ? low : high;
-            const Vec3 onCore = NearestOnSegment(NearestOnTriangle(tip, a, b, c), low, high);
-            const Vec3 onTriangle = NearestOnTriangle(onCore, a, b, c);
-            if (const float distance = glm::distance(onCore, onTriangle); distance < nearest) {
-                nearest = distance;
-                point = onTriangle;
-                normal = distance > 1e-5f ? (onCore - onTriangle) / distance : height < 0 ? -face : face;
-            }
-        });
+        // Most of a crowd walks well clear of its lane's walls, whose boxes take in the whole field.
+        const Solid& mesh = Solid::Of(_manifold.getBody1());
+        if (mesh.MayReach(around))
+            mesh.ForTriangles(around, [&](Vec3 a, Vec3 b, Vec3 c) {
+                const Vec3 face = Normalized(glm::cross(b - a, c - a));
+                const float height = glm::dot(capsule.center - a, face), lean = glm::dot(half, face);
+                if (std::abs(height) - std::abs(lean) >= nearest)
+                    return;
+                // From the end that leans towards the face, there and back again: exact on a face, close at an edge.
+                const Vec3 tip = std::abs(lean) < 1e-4f ? capsule.center : height * lean > 0 ? low : high;
+                const Vec3 onCore = NearestOnSegment(NearestOnTriangle(tip, a, b, c), low, high);
+                const Vec3 onTriangle = NearestOnTriangle(onCore, a, b, c);
+                if (const float distance = glm::distance(onCore, onTriangle); distance < nearest) {
+                    nearest = distance;
+                    point = onTriangle;
+                    normal = distance > 1e-5f ? (onCore - onTriangle) / distance : height < 0 ? -face : face;
+                }
+            });
 
         result->setPersistentManifold(&_manifold);
         if (normal != Vec3())

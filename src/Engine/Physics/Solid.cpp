@@ -85,7 +85,7 @@ void Solid::Fit(const TriangleMesh& mesh, const Mat4& transform) {
         for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
             const Vec3 &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
             const Bounds bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
-            // Far more than the reach of a crossing, 1e-4, and the rounding of where it is, at any distance.
+            // Far more than the reach of a crossing, 1e-4, and the rounding of where a crossing or a contact lies.
             const Vec3 far = glm::max(glm::abs(bounds.min), glm::abs(bounds.max));
             const float margin = 0.01f + 1e-5f * std::max({far.x, far.y, far.z});
             ForCells(bounds.Grown(margin), [&](size_t cell) {

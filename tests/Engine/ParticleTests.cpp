@@ -57,6 +57,21 @@ TEST_F(ParticleTest, AnEffectEndsWithItsLastPartAndCanBeShownAgain) {
     EXPECT_EQ(kept.Particles().size(), 1u);
 }
 
+TEST_F(ParticleTest, AnOrbitTurnsAboutTheEmitterWhereItIsNow) {
+    ParticleSystem& system = Make(R"(lifetime="9" orbit="90" direction="0 1 0")");
+    system.Object().SetPosition({5, 0, 0});
+    system.Emit(1, {1, 0, 0});
+    runtime.RunFor(1);
+    system.Object().SetPosition({4, 0, 0});
+    runtime.RunFor(2);
+    ASSERT_EQ(system.Particles().size(), 1u);
+    // A quarter turn about (5, 0, 0) from (6, 0, 0), to one side, then a half turn about (4, 0, 0).
+    const Vec3 position = system.Particles()[0].position;
+    EXPECT_NEAR(position.x, 3, 0.05f);
+    EXPECT_NEAR(position.y, 0, 1e-4f);
+    EXPECT_NEAR(std::abs(position.z), 1, 0.05f);
+}
+
 TEST_F(ParticleTest, LeavesTheFrameWhenIdleAndTheGamesRandomNumbersAlone) {
     ParticleSystem& system = Make(R"(lifetime="0.2 0.4" shape="sphere" speed="1 2")");
     system.Emit(1);

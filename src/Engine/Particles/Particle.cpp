@@ -58,24 +58,32 @@ Particle Particle::Draw(const ParticleSettings& settings, bool isFlat, float tur
             .frame = indexIn(settings.sprite)};
 }
 
-void Particle::Advance(const ParticleSettings& settings, const Pivot& pivot, float seconds) {
-    age += seconds;
-    angle += spin * seconds;
-    velocity.y -= settings.gravity * scale * seconds;
-    velocity /= 1 + settings.drag * seconds;
-    position += velocity * seconds;
+void Particle::Advance(std::span<Particle> particles, const ParticleSettings& settings, const Pivot& pivot,
+                       float seconds) {
+    const float slowing = 1 + settings.drag * seconds;
+    const float flutter = settings.flutter;
+    const std::optional<Quat> turn =
+        settings.orbit != 0 ? std::optional(AngleAxis(settings.orbit * seconds, pivot.axis)) : std::nullopt;
+    const std::optional<float> floor = settings.floor;
+    for (Particle& particle : particles) {
+        particle.age += seconds;
+        particle.angle += particle.spin * seconds;
+        particle.velocity.y -= settings.gravity * particle.scale * seconds;
+        particle.velocity /= slowing;
+        particle.position += particle.velocity * seconds;
 
-    if (settings.flutter != 0)
-        position.x += std::sin((age * SwaysPerSecond + phase) * 2 * Pi) * settings.flutter * scale * seconds;
-    if (settings.orbit != 0) {
-        const Quat turn = AngleAxis(settings.orbit * seconds, pivot.axis);
-        position = pivot.point + turn * (position - pivot.point);
-        velocity = turn * velocity;
-    }
-    if (settings.floor && position.y < *settings.floor && velocity.y < 0) {
-        position.y = *settings.floor;
-        velocity *= Vec3(FloorGrip, -settings.bounce, FloorGrip);
-        spin *= FloorGrip;
+        if (flutter != 0)
+            particle.position.x += std::sin((particle.age * SwaysPerSecond + particle.phase) * 2 * Pi) * flutter *
+                                   particle.scale * seconds;
+        if (turn) {
+            particle.position = pivot.point + *turn * (particle.position - pivot.point);
+            particle.velocity = *turn * particle.velocity;
+        }
+        if (floor && particle.position.y < *floor && particle.velocity.y < 0) {
+            particle.position.y = *floor;
+            particle.velocity *= Vec3(FloorGrip, -settings.bounce, FloorGrip);
+            particle.spin *= FloorGrip;
+        }
     }
 }
 

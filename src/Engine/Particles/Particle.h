@@ -24,7 +24,13 @@ struct Particle {
     struct Pivot {
         Vec3 point, axis;
     };
-    void Advance(const ParticleSettings& settings, const Pivot& pivot, float seconds);
+    /// Only an orbit reads `pivot`.
+    void Advance(const ParticleSettings& settings, const Pivot& pivot, float seconds) {
+        Advance({this, 1}, settings, pivot, seconds);
+    }
+    /// The same for each of them, with what they share worked out once.
+    static void Advance(std::span<Particle> particles, const ParticleSettings& settings, const Pivot& pivot,
+                        float seconds);
 
     float Progress() const { return Clamp01(age / lifetime); }
     Color ColorNow(const ParticleSettings& settings) const;

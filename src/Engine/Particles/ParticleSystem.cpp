@@ -118,19 +118,19 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Simulate(float seconds) {
-    const Particle::Pivot pivot = CurrentPivot();
-    for (Particle& particle : _particles)
-        particle.Advance(settings, pivot, seconds);
+    // Only an orbit needs to know where the emitter is, and finding that may mean placing it anew.
+    const Particle::Pivot pivot = settings.orbit != 0 ? CurrentPivot() : Particle::Pivot{};
+    Particle::Advance(_particles, settings, pivot, seconds);
     if (_attractor) {
         const Vec3 target = _attractor->Object().Position();
         const bool isLocal = settings.space == ParticleSpace::Local;
         _attractor->Pull(_particles, isLocal ? Object().InverseTransformPoint(target) : target, seconds);
     }
     if (_isPlaying)
-        EmitDue(seconds);
+        EmitDue(seconds, pivot);
 }
 
-void ParticleSystem::EmitDue(float seconds) {
+void ParticleSystem::EmitDue(float seconds, const Particle::Pivot& pivot) {
     const Vec3 position = Object().Position();
     Vec3 wayBack = std::exchange(_lastPosition, position).value_or(position) - position;
     if (!_isOnCanvas && glm::length(wayBack) > LongestTrailStep)
@@ -163,7 +163,7 @@ void ParticleSystem::EmitDue(float seconds) {
         Particle& particle = Spawn({});
         if (settings.space == ParticleSpace::World)
             particle.position += wayBack * earliness;
-        particle.Advance(settings, CurrentPivot(), seconds * earliness);
+        particle.Advance(settings, pivot, seconds * earliness);
     }
 }
 

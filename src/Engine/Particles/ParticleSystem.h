@@ -69,7 +69,7 @@ private:
     void Sleep();
     void Update();
     void Simulate(float seconds);
-    void EmitDue(float seconds);
+    void EmitDue(float seconds, const Particle::Pivot& pivot);
     int BurstsBetween(float from, float to) const;
     Particle& Spawn(Vec3 offset);
     Particle::Pivot CurrentPivot() const;

@@ -40,6 +40,9 @@ public:
 
     /// Calls `visit` for each living tween of the target, oldest first, but not for those made meanwhile.
     static void ForEachOf(Owner& target, const std::function<void(TweenState&)>& visit);
+    /// The same in one look at the target's ties, in no set order, for a visit that runs no game code and ends nothing.
+    template <class Visit>
+    static void ForEachQuietlyOf(Owner& target, Visit visit);
 
 protected:
     virtual void HandleStarted() {}
@@ -68,6 +71,14 @@ private:
     bool _hasStarted = false;
     bool _isFinishing = false;
 };
+
+template <class Visit>
+void TweenState::ForEachQuietlyOf(Owner& target, Visit visit) {
+    target.ForEachTie([&](Tie& tie) {
+        if (auto* link = dynamic_cast<Link*>(&tie); link && !link->tween.isStep)
+            visit(link->tween);
+    });
+}
 
 /// Moves one property between two values, or wobbles it about one.
 class ValueTween final : public TweenState {

@@ -4,12 +4,17 @@ namespace Velkor {
 
 void ValueTween::HandleStarted() {
     if (!isStep && !_property.name.empty()) {
-        ForEachOf(*Target(), [this](TweenState& other) {
+        const auto takeOver = [this](TweenState& other) {
             auto* rival = dynamic_cast<ValueTween*>(&other);
             if (rival && rival->IsOlderThan(*this) && rival->HasStarted() && rival->Target() == Target() &&
                 rival->_property.name == _property.name)
                 TakeOverFrom(*rival);
-        });
+        };
+        // Only a wobble sets its rivals' property, which is game code; otherwise taking over is a mark.
+        if (swings > 0)
+            ForEachOf(*Target(), takeOver);
+        else
+            ForEachQuietlyOf(*Target(), takeOver);
     }
 
     if (!from)

@@ -17,8 +17,11 @@ constexpr float WhirlwindSlowdown = 3;
 
 } // namespace
 
+EnemyMovementHandler::EnemyMovementHandler(EnemyView& view)
+    : _object(view.Object()), _body(*view.rigidBody), _hitCollider(*view.hitCollider) {}
+
 float EnemyMovementHandler::Speed() const {
-    return _speed / std::pow(WhirlwindSlowdown, static_cast<float>(_enemyView.hitCollider->CountInside("Whirlwind")));
+    return _speed / std::pow(WhirlwindSlowdown, static_cast<float>(_hitCollider.CountInside("Whirlwind")));
 }
 
 void EnemyMovementHandler::SetPreset(const EnemyConfig& config) {
@@ -26,7 +29,7 @@ void EnemyMovementHandler::SetPreset(const EnemyConfig& config) {
 }
 
 void EnemyMovementHandler::SetPositionAndRotation(Vec3 position, Quat rotation) {
-    _enemyView.Object().SetPositionAndRotation(position, rotation);
+    _object.SetPositionAndRotation(position, rotation);
     _forward = rotation * Axis::Forward;
 }
 
@@ -36,18 +39,17 @@ void EnemyMovementHandler::ResetSpawnTime() {
 
 void EnemyMovementHandler::StopMovement() {
     _speed = 0;
-    _enemyView.rigidBody->SetVelocity(Vec3(0));
-    _enemyView.rigidBody->isKinematic = true;
+    _body.SetVelocity(Vec3(0));
+    _body.isKinematic = true;
 }
 
 void EnemyMovementHandler::FixedTick() {
     const float speed = Time::Now() < _dashEndTime ? DashSpeed : Speed() * _enemyGlobalSpeed.Speed();
     const float stride = speed * Time::Delta();
-    SceneObject& object = _enemyView.Object();
-    const Vec3 forward = object.Forward();
-    if (RigidBody& body = *_enemyView.rigidBody; !body.isKinematic)
-        body.SetVelocity(forward * (stride * StepsPerSecond));
-    object.SetForward(Lerp(forward, _forward, stride));
+    const Vec3 forward = _object.Forward();
+    if (!_body.isKinematic)
+        _body.SetVelocity(forward * (stride * StepsPerSecond));
+    _object.SetForward(Lerp(forward, _forward, stride));
 }
 
 } // namespace Velkor

@@ -5,13 +5,18 @@
 
 namespace Velkor {
 
+class CapsuleCollider;
 class EnemyView;
+class RigidBody;
+class SceneObject;
 struct EnemyConfig;
 struct EnemyGlobalSpeedController;
 
 /// Walks an enemy straight ahead, and turns it little by little to the direction that it was last given.
 class EnemyMovementHandler final : public Service {
 public:
+    explicit EnemyMovementHandler(EnemyView& view);
+
     /// Its own speed now, beside the global factor: the preset's, divided by 3 for each whirlwind that it is inside.
     float Speed() const;
     void SetPreset(const EnemyConfig& config);
@@ -26,11 +31,14 @@ public:
 private:
     void FixedTick() override;
 
-    EnemyView& _enemyView = Inject();
-    const EnemyGlobalSpeedController& _enemyGlobalSpeed = Inject();
+    // The parts of its own enemy that every step touches, held here rather than reached through the view each time.
+    SceneObject& _object;
+    RigidBody& _body;
+    const CapsuleCollider& _hitCollider;
     float _speed = 1;
     Vec3 _forward = Axis::Forward;
     double _dashEndTime = 0;
+    const EnemyGlobalSpeedController& _enemyGlobalSpeed = Inject();
 };
 
 } // namespace Velkor

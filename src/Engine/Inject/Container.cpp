@@ -123,7 +123,7 @@ void Container::Build() {
     for (const Binding* binding : _services)
         for (size_t hook = 0; hook < _ticking.size(); ++hook)
             if (binding->hooks & 1u << hook)
-                _ticking[hook].push_back(binding);
+                _ticking[hook].push_back(&ServiceOf(*binding));
 }
 
 void Container::Initialize() {
@@ -145,8 +145,8 @@ void Container::Initialize() {
 
 void Container::RunHook(Ticking::Hook hook) {
     if (_stage == Stage::Running)
-        for (const Binding* binding : _ticking[hook])
-            ServiceOf(*binding).RunHook(hook);
+        for (Service* service : _ticking[hook])
+            service->RunHook(hook);
 }
 
 void Container::Dispose() {

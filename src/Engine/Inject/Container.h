@@ -147,11 +147,12 @@ private:
     std::vector<Binding*> _made;
     /// Those with hooks, in execution order.
     std::vector<Binding*> _services;
-    /// The same, for each hook those that override it: an object's services are many, and few of them tick.
-    std::array<std::vector<const Binding*>, Ticking::HookCount> _ticking;
     std::vector<Ref<Container>> _waitingChildren;
     unsigned _hooks = 0;
     Stage _stage = Stage::Binding;
+    /// For each hook the services that override it, in execution order: an object's services are many, and few of
+    /// them tick. They are held as themselves, next to the stage, so that a hook reaches them without their bindings.
+    std::array<std::vector<Service*>, Ticking::HookCount> _ticking;
 };
 
 /// Makes things on demand, for code that should not know how:

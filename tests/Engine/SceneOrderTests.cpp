@@ -307,4 +307,36 @@ TEST_F(SceneOrder, EveryDescendantFollowsAMoveWhicheverOfThemWereReadBetween) {
     }
 }
 
+TEST_F(SceneOrder, APlaceReadAloneIsTheMatrixsOwnFloatAndFollowsEveryMove) {
+    const auto chain = [](std::string name) {
+        SceneObject& root = SceneObject::Create(std::move(name));
+        SceneObject& child = SceneObject::Create("child", &root);
+        SceneObject& grandchild = SceneObject::Create("grandchild", &child);
+        child.SetLocalPosition({0.3f, -0.7f, 1.1f});
+        child.SetLocalEulerAngles({10, 250, 33});
+        child.SetLocalScale({1.5f, -0.5f, 2});
+        grandchild.SetLocalPosition({0.45f, 0.2f, -0.9f});
+        grandchild.SetLocalScale(0.25f);
+        return std::array{&root, &child, &grandchild};
+    };
+    // Two like chains: one is read by its places alone, which leaves them stale, and now and then by a rotation; the
+    // other by whole matrices. Every move of a root must reach the places, each the very float of its matrix.
+    const auto placed = chain("placed"), whole = chain("whole");
+    const auto same = [](Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (int round = 0; round < 16; ++round) {
+        const float step = static_cast<float>(round);
+        for (const auto& objects : {placed, whole}) {
+            objects[0]->SetPositionAndRotation({step * 0.37f, round % 3 == 0 ? 0.0f : -1.3f, step * -0.11f},
+                                               Euler({step * 31, step * 17, round % 4 == 0 ? 0.0f : 5}));
+            if (round % 5 == 1)
+                objects[1]->SetLocalRotation(objects[1]->LocalRotation() * Euler({0, 7, 0}));
+        }
+        if (round % 6 == 5)
+            placed[1]->Rotation();
+        for (size_t i = 1; i < placed.size(); ++i)
+            if ((round >> (i - 1) & 1) == 0)
+                ASSERT_TRUE(same(placed[i]->Position(), whole[i]->WorldMatrix()[3])) << round << " " << i;
+    }
+}
+
 } // namespace Velkor

@@ -45,6 +45,15 @@ void Transform::Invalidate() {
             child->Invalidate();
 }
 
+Vec3 Transform::StalePosition() const {
+    const Vec3 local = LocalPosition();
+    if (!_parent)
+        return local;
+    // The last column of the product in `Recompute`, term by term in the same order, so that it is the same float.
+    const Mat4& outer = _parent->World().matrix;
+    return outer[0] * local.x + outer[1] * local.y + outer[2] * local.z + outer[3] * 1.0f;
+}
+
 void Transform::Recompute() const {
     const glm::mat3 axes = glm::mat3_cast(_rotation);
     const Mat4 local(Vec4(axes[0] * _scale.x, 0), Vec4(axes[1] * _scale.y, 0), Vec4(axes[2] * _scale.z, 0),

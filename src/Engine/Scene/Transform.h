@@ -29,7 +29,7 @@ public:
     Vec2 Origin() const { return _origin; }
     void SetOrigin(Vec2 origin) { SetPlacement(_origin, Vec3(origin, 0)); }
 
-    Vec3 Position() const { return WorldMatrix()[3]; }
+    Vec3 Position() const { return _isStale ? StalePosition() : Vec3(_world.matrix[3]); }
     void SetPosition(Vec3 position);
     Quat Rotation() const { return World().rotation; }
     void SetRotation(Quat rotation);
@@ -84,6 +84,9 @@ private:
 
     void Invalidate();
     void Recompute() const;
+    /// What `Recompute` would give as its place, without keeping it or the rest: an object that only asks where it is
+    /// stays stale, so that its parent's next move need not go down to it.
+    Vec3 StalePosition() const;
 
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;

@@ -115,6 +115,27 @@ TEST_F(PhysicsTest, WhicheverSideGoesTheOtherHearsItsExitAndIsNoLongerInside) {
         }
 }
 
+TEST_F(PhysicsTest, ACountGoesByTheTagsAsTheyAreNowOnEitherSide) {
+    SceneObject &zone = Make("name='zone' tag='Whirlwind'", "<BoxCollider isTrigger='true'/>"), &enemy = MakeEnemy();
+    const Collider &walker = enemy.Require<Collider>(), &volume = zone.Require<Collider>();
+    Step();
+    EXPECT_EQ(walker.CountInside("Whirlwind"), 1);
+    // At once, with no step between.
+    zone.SetTag("Calm");
+    EXPECT_EQ(walker.CountInside("Whirlwind"), 0);
+    EXPECT_EQ(walker.CountInside(TagIdOf("Calm")), 1);
+    enemy.SetTag("Enemy");
+    EXPECT_EQ(volume.CountInside("Enemy"), 1);
+    EXPECT_EQ(volume.CountInside(""), 0);
+    // Changed while switched off, and so while nobody counts it.
+    zone.SetActive(false);
+    zone.SetTag("Whirlwind");
+    zone.SetActive(true);
+    Step();
+    EXPECT_EQ(walker.CountInside("Whirlwind"), 1);
+    EXPECT_EQ(walker.CountInside("Calm"), 0);
+}
+
 TEST_F(PhysicsTest, AVolumeNeverHearsTheExitOfABodyWhoseEnterItMissed) {
     SceneObject &zone = MakeZone(), &enemy = MakeEnemy();
     // The one who enters hears first, and may be gone before the volume is told.

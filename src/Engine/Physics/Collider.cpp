@@ -10,6 +10,16 @@ REGISTER_COMPONENT(CapsuleCollider)
 REGISTER_COMPONENT(PlaneCollider)
 REGISTER_COMPONENT(MeshCollider)
 
+TagId TagIdOf(std::string_view name) {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    static std::unordered_map<std::string, TagId, Hash, std::equal_to<>> known;
+    const auto found = known.find(name);
+    return found != known.end() ? found->second : known.emplace(name, static_cast<TagId>(known.size())).first->second;
+}
+
 Collider::Collider() = default;
 Collider::~Collider() = default;
 
@@ -38,8 +48,8 @@ const Volume& Collider::WorldVolume() {
     return _volume;
 }
 
-int Collider::CountInside(std::string_view tag) const {
-    return static_cast<int>(std::ranges::count(_inside, tag, &Collider::Tag));
+int Collider::CountInside(TagId tag) const {
+    return static_cast<int>(std::ranges::count(_inside, tag, &Collider::_tag));
 }
 
 void Collider::HandleLoaded() {
@@ -51,7 +61,12 @@ void Collider::HandleReused() {
     MarkResized();
 }
 
+void Collider::HandleTagChanged() {
+    _tag = TagIdOf(Tag());
+}
+
 void Collider::HandleEnabled() {
+    _tag = TagIdOf(Tag());
     _world = &Runtime::Get<PhysicsWorld>();
     _world->Add(*this);
 }

@@ -10,6 +10,10 @@ class PhysicsWorld;
 class RigidBody;
 class Solid;
 
+/// A tag's name as a number, the same for one name all through the program, so that telling tags apart reads no text.
+enum class TagId : uint32_t {};
+TagId TagIdOf(std::string_view name);
+
 /// A shape that blocks bodies or, as a trigger, notices them. It moves, turns and scales with its object, and has that
 /// object's tag and layer. The components on the same object hear of what it touches.
 class Collider : public Component {
@@ -31,7 +35,8 @@ public:
     /// Where the collider is now. A mesh gives the box around it.
     const Volume& WorldVolume();
     /// How many trigger volumes of that tag it is inside, or bodies of that tag are inside it, as the last step found.
-    int CountInside(std::string_view tag) const;
+    int CountInside(TagId tag) const;
+    int CountInside(std::string_view tag) const { return CountInside(TagIdOf(tag)); }
 
 protected:
     void HandleLoaded() override;
@@ -39,6 +44,7 @@ protected:
     void HandleDisabled() override;
     /// What code changed in its last life, such as its size, is undone.
     void HandleReused() override;
+    void HandleTagChanged() override;
 
     /// The shape at a scale that is never negative. Centre and rotation are relative to the collider's own.
     virtual Volume Shape(Vec3 scale) const = 0;
@@ -54,6 +60,8 @@ private:
     uint32_t _measuredVersion = 0;
     bool _isResized = true, _isSolidStale = true, _isNew = true, _reportsContacts = false;
     ColliderId _id = 0;
+    /// Its object's, kept here so that counting what another is inside goes no further than the colliders.
+    TagId _tag{};
     /// Its object's layer, and those that meet it, as the step found them when it began.
     LayerFilter _layers;
     Json _authored;

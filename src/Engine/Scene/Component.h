@@ -112,6 +112,8 @@ public:
     virtual void HandleReused() {}
 
     virtual void HandleParentChanged() {}
+    /// Its object's tag is another now.
+    virtual void HandleTagChanged() {}
     virtual void HandleChildrenChanged() {}
     virtual void HandleTriggerEnter(Collider& /*other*/) {}
     virtual void HandleTriggerExit(Collider& /*other*/) {}

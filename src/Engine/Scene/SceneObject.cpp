@@ -63,6 +63,14 @@ std::string SceneObject::Path() const {
     return _parent && _parent->_parent ? _parent->Path() + "/" + _name : _name;
 }
 
+void SceneObject::SetTag(std::string tag) {
+    if (tag == _tag)
+        return;
+    _tag = std::move(tag);
+    for (size_t i = 0; i < _components.size(); ++i)
+        Guarded([&] { _components[i]->HandleTagChanged(); });
+}
+
 void SceneObject::SetActive(bool active) {
     if (active == std::exchange(_isActive, active))
         return;

@@ -19,7 +19,7 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    void SetTag(std::string tag);
     LayerMask Layer() const { return _layer; }
     void SetLayer(LayerMask layer) { _layer = layer; }
     /// The names from the root down, with slashes between.

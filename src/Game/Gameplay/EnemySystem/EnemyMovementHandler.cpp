@@ -14,6 +14,7 @@ constexpr float DashSpeed = 5;
 constexpr float DashSeconds = 0.25f;
 constexpr float StepsPerSecond = 50;
 constexpr float WhirlwindSlowdown = 3;
+const TagId Whirlwind = TagIdOf("Whirlwind");
 
 } // namespace
 
@@ -21,7 +22,7 @@ EnemyMovementHandler::EnemyMovementHandler(EnemyView& view)
     : _object(view.Object()), _body(*view.rigidBody), _hitCollider(*view.hitCollider) {}
 
 float EnemyMovementHandler::Speed() const {
-    return _speed / std::pow(WhirlwindSlowdown, static_cast<float>(_hitCollider.CountInside("Whirlwind")));
+    return _speed / std::pow(WhirlwindSlowdown, static_cast<float>(_hitCollider.CountInside(Whirlwind)));
 }
 
 void EnemyMovementHandler::SetPreset(const EnemyConfig& config) {

@@ -339,4 +339,42 @@ TEST_F(SceneOrder, APlaceReadAloneIsTheMatrixsOwnFloatAndFollowsEveryMove) {
     }
 }
 
+TEST_F(SceneOrder, APlacePutUnderPlainGroupsIsTheFloatThatUndoingEachGives) {
+    const auto chain = [](std::string name) {
+        SceneObject& top = SceneObject::Create(std::move(name));
+        SceneObject& group = SceneObject::Create("group", &top);
+        return std::pair(&group, &SceneObject::Create("child", &group));
+    };
+    // The groups of one chain are read whole, so that they are known to be plain; those of the other never are, and
+    // each of their levels is undone in turn.
+    const auto [readGroup, read] = chain("read");
+    const auto [unreadGroup, unread] = chain("unread");
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const Vec3 points[] = {{1.5f, -2, 0}, {-0.0f, 3, -0.0f}, {0, -0.0f, -1}, {inf, 0, 1}, {-0.0f, nan, 2}};
+    const auto same = [](Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    // Plain, then moved, turned and stretched, then plain again.
+    const std::function<void(SceneObject&)> changes[] = {
+        [](SceneObject&) {},
+        [](SceneObject& group) { group.SetLocalPosition({0.5f, 0, -0.25f}); },
+        [](SceneObject& group) { group.SetLocalEulerAngles({0, 90, 0}); },
+        [](SceneObject& group) { group.SetLocalScale({2, 1, 0.5f}); },
+        [](SceneObject& group) {
+            group.SetLocalPosition({});
+            group.SetLocalRotation({});
+            group.SetLocalScale(1);
+        },
+    };
+    for (const auto& change : changes) {
+        change(*readGroup);
+        change(*unreadGroup);
+        readGroup->WorldMatrix();
+        for (const Vec3& point : points) {
+            read->SetPosition(point);
+            unread->SetPosition(point);
+            ASSERT_TRUE(same(read->LocalPosition(), unread->LocalPosition()))
+                << &change - changes << " " << &point - points;
+        }
+    }
+}
+
 } // namespace Velkor

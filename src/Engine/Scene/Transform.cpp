@@ -4,6 +4,17 @@
 
 namespace Velkor {
 
+namespace {
+
+/// Undoing a level that neither moves, turns nor stretches gives such a point to the bit; a turn by nothing may make a
+/// negative zero positive, and gives NaN for a part that is not finite.
+bool PassesPlainLevels(Vec3 point) {
+    const auto passes = [](float part) { return std::isfinite(part) && (part != 0 || !std::signbit(part)); };
+    return passes(point.x) && passes(point.y) && passes(point.z);
+}
+
+} // namespace
+
 void Transform::SetPosition(Vec3 position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
@@ -23,6 +34,9 @@ void Transform::SetForward(Vec3 direction) {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    // Most bodies stand under a few plain groups, and land every step.
+    if (!_isStale && _isPlainWorld && PassesPlainLevels(world))
+        return world;
     Vec3 local =
         glm::conjugate(_rotation) * ((_parent ? _parent->InverseTransformPoint(world) : world) - LocalPosition());
     for (int axis = 0; axis < 3; ++axis)
@@ -66,6 +80,8 @@ void Transform::Recompute() const {
     } else {
         _world = {local, _rotation, _scale, version};
     }
+    _isPlainWorld =
+        (!_parent || _parent->_isPlainWorld) && LocalPosition() == Vec3() && _rotation == Quat() && _scale == Vec3(1);
     _isStale = false;
 }
 

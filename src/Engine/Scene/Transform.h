@@ -99,6 +99,8 @@ private:
     mutable bool _isStale = true;
     /// Whether a child may have been recomputed since this last changed.
     mutable bool _hasFreshChild = false;
+    /// Whether it and all above it stood at the origin, unturned and unstretched, when it was last recomputed.
+    mutable bool _isPlainWorld = false;
 };
 
 } // namespace Velkor

@@ -9,7 +9,7 @@ class ParticleAttractor;
 
 /// Emits and moves particles. It takes no part in the frame while it has nothing to do, and never draws on the game's
 /// random numbers. Deactivating it removes its particles, and activating it starts it over.
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
 public:
     enum class Ending { Stay, Deactivate, Destroy };
 

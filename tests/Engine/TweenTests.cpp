@@ -92,6 +92,30 @@ TEST_F(Tweens, TheLaterWinsEvenWhenItIsShorter) {
     EXPECT_EQ(trace, "completed ");
 }
 
+TEST_F(Tweens, OneThatLostItsPropertyRunsOutItsTimeOnlyWhileSomeoneCanTell) {
+    Tween held;
+    const std::tuple<std::function<void()>, bool, std::string> cases[] = {
+        {[&] { Slide(10, 1); }, false, ""},
+        {[&] { held = Slide(10, 1); }, true, ""},
+        {[&] { Slide(10, 1).OnComplete(owner, [&] { trace += "callback"; }); }, true, "callback"},
+        {[&] { Await(owner, Slide(10, 1), &trace); }, true, "completed "}};
+    for (const auto& [start, isSeen, ending] : cases) {
+        trace.clear();
+        start();
+        runtime.RunFor(0.1);
+        Slide(-1, 0.2f);
+        runtime.RunFor(0.3);
+        EXPECT_EQ(Tween::LiveCount(), isSeen ? 1 : 0) << ending;
+        runtime.RunFor(0.55);
+        EXPECT_EQ(Tween::LiveCount(), isSeen ? 1 : 0) << ending;
+        EXPECT_EQ(trace, "");
+        runtime.RunFor(0.1);
+        EXPECT_EQ(Tween::LiveCount(), 0) << ending;
+        EXPECT_EQ(trace, ending);
+        EXPECT_EQ(X(), -1);
+    }
+}
+
 TEST_F(Tweens, OnlyUnscaledOnesRunInAFrozenGame) {
     Time::SetScale(0);
     Slide(1, 0.5f);

@@ -16,7 +16,8 @@ class UIEffect;
 ///
 /// A tween plays without being kept, also on an inactive object, and stops with its target. It starts from the value
 /// found when its delay ends. When it starts, earlier tweens of the same property lose it, though they run out their
-/// time; an endless one gets it back afterwards. Awaiting gives true if it completed and false if it was stopped.
+/// time while anything holds, awaits or is called back by them; an endless one gets it back afterwards. Awaiting gives
+/// true if it completed and false if it was stopped.
 class Tween : public Task {
 public:
     static constexpr int Endless = -1;

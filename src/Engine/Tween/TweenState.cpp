@@ -34,6 +34,12 @@ void TweenState::Launch(Owner* target, Owner* alias) {
 }
 
 void TweenState::Advance(double seconds) {
+    // The rest of its time would pass unseen when it shows nothing, calls nobody back and nobody holds it but the
+    // system, as an older flinch does once a newer one has taken the scale: it ends now, as it would have then.
+    if (DrivesNothing() && !onComplete && HandleCount() == 1) {
+        Finish();
+        return;
+    }
     if (isPaused)
         return;
     elapsed += seconds * timeScale;

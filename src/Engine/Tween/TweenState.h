@@ -47,6 +47,8 @@ public:
 protected:
     virtual void HandleStarted() {}
     virtual void Show(int64_t cycle, double cycleTime) = 0;
+    /// Whether later tweens have taken all that it drives, for good.
+    virtual bool DrivesNothing() const { return false; }
     void Stop() override;
 
     Owner* Target() const { return _target.TiedOwner(); }
@@ -100,6 +102,7 @@ public:
 private:
     void HandleStarted() override;
     void Show(int64_t cycle, double cycleTime) override;
+    bool DrivesNothing() const override { return _hasLostProperty; }
     void TakeOverFrom(ValueTween& earlier);
     float Eased(float t) const { return curve ? curve(t) : Evaluate(ease, t, shape); }
     float ProgressAt(int64_t cycle, float t) const;

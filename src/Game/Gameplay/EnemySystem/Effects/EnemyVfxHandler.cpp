@@ -77,9 +77,13 @@ void EnemyVfxHandler::ShowSplat() {
 }
 
 void EnemyVfxHandler::Flash(Color tint, float seconds) {
-    _skinHandler.Body().SetColor(TintColor, tint);
+    Model& body = _skinHandler.Body();
+    body.SetColor(TintColor, tint);
     _tintTween.Stop();
-    _tintTween = Tween::Value(*this, 1, 0.0f, seconds, [this](float value) { SetTintIntensity(value); }, Ease::InSine);
+    // The fade holds the body itself, so that its steps do not go through the handlers to reach it.
+    _tintTween = Tween::Value(
+        *this, 1, 0.0f, seconds, [body = Ref(body)](float value) { body->SetFloat(WhiteTintIntensity, value); },
+        Ease::InSine);
 }
 
 void EnemyVfxHandler::SetTintIntensity(float intensity) {

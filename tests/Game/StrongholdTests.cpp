@@ -185,6 +185,31 @@ protected:
     StrongholdData& Saved() { return Get<StrongholdDataProcessor>().Data(); }
 };
 
+// The town hall's details can go while its loot is explained, as the tutorial waits between its steps; it then goes
+// on to the bank without them.
+TEST_F(StrongholdTest, TheTutorialGoesOnWhenTheTownHallsDetailsGoWhileItsLootIsExplained) {
+    // What the player does before the details go, and after.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"as the loot is shown", "", "wait 0.5\ntap actionButton"},
+        {"as the blobs are collected",
+         "tap actionButton\nuntil text \"Click to collect blobs!\" 2\ntap lootCollectButton", ""}};
+    for (const auto& [when, before, after] : cases) {
+        SCOPED_TRACE(when);
+        Enter("{}", false);
+        Drive(R"(until control continueButton 12
+            tap continueButton
+            until text "Tap to view Town Hall" 3
+            tap 0.5 0.35
+            until text "The trap in the Stronghold generates blobs" 3)");
+        Drive(before);
+        TownHall().Resolve<BuildingDetailsPresenter>().HideDrawer();
+        Drive(after);
+        Drive(R"(until text "Tap to construct a building!" 8
+            expect not error "No UI element")");
+        Drive("quit");
+    }
+}
+
 TEST_F(StrongholdTest, ASecondTapOnStartWhileTheDrawerLeavesDoesNotPayAgain) {
     Enter(R"({"BuildingDataMap": {"Building_TownHall": {"xp": 40, "isNotBuilt": false}}})");
     auto& presenter = TownHall().Resolve<BuildingUpgradePresenter>();

@@ -295,14 +295,16 @@ Task StrongholdTutorial::TeachLoot() {
     _overlay.SpotlightPoint(Vec2(blobsContainer.Object().Position()));
     co_await _overlay.OnActionButtonClickAsync();
 
-    // 4: collecting it.
-    StyledButton& claimBlobs = _registry.Get<StyledButton>(UiElementIds::Stronghold::TownHallClaimBlobs);
+    // 4: collecting it. The details may go at any step, and the walk goes on without them.
+    StyledButton* claimBlobs = _registry.TryGet<StyledButton>(UiElementIds::Stronghold::TownHallClaimBlobs);
+    if (!claimBlobs)
+        co_return;
     _overlay.ToggleActionButton(false);
     _overlay.CancelSpotlight();
-    _overlay.FocusOnItem(claimBlobs);
+    _overlay.FocusOnItem(*claimBlobs);
     _overlay.SetInfoLabel("Click to collect blobs!");
     _overlay.ToggleTouch(true);
-    co_await claimBlobs.WaitForClickAsync();
+    co_await claimBlobs->WaitForClickAsync();
 
     // 5
     _overlay.ToggleTouch(false);
@@ -311,8 +313,10 @@ Task StrongholdTutorial::TeachLoot() {
     co_await Delay(2);
 
     // 6: the blobs rate.
-    RectTransform& blobsRate = _registry.Get<RectTransform>(UiElementIds::Stronghold::TownHallBlobsRateField);
-    _overlay.SpotlightPoint(Vec2(blobsRate.Object().Position()));
+    RectTransform* blobsRate = _registry.TryGet<RectTransform>(UiElementIds::Stronghold::TownHallBlobsRateField);
+    if (!blobsRate)
+        co_return;
+    _overlay.SpotlightPoint(Vec2(blobsRate->Object().Position()));
     _overlay.ToggleActionButton(true);
     _overlay.CancelFocus();
     _overlay.SetInfoLabel("Blobs Rate can be increased by upgrading the Trap card.");

@@ -49,7 +49,7 @@ const Volume& Collider::WorldVolume() {
 }
 
 int Collider::CountInside(TagId tag) const {
-    return static_cast<int>(std::ranges::count(_inside, tag, &Collider::_tag));
+    return static_cast<int>(std::ranges::count(_inside, tag, &Company::tag));
 }
 
 void Collider::HandleLoaded() {
@@ -63,6 +63,10 @@ void Collider::HandleReused() {
 
 void Collider::HandleTagChanged() {
     _tag = TagIdOf(Tag());
+    for (Collider* told : _heardBy)
+        for (Company& company : told->_inside)
+            if (company.collider == this)
+                company.tag = _tag;
 }
 
 void Collider::HandleEnabled() {

@@ -37,6 +37,12 @@ public:
     /// How many trigger volumes of that tag it is inside, or bodies of that tag are inside it, as the last step found.
     int CountInside(TagId tag) const;
     int CountInside(std::string_view tag) const { return CountInside(TagIdOf(tag)); }
+    /// Asks ahead for what a physics step reads of it first; of its object too, once the collider itself has arrived.
+    void PrefetchOwn() const {
+        Prefetch(&_measuredVersion);
+        Prefetch(&_sweep.to);
+    }
+    void PrefetchObject() const { Object().PrefetchPlacement(); }
 
 protected:
     void HandleLoaded() override;
@@ -65,8 +71,15 @@ private:
     /// Its object's layer, and those that meet it, as the step found them when it began.
     LayerFilter _layers;
     Json _authored;
-    /// Those whose enter it has been told of, and not yet their exit; and those that have been told of its own.
-    std::vector<Collider*> _inside, _heardBy;
+    /// One whose enter it has been told of, and not yet its exit, with that one's tag, so that counting by tag reads
+    /// nothing of the others.
+    struct Company {
+        Collider* collider;
+        TagId tag;
+    };
+    std::vector<Company> _inside;
+    /// Those that have been told of its own enter.
+    std::vector<Collider*> _heardBy;
     Sweep _sweep;
     std::unique_ptr<Solid> _solid;
 };

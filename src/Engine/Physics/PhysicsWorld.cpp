@@ -87,16 +87,34 @@ const Solid* PhysicsWorld::MeshOf(Collider& collider) {
     return collider._solid.get();
 }
 
+template <class Visit>
+void PhysicsWorld::WalkColliders(Visit visit) {
+    WalkAhead(
+        _colliders.size(), [this](size_t i) { _colliders[i].collider->PrefetchOwn(); },
+        [this](size_t i) { _colliders[i].collider->PrefetchObject(); },
+        [&](size_t i) { visit(*_colliders[i].collider); });
+}
+
+template <class Visit>
+void PhysicsWorld::WalkBodies(Visit visit) {
+    WalkAhead(
+        _bodies.size(), [this](size_t i) { Prefetch(&_bodies[i]->_velocity); },
+        [this](size_t i) {
+            const RigidBody& body = *_bodies[i];
+            body.Object().PrefetchPlacement();
+            if (body._shape)
+                Prefetch(body._shape->_solid.get());
+        },
+        visit);
+}
+
 void PhysicsWorld::Step() {
     std::erase_if(_colliders, [](const Entry& entry) { return !entry.collider; });
-    for (const Entry& entry : _colliders)
-        BeginStep(*entry.collider);
+    WalkColliders([this](Collider& collider) { BeginStep(collider); });
     _launched.resize(_bodies.size());
-    for (size_t i = 0; i < _bodies.size(); ++i)
-        _launched[i] = Launch(*_bodies[i]);
+    WalkBodies([this](size_t i) { _launched[i] = Launch(*_bodies[i]); });
     _solids.Step(Time::FixedStep);
-    for (size_t i = 0; i < _bodies.size(); ++i)
-        Land(*_bodies[i], _launched[i]);
+    WalkBodies([this](size_t i) { Land(*_bodies[i], _launched[i]); });
     TrackTriggers();
     Dispatch();
 }
@@ -188,11 +206,12 @@ void PhysicsWorld::Land(RigidBody& body, Solid* solid) {
 
 void PhysicsWorld::TrackTriggers() {
     _participants.clear();
-    for (const auto& [id, collider] : _colliders) {
-        collider->_sweep.to = collider->WorldVolume();
-        if (!collider->Triangles())
-            _participants.push_back({id, collider->_body, collider->_layers, collider->isTrigger, &collider->_sweep});
-    }
+    WalkColliders([this](Collider& collider) {
+        collider._sweep.to = collider.WorldVolume();
+        if (!collider.Triangles())
+            _participants.push_back(
+                {collider._id, collider._body, collider._layers, collider.isTrigger, &collider._sweep});
+    });
     _triggers.Step(_participants);
 }
 
@@ -227,7 +246,8 @@ namespace {
 
 /// The first of a collider's company takes room for as many as a crowd bunched on one trigger, so that a new peak of
 /// company in the middle of play takes no memory.
-void Befriend(std::vector<Collider*>& company, Collider* other) {
+template <class Company>
+void Befriend(std::vector<Company>& company, Company other) {
     constexpr size_t UsualCompany = 32;
     if (company.capacity() < UsualCompany)
         company.reserve(UsualCompany);
@@ -236,13 +256,17 @@ void Befriend(std::vector<Collider*>& company, Collider* other) {
 
 } // namespace
 
+size_t PhysicsWorld::Forget(Collider& told, const Collider& other) {
+    return std::erase_if(told._inside, [&](const Collider::Company& company) { return company.collider == &other; });
+}
+
 void PhysicsWorld::Enter(ColliderId visitor, ColliderId trigger) {
     Collider *a = Find(visitor), *b = Find(trigger);
     for (const auto& [told, other] : {std::pair(a, b), std::pair(b, a)}) {
         // A handler may put either back into its pool, and even take it out again.
         if (!a || !b || Find(visitor) != a || Find(trigger) != b)
             return;
-        Befriend(told->_inside, other);
+        Befriend(told->_inside, {other, other->_tag});
         Befriend(other->_heardBy, told);
         Tell(*told, *other, true);
     }
@@ -253,20 +277,20 @@ void PhysicsWorld::Exit(ColliderId visitor, ColliderId trigger) {
     if (!a || !b)
         return;
     for (const auto& [told, other] : {std::pair(a, b), std::pair(b, a)})
-        if (Find(visitor) == a && Find(trigger) == b && std::erase(told->_inside, other) > 0) {
+        if (Find(visitor) == a && Find(trigger) == b && Forget(*told, *other) > 0) {
             std::erase(other->_heardBy, told);
             Tell(*told, *other, false);
         }
 }
 
 void PhysicsWorld::Depart(Collider& collider) {
-    for (Collider* other : collider._inside)
+    for (const auto& [other, tag] : collider._inside)
         std::erase(other->_heardBy, &collider);
     collider._inside.clear();
     while (!collider._heardBy.empty()) {
         Collider& told = *collider._heardBy.back();
         collider._heardBy.pop_back();
-        std::erase(told._inside, &collider);
+        Forget(told, collider);
         Tell(told, collider, false);
     }
 }

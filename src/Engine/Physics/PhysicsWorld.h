@@ -43,6 +43,12 @@ private:
     /// Moves the body's object as its launched solid has moved, or by its own speed.
     void Land(RigidBody& body, Solid* solid);
     void TrackTriggers();
+    /// Over every collider, by rising id, asking for their memory ahead.
+    template <class Visit>
+    void WalkColliders(Visit visit);
+    /// Calls `visit(i)` for each body's place in `_bodies`, asking for their memory ahead.
+    template <class Visit>
+    void WalkBodies(Visit visit);
     void Dispatch();
     void Interpolate();
 
@@ -51,6 +57,8 @@ private:
     void TellBoth(ColliderId first, ColliderId second, Tell tell);
     void Enter(ColliderId visitor, ColliderId trigger);
     void Exit(ColliderId visitor, ColliderId trigger);
+    /// Takes `other` out of those that `told` is inside, and says whether it was there.
+    static size_t Forget(Collider& told, const Collider& other);
     /// Whoever has heard of its enter hears of its exit.
     void Depart(Collider& collider);
     /// The components of `told` hear, for as long as it is on and, unless it is leaving, so is `other`.

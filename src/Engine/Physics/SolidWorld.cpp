@@ -1,5 +1,7 @@
 #include "Engine/Physics/SolidWorld.h"
 
+#include "Engine/Core/Prefetch.h"
+
 #include <ctime>
 
 namespace Velkor {
@@ -139,7 +141,7 @@ void SolidWorld::Step(float seconds) {
     const double start = ThreadMilliseconds();
     _world.stepSimulation(seconds, 0);
     _bulletMilliseconds += ThreadMilliseconds() - start;
-    for (Solid* solid : _solids)
+    for (Solid* solid : Prefetched(_solids))
         if (solid->_role == Solid::Role::Dynamic)
             KeepOutOfMeshes(*solid);
     FindNewContacts();
@@ -150,7 +152,7 @@ void SolidWorld::Prepare() {
     bool anyContinuous = false, anyReshaped = false;
     _anyReports = false;
     _meshes.clear();
-    for (Solid* solid : _solids) {
+    for (Solid* solid : Prefetched(_solids)) {
         if (solid->_role == Solid::Role::Dynamic) {
             iterations = std::max(iterations, solid->_solverIterations);
             anyContinuous |= solid->_isContinuous;

@@ -1,5 +1,7 @@
 #include "Engine/Physics/TriggerTracker.h"
 
+#include "Engine/Core/Prefetch.h"
+
 #include <bit>
 
 namespace Velkor {
@@ -58,9 +60,14 @@ void TriggerTracker::Step(std::span<const Participant> participants) {
     }
 
     IndexTriggers(participants);
-    for (const Participant& participant : participants)
-        if ((participant.body || !participant.isTrigger) && !participant.sweep->to.IsCollapsed())
+    for (size_t i = 0; i < participants.size(); ++i) {
+        // Each sweep lies in its collider, wherever that is on the heap.
+        if (i + 2 * PrefetchDistance < participants.size())
+            Prefetch(participants[i + 2 * PrefetchDistance].sweep);
+        if (const Participant& participant = participants[i];
+            (participant.body || !participant.isTrigger) && !participant.sweep->to.IsCollapsed())
             Visit(participant);
+    }
     _left.insert(_left.end(), _wasInside.begin() + _reviewed, _wasInside.end());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Prefetch.h"
 #include "Engine/Data/Resources.h"
 #include "Engine/Data/Xml.h"
 #include "Engine/Inject/Inject.h"
@@ -75,6 +76,11 @@ using OptionallyInjected = Injected<T, false>;
 class Component : public Ticking {
 public:
     SceneObject& Object() const { return *_object; }
+    /// Asks ahead for its first two cache lines: what the engine reads of it and the first of its own fields.
+    void PrefetchOwn() const {
+        Prefetch(this);
+        Prefetch(reinterpret_cast<const std::byte*>(this) + 64);
+    }
 
     /// Its own switch, apart from its object's.
     bool IsEnabled() const { return _isEnabled; }

@@ -59,9 +59,21 @@ void SceneGraph::RunStarts() {
 
 void SceneGraph::RunTicks(Ticking::Hook hook) {
     std::vector<Component*>& components = _ticking[hook];
-    for (size_t i = 0, count = components.size(); i < count; ++i)
-        if (components[i])
-            components[i]->RunHook(hook);
+    // A hook may add components at the end, which wait for the next frame, and remove some, which leave a null.
+    WalkAhead(
+        components.size(),
+        [&](size_t i) {
+            if (components[i])
+                components[i]->PrefetchOwn();
+        },
+        [&](size_t i) {
+            if (components[i])
+                components[i]->Object().PrefetchPlacement();
+        },
+        [&](size_t i) {
+            if (components[i])
+                components[i]->RunHook(hook);
+        });
 
     if (std::erase(components, nullptr) > 0)
         for (size_t i = 0; i < components.size(); ++i)

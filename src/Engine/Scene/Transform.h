@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Owner.h"
+#include "Engine/Core/Prefetch.h"
 
 namespace Velkor {
 
@@ -54,6 +55,11 @@ public:
 
     /// Differs from the last reading when it or a parent has moved since.
     uint32_t TransformVersion() const { return World().version; }
+    /// Asks ahead for what finding its world placement reads first.
+    void PrefetchPlacement() const {
+        Prefetch(&_origin);
+        Prefetch(&_world.version);
+    }
 
     /// Shifts where it and its children are drawn, which is how bodies move smoothly between physics steps.
     void SetRenderOffset(Vec3 offset) { _renderOffset = offset; }

@@ -240,6 +240,35 @@ TEST_F(PhysicsTest, AForceActsForOneStepAndALandingIsOneCollision) {
     EXPECT_LT(body.AngularVelocity().z, -1) << "it rolls";
 }
 
+TEST_F(PhysicsTest, BallsThatGrowOrShrinkOnTheFloorRestOnItAndTheOthersStayPut) {
+    for (const float from : {0.4f, 0.1f}) {
+        // Enough that the bodies told apart by address share slots, and every other one changes its size. One that
+        // grows is never flung off by where it touched the floor before.
+        SceneObject& floor = Make("name='floor' position='0 -0.5 0'", "<BoxCollider size='90 1 90'/>");
+        std::vector<SphereCollider*> balls;
+        for (int i = 0; i < 40; ++i) {
+            SceneObject& ball =
+                Make(fmt::format("position='{} {} {}'", i % 8 - 4, from, i / 8 - 2),
+                     fmt::format("<RigidBody freezeRotation='xyz'/><SphereCollider radius='{}'/>", from));
+            balls.push_back(&ball.Require<SphereCollider>());
+        }
+        Step(60);
+        for (size_t i = 0; i < balls.size(); i += 2)
+            balls[i]->SetRadius(0.5f - from);
+        for (int step = 0; step < 60; ++step) {
+            Step();
+            for (size_t i = 0; i < balls.size(); ++i)
+                EXPECT_LT(balls[i]->Object().Position().y, 0.45f) << from << " " << i << " at " << step;
+        }
+        for (size_t i = 0; i < balls.size(); ++i)
+            EXPECT_NEAR(balls[i]->Object().Position().y, i % 2 ? from : 0.5f - from, 0.02f) << from << " " << i;
+        floor.Destroy();
+        for (SphereCollider* ball : balls)
+            ball->Object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(PhysicsTest, AMassChangedInFlightWeighsInTheNextStep) {
     // Struck head-on, a ball at rest takes its share of the speed by the striker's mass as it is at the time.
     const std::pair<float, float> cases[] = {{50, 4.5f}, {0.02f, 0.2f}};

@@ -12,6 +12,22 @@ inline void Prefetch(const void* address) {
     __builtin_prefetch(address);
 }
 
+/// Asks for every cache line of the `bytes` from `start`, wherever the lines begin.
+inline void Prefetch(const void* start, size_t bytes) {
+    constexpr size_t Line = 64;
+    const auto* first = static_cast<const std::byte*>(start);
+    for (size_t offset = 0; offset < bytes; offset += Line)
+        Prefetch(first + offset);
+    // The last line, which the steps above miss when the object begins late in its first.
+    Prefetch(first + bytes - 1);
+}
+
+/// Asks for every line of the object, as far as its type `T` reaches.
+template <class T>
+void PrefetchWhole(const T& object) {
+    Prefetch(&object, sizeof(T));
+}
+
 /// How many turns ahead a walk asks for what it will reach. An object is asked for twice as far ahead as what it
 /// points to, so that the pointer has arrived by the time it is read.
 inline constexpr size_t PrefetchDistance = 4;
@@ -29,42 +45,47 @@ void WalkAhead(size_t count, Far far, Near near, Visit visit) {
     }
 }
 
-/// A list of pointers to walk with a range `for`, which asks for each pointee's first cache line as many turns ahead
-/// as an object is asked for in `WalkAhead`.
-template <class T>
+inline constexpr auto FirstLine = [](const void* item) { Prefetch(item); };
+
+/// A list of pointers to walk with a range `for`, which calls `ask(item)` for each one as many turns ahead as an
+/// object is asked for in `WalkAhead`; by default that asks for the pointee's first cache line.
+template <class T, class Ask = decltype(FirstLine)>
 class Prefetched {
 public:
-    explicit Prefetched(std::span<T* const> items) : _items(items) {}
+    explicit Prefetched(std::span<T* const> items, Ask ask = {}) : _items(items), _ask(ask) {}
 
     class Iterator {
     public:
-        Iterator(std::span<T* const> items, size_t index) : _items(items), _index(index) {}
+        Iterator(const Prefetched& walk, size_t index) : _walk(&walk), _index(index) {}
 
-        T* operator*() const { return _items[_index]; }
+        T* operator*() const { return _walk->_items[_index]; }
         Iterator& operator++() {
-            if (++_index + 2 * PrefetchDistance < _items.size())
-                Prefetch(_items[_index + 2 * PrefetchDistance]);
+            if (++_index + 2 * PrefetchDistance < _walk->_items.size())
+                _walk->_ask(_walk->_items[_index + 2 * PrefetchDistance]);
             return *this;
         }
         bool operator==(const Iterator& other) const { return _index == other._index; }
 
     private:
-        std::span<T* const> _items;
+        const Prefetched* _walk;
         size_t _index;
     };
 
     Iterator begin() const {
         for (size_t i = 0; i < 2 * PrefetchDistance && i < _items.size(); ++i)
-            Prefetch(_items[i]);
-        return {_items, 0};
+            _ask(_items[i]);
+        return {*this, 0};
     }
-    Iterator end() const { return {_items, _items.size()}; }
+    Iterator end() const { return {*this, _items.size()}; }
 
 private:
     std::span<T* const> _items;
+    Ask _ask;
 };
 
 template <class T>
 Prefetched(const std::vector<T*>&) -> Prefetched<T>;
+template <class T, class Ask>
+Prefetched(const std::vector<T*>&, Ask) -> Prefetched<T, Ask>;
 
 } // namespace Velkor

@@ -2,6 +2,7 @@
 
 // Private to the physics module.
 
+#include "Engine/Core/Prefetch.h"
 #include "Engine/Physics/TriangleMesh.h"
 #include "Engine/Physics/TriggerTracker.h"
 
@@ -48,6 +49,11 @@ public:
     /// Since it was last fitted: the solver has moved it, even where rounding leaves its object as it was.
     bool WasLaunched() const { return _wasLaunched; }
     Vec3 Center() const { return FromBullet(_body.getWorldTransform().getOrigin()); }
+    /// Asks ahead for its own fields and for where Bullet has put it.
+    void PrefetchPlace() const {
+        const auto* end = reinterpret_cast<const std::byte*>(&_body.getWorldTransform() + 1);
+        Prefetch(this, static_cast<size_t>(end - reinterpret_cast<const std::byte*>(this)));
+    }
     Vec3 Velocity() const { return FromBullet(_body.getLinearVelocity()); }
     Vec3 Spin() const { return FromBullet(_body.getAngularVelocity()); }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Prefetch.h"
 
+#include <bit>
 #include <ctime>
 
 namespace Velkor {
@@ -81,6 +82,30 @@ double ThreadMilliseconds() {
 
 } // namespace
 
+void SolidWorld::AddressSet::Reset(std::span<const void* const> addresses) {
+    _slots.assign(std::bit_ceil(std::max<size_t>(2, 2 * addresses.size())), nullptr);
+    for (const void* address : addresses) {
+        size_t slot = SlotOf(address);
+        while (_slots[slot] && _slots[slot] != address)
+            slot = (slot + 1) & (_slots.size() - 1);
+        _slots[slot] = address;
+    }
+}
+
+bool SolidWorld::AddressSet::Contains(const void* address) const {
+    if (!address || _slots.empty())
+        return false;
+    for (size_t slot = SlotOf(address);; slot = (slot + 1) & (_slots.size() - 1))
+        if (_slots[slot] == address || !_slots[slot])
+            return _slots[slot] == address;
+}
+
+size_t SolidWorld::AddressSet::SlotOf(const void* address) const {
+    // Fibonacci hashing: the high bits of the product mix all of the address's.
+    const uint64_t mixed = reinterpret_cast<uintptr_t>(address) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(mixed >> (64 - std::countr_zero(_slots.size())));
+}
+
 bool SolidWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const Solid& first = Solid::Of(static_cast<btCollisionObject*>(a->m_clientObject));
     const Solid& second = Solid::Of(static_cast<btCollisionObject*>(b->m_clientObject));
@@ -141,7 +166,7 @@ void SolidWorld::Step(float seconds) {
     const double start = ThreadMilliseconds();
     _world.stepSimulation(seconds, 0);
     _bulletMilliseconds += ThreadMilliseconds() - start;
-    for (Solid* solid : Prefetched(_solids))
+    for (Solid* solid : Prefetched(_solids, [](const Solid* solid) { solid->PrefetchPlace(); }))
         if (solid->_role == Solid::Role::Dynamic)
             KeepOutOfMeshes(*solid);
     FindNewContacts();
@@ -149,9 +174,10 @@ void SolidWorld::Step(float seconds) {
 
 void SolidWorld::Prepare() {
     int iterations = 1;
-    bool anyContinuous = false, anyReshaped = false;
+    bool anyContinuous = false;
     _anyReports = false;
     _meshes.clear();
+    _reshaped.clear();
     for (Solid* solid : Prefetched(_solids)) {
         if (solid->_role == Solid::Role::Dynamic) {
             iterations = std::max(iterations, solid->_solverIterations);
@@ -161,22 +187,23 @@ void SolidWorld::Prepare() {
         }
         if (solid->_isMesh)
             _meshes.push_back(solid);
-        anyReshaped |= solid->_wasReshaped;
+        if (std::exchange(solid->_wasReshaped, false))
+            _reshaped.push_back(&solid->_body);
         _anyReports |= solid->_reportsContacts;
     }
     _world.getSolverInfo().m_numIterations = iterations;
     _world.getDispatchInfo().m_useContinuous = anyContinuous;
 
-    if (!anyReshaped)
+    if (_reshaped.empty())
         return;
-    // Remembered contact points lie on the old surface.
+    // Remembered contact points lie on the old surface. The bodies are told apart by address, so that the manifolds'
+    // walk reads nothing of the bodies themselves: a crowd that flinches reshapes half of them at every step.
+    _reshapedSet.Reset(_reshaped);
     for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
-        if (Solid::Of(manifold.getBody0())._wasReshaped || Solid::Of(manifold.getBody1())._wasReshaped)
+        if (_reshapedSet.Contains(manifold.getBody0()) || _reshapedSet.Contains(manifold.getBody1()))
             manifold.clearManifold();
     }
-    for (Solid* solid : _solids)
-        solid->_wasReshaped = false;
 }
 
 // A triangle has no inside: a body whose centre gets past it, by speed or under the weight of a crowd, would be pushed

@@ -123,7 +123,7 @@ void Container::Build() {
     for (const Binding* binding : _services)
         for (size_t hook = 0; hook < _ticking.size(); ++hook)
             if (binding->hooks & 1u << hook)
-                _ticking[hook].push_back(&ServiceOf(*binding));
+                _ticking[hook].Add(ServiceOf(*binding));
 }
 
 void Container::Initialize() {
@@ -144,9 +144,11 @@ void Container::Initialize() {
 }
 
 void Container::RunHook(Ticking::Hook hook) {
-    if (_stage == Stage::Running)
-        for (Service* service : _ticking[hook])
-            service->RunHook(hook);
+    if (_stage != Stage::Running || !_ticking[hook].first)
+        return;
+    _ticking[hook].first->RunHook(hook);
+    for (Service* service : _ticking[hook].more)
+        service->RunHook(hook);
 }
 
 void Container::Dispose() {

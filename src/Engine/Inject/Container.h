@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Prefetch.h"
 #include "Engine/Inject/Binding.h"
 #include "Engine/Inject/SignalBus.h"
 
@@ -109,6 +110,11 @@ public:
     void Initialize();
     unsigned Hooks() const { return _hooks; }
     void RunHook(Ticking::Hook hook);
+    /// Asks ahead for the first service that a hook would run, as a walk over many containers does.
+    void PrefetchTicking(Ticking::Hook hook) const {
+        if (Service* first = _ticking[hook].first)
+            Prefetch(first, 2 * 64);
+    }
     void Dispose();
     /// Retires every service, so that none hears of the others being deleted.
     void RetireServices();
@@ -140,6 +146,23 @@ private:
     std::vector<Instance> FindAll(TypeId type, const Consumer& consumer, bool isLocal);
     Instance InstanceAs(TypeId type, Binding& binding);
 
+    /// The services that override one hook, in execution order. The first is held in the container itself, so that
+    /// a walk which has the container at hand reaches it with no further miss: most objects have one that ticks.
+    struct TickList {
+        Service* first = nullptr;
+        std::vector<Service*> more;
+
+        void Add(Service& service) {
+            if (first)
+                more.push_back(&service);
+            else
+                first = &service;
+        }
+    };
+
+    // Ahead of the rest, as what a hook reads first.
+    Stage _stage = Stage::Binding;
+    std::array<TickList, Ticking::HookCount> _ticking;
     Ref<Container> _parent;
     SignalBus _signalBus;
     std::vector<std::unique_ptr<Binding>> _bindings;
@@ -149,10 +172,6 @@ private:
     std::vector<Binding*> _services;
     std::vector<Ref<Container>> _waitingChildren;
     unsigned _hooks = 0;
-    Stage _stage = Stage::Binding;
-    /// For each hook the services that override it, in execution order: an object's services are many, and few of
-    /// them tick. They are held as themselves, next to the stage, so that a hook reaches them without their bindings.
-    std::array<std::vector<Service*>, Ticking::HookCount> _ticking;
 };
 
 /// Makes things on demand, for code that should not know how:

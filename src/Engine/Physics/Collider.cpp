@@ -49,7 +49,11 @@ const Volume& Collider::WorldVolume() {
 }
 
 int Collider::CountInside(TagId tag) const {
-    return static_cast<int>(std::ranges::count(_inside, tag, &Company::tag));
+    if (_counted < 0 || _countedTag != tag) {
+        _countedTag = tag;
+        _counted = static_cast<int>(std::ranges::count(_inside, tag, &Company::tag));
+    }
+    return _counted;
 }
 
 void Collider::HandleLoaded() {
@@ -65,8 +69,10 @@ void Collider::HandleTagChanged() {
     _tag = TagIdOf(Tag());
     for (Collider* told : _heardBy)
         for (Company& company : told->_inside)
-            if (company.collider == this)
+            if (company.collider == this) {
                 company.tag = _tag;
+                told->_counted = -1;
+            }
 }
 
 void Collider::HandleEnabled() {

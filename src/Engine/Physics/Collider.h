@@ -38,10 +38,7 @@ public:
     int CountInside(TagId tag) const;
     int CountInside(std::string_view tag) const { return CountInside(TagIdOf(tag)); }
     /// Asks ahead for what a physics step reads of it first; of its object too, once the collider itself has arrived.
-    void PrefetchOwn() const {
-        Prefetch(&_measuredVersion);
-        Prefetch(&_sweep.to);
-    }
+    void PrefetchOwn() const { PrefetchWhole(*this); }
     void PrefetchObject() const { Object().PrefetchPlacement(); }
 
 protected:
@@ -68,6 +65,9 @@ private:
     ColliderId _id = 0;
     /// Its object's, kept here so that counting what another is inside goes no further than the colliders.
     TagId _tag{};
+    /// The last count asked of it, kept until its company changes, so that asking at every step reads no further.
+    mutable TagId _countedTag{};
+    mutable int _counted = -1;
     /// Its object's layer, and those that meet it, as the step found them when it began.
     LayerFilter _layers;
     Json _authored;

@@ -98,7 +98,7 @@ void PhysicsWorld::WalkColliders(Visit visit) {
 template <class Visit>
 void PhysicsWorld::WalkBodies(Visit visit) {
     WalkAhead(
-        _bodies.size(), [this](size_t i) { Prefetch(&_bodies[i]->_velocity); },
+        _bodies.size(), [this](size_t i) { PrefetchWhole(*_bodies[i]); },
         [this](size_t i) {
             const RigidBody& body = *_bodies[i];
             body.Object().PrefetchPlacement();
@@ -257,6 +257,7 @@ void Befriend(std::vector<Company>& company, Company other) {
 } // namespace
 
 size_t PhysicsWorld::Forget(Collider& told, const Collider& other) {
+    told._counted = -1;
     return std::erase_if(told._inside, [&](const Collider::Company& company) { return company.collider == &other; });
 }
 
@@ -267,6 +268,7 @@ void PhysicsWorld::Enter(ColliderId visitor, ColliderId trigger) {
         if (!a || !b || Find(visitor) != a || Find(trigger) != b)
             return;
         Befriend(told->_inside, {other, other->_tag});
+        told->_counted = -1;
         Befriend(other->_heardBy, told);
         Tell(*told, *other, true);
     }
@@ -287,6 +289,7 @@ void PhysicsWorld::Depart(Collider& collider) {
     for (const auto& [other, tag] : collider._inside)
         std::erase(other->_heardBy, &collider);
     collider._inside.clear();
+    collider._counted = -1;
     while (!collider._heardBy.empty()) {
         Collider& told = *collider._heardBy.back();
         collider._heardBy.pop_back();

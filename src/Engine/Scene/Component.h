@@ -76,11 +76,8 @@ using OptionallyInjected = Injected<T, false>;
 class Component : public Ticking {
 public:
     SceneObject& Object() const { return *_object; }
-    /// Asks ahead for its first two cache lines: what the engine reads of it and the first of its own fields.
-    void PrefetchOwn() const {
-        Prefetch(this);
-        Prefetch(reinterpret_cast<const std::byte*>(this) + 64);
-    }
+    /// Asks ahead for its first three cache lines: what the engine reads of it and the first of its own fields.
+    void PrefetchOwn() const { Prefetch(this, 3 * 64); }
 
     /// Its own switch, apart from its object's.
     bool IsEnabled() const { return _isEnabled; }

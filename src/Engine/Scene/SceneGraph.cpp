@@ -67,8 +67,12 @@ void SceneGraph::RunTicks(Ticking::Hook hook) {
                 components[i]->PrefetchOwn();
         },
         [&](size_t i) {
-            if (components[i])
-                components[i]->Object().PrefetchPlacement();
+            if (Component* component = components[i]) {
+                component->Object().PrefetchPlacement();
+                // An object's container holds its first ticking service within the first lines asked for.
+                if (&component->Type() == &ComponentType::Of<Context>())
+                    static_cast<Context*>(component)->_container->PrefetchTicking(hook);
+            }
         },
         [&](size_t i) {
             if (components[i])

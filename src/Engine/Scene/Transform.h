@@ -55,11 +55,8 @@ public:
 
     /// Differs from the last reading when it or a parent has moved since.
     uint32_t TransformVersion() const { return World().version; }
-    /// Asks ahead for what finding its world placement reads first.
-    void PrefetchPlacement() const {
-        Prefetch(&_origin);
-        Prefetch(&_world.version);
-    }
+    /// Asks ahead for what finding or changing its world placement reads.
+    void PrefetchPlacement() const { PrefetchWhole(*this); }
 
     /// Shifts where it and its children are drawn, which is how bodies move smoothly between physics steps.
     void SetRenderOffset(Vec3 offset) { _renderOffset = offset; }

@@ -25,13 +25,15 @@ TEST(Prefetch, WalksVisitEveryElementOnceInOrderAndAskOnlyForThoseAhead) {
         EXPECT_EQ(far, fromOn(2 * PrefetchDistance)) << count;
         EXPECT_EQ(near, fromOn(PrefetchDistance)) << count;
 
-        std::vector<size_t*> pointers;
+        std::vector<size_t*> pointers, asked, walked;
         for (size_t& index : everyIndex)
             pointers.push_back(&index);
-        std::vector<size_t*> walked;
-        for (size_t* pointer : Prefetched(pointers))
+        for (size_t* pointer : Prefetched(pointers, [&](size_t* item) { asked.push_back(item); })) {
+            EXPECT_TRUE(std::ranges::find(asked, pointer) != asked.end()) << count << " " << *pointer;
             walked.push_back(pointer);
+        }
         EXPECT_EQ(walked, pointers) << count;
+        EXPECT_EQ(asked, pointers) << count << ": each is asked for once, in order";
     }
 }
 

@@ -15,6 +15,8 @@ inline void Prefetch(const void* address) {
 /// Asks for every cache line of the `bytes` from `start`, wherever the lines begin.
 inline void Prefetch(const void* start, size_t bytes) {
     constexpr size_t Line = 64;
+    if (bytes == 0)
+        return;
     const auto* first = static_cast<const std::byte*>(start);
     for (size_t offset = 0; offset < bytes; offset += Line)
         Prefetch(first + offset);
@@ -45,23 +47,22 @@ void WalkAhead(size_t count, Far far, Near near, Visit visit) {
     }
 }
 
-inline constexpr auto FirstLine = [](const void* item) { Prefetch(item); };
-
 /// A list of pointers to walk with a range `for`, which calls `ask(item)` for each one as many turns ahead as an
-/// object is asked for in `WalkAhead`; by default that asks for the pointee's first cache line.
-template <class T, class Ask = decltype(FirstLine)>
+/// object is asked for in `WalkAhead`.
+template <class T, class Ask>
 class Prefetched {
 public:
-    explicit Prefetched(std::span<T* const> items, Ask ask = {}) : _items(items), _ask(ask) {}
+    Prefetched(std::span<T* const> items, Ask ask) : _items(items), _ask(ask) {}
 
     class Iterator {
     public:
         Iterator(const Prefetched& walk, size_t index) : _walk(&walk), _index(index) {}
 
         T* operator*() const { return _walk->_items[_index]; }
+        /// Keeps the next `2 * PrefetchDistance` items asked for, this one included.
         Iterator& operator++() {
-            if (++_index + 2 * PrefetchDistance < _walk->_items.size())
-                _walk->_ask(_walk->_items[_index + 2 * PrefetchDistance]);
+            if (const size_t last = ++_index + 2 * PrefetchDistance - 1; last < _walk->_items.size())
+                _walk->_ask(_walk->_items[last]);
             return *this;
         }
         bool operator==(const Iterator& other) const { return _index == other._index; }
@@ -83,8 +84,6 @@ private:
     Ask _ask;
 };
 
-template <class T>
-Prefetched(const std::vector<T*>&) -> Prefetched<T>;
 template <class T, class Ask>
 Prefetched(const std::vector<T*>&, Ask) -> Prefetched<T, Ask>;
 

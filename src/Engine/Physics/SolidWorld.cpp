@@ -178,7 +178,7 @@ void SolidWorld::Prepare() {
     _anyReports = false;
     _meshes.clear();
     _reshaped.clear();
-    for (Solid* solid : Prefetched(_solids)) {
+    for (Solid* solid : Prefetched(_solids, [](const Solid* solid) { solid->PrefetchPlace(); })) {
         if (solid->_role == Solid::Role::Dynamic) {
             iterations = std::max(iterations, solid->_solverIterations);
             anyContinuous |= solid->_isContinuous;

@@ -71,7 +71,8 @@ void SceneGraph::RunTicks(Ticking::Hook hook) {
                 component->Object().PrefetchPlacement();
                 // An object's container holds its first ticking service within the first lines asked for.
                 if (&component->Type() == &ComponentType::Of<Context>())
-                    static_cast<Context*>(component)->_container->PrefetchTicking(hook);
+                    if (const auto& container = static_cast<Context*>(component)->_container)
+                        container->PrefetchTicking(hook);
             }
         },
         [&](size_t i) {

@@ -242,8 +242,8 @@ TEST_F(PhysicsTest, AForceActsForOneStepAndALandingIsOneCollision) {
 
 TEST_F(PhysicsTest, BallsThatGrowOrShrinkOnTheFloorRestOnItAndTheOthersStayPut) {
     for (const float from : {0.4f, 0.1f}) {
-        // Enough that the bodies told apart by address share slots, and every other one changes its size. One that
-        // grows is never flung off by where it touched the floor before.
+        // Every other one changes its size: it comes to rest at its new size, never flung off by where it touched
+        // the floor before, and the others stay where they were.
         SceneObject& floor = Make("name='floor' position='0 -0.5 0'", "<BoxCollider size='90 1 90'/>");
         std::vector<SphereCollider*> balls;
         for (int i = 0; i < 40; ++i) {

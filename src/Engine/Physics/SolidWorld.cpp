@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Prefetch.h"
 
-#include <bit>
 #include <ctime>
 
 namespace Velkor {
@@ -62,10 +61,32 @@ bool AreSurelyApart(const btCollisionObject* a, const btCollisionObject* b) {
     return distance - Reach(*a, direction) - Reach(*b, direction) > gContactBreakingThreshold;
 }
 
+/// What a shape whose size has changed since the last step carries, in Bullet's own field for it, until its pairs have
+/// been visited. Bullet gives a shape -1 there.
+constexpr int ReshapedMark = 1;
+
+bool WasReshaped(const btCollisionObject* body) {
+    return body->getCollisionShape()->getUserIndex() == ReshapedMark;
+}
+
+void ForgetContacts(btCollisionAlgorithm& algorithm) {
+    // Kept for the thread, so that forgetting takes no memory: most pairs have one manifold, a few have many.
+    static thread_local btManifoldArray manifolds;
+    manifolds.resize(0);
+    algorithm.getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i)
+        manifolds[i]->clearManifold();
+}
+
 // Most pairs whose boxes overlap do not touch, and Bullet would keep and visit a manifold for each of them.
 void CollideIfClose(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    if (!AreSurelyApart(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject),
-                        static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject))) {
+    const auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!AreSurelyApart(a, b)) {
+        // Remembered contact points lie on the old surface. Every pair that lasts is visited here before its points
+        // are read, so that none of the rest need be looked at.
+        if (pair.m_algorithm && (WasReshaped(a) || WasReshaped(b)))
+            ForgetContacts(*pair.m_algorithm);
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     } else if (btCollisionAlgorithm* algorithm = std::exchange(pair.m_algorithm, nullptr)) {
         algorithm->~btCollisionAlgorithm();
@@ -81,30 +102,6 @@ double ThreadMilliseconds() {
 }
 
 } // namespace
-
-void SolidWorld::AddressSet::Reset(std::span<const void* const> addresses) {
-    _slots.assign(std::bit_ceil(std::max<size_t>(2, 2 * addresses.size())), nullptr);
-    for (const void* address : addresses) {
-        size_t slot = SlotOf(address);
-        while (_slots[slot] && _slots[slot] != address)
-            slot = (slot + 1) & (_slots.size() - 1);
-        _slots[slot] = address;
-    }
-}
-
-bool SolidWorld::AddressSet::Contains(const void* address) const {
-    if (!address || _slots.empty())
-        return false;
-    for (size_t slot = SlotOf(address);; slot = (slot + 1) & (_slots.size() - 1))
-        if (_slots[slot] == address || !_slots[slot])
-            return _slots[slot] == address;
-}
-
-size_t SolidWorld::AddressSet::SlotOf(const void* address) const {
-    // Fibonacci hashing: the high bits of the product mix all of the address's.
-    const uint64_t mixed = reinterpret_cast<uintptr_t>(address) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(mixed >> (64 - std::countr_zero(_slots.size())));
-}
 
 bool SolidWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const Solid& first = Solid::Of(static_cast<btCollisionObject*>(a->m_clientObject));
@@ -166,6 +163,8 @@ void SolidWorld::Step(float seconds) {
     const double start = ThreadMilliseconds();
     _world.stepSimulation(seconds, 0);
     _bulletMilliseconds += ThreadMilliseconds() - start;
+    for (btCollisionShape* shape : _reshaped)
+        shape->setUserIndex(-1);
     for (Solid* solid : Prefetched(_solids, [](const Solid* solid) { solid->PrefetchPlace(); }))
         if (solid->_role == Solid::Role::Dynamic)
             KeepOutOfMeshes(*solid);
@@ -187,23 +186,15 @@ void SolidWorld::Prepare() {
         }
         if (solid->_isMesh)
             _meshes.push_back(solid);
-        if (std::exchange(solid->_wasReshaped, false))
-            _reshaped.push_back(&solid->_body);
+        if (std::exchange(solid->_wasReshaped, false)) {
+            btCollisionShape* shape = solid->_body.getCollisionShape();
+            shape->setUserIndex(ReshapedMark);
+            _reshaped.push_back(shape);
+        }
         _anyReports |= solid->_reportsContacts;
     }
     _world.getSolverInfo().m_numIterations = iterations;
     _world.getDispatchInfo().m_useContinuous = anyContinuous;
-
-    if (_reshaped.empty())
-        return;
-    // Remembered contact points lie on the old surface. The bodies are told apart by address, so that the manifolds'
-    // walk reads nothing of the bodies themselves: a crowd that flinches reshapes half of them at every step.
-    _reshapedSet.Reset(_reshaped);
-    for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) {
-        btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
-        if (_reshapedSet.Contains(manifold.getBody0()) || _reshapedSet.Contains(manifold.getBody1()))
-            manifold.clearManifold();
-    }
 }
 
 // A triangle has no inside: a body whose centre gets past it, by speed or under the weight of a crowd, would be pushed

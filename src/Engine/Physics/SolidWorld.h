@@ -61,22 +61,9 @@ private:
     World _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
 
     std::vector<Solid*> _solids, _meshes;
-    /// A set of addresses that is asked far more often than it is made, looked up without reading what they point to.
-    class AddressSet {
-    public:
-        void Reset(std::span<const void* const> addresses);
-        bool Contains(const void* address) const;
-
-    private:
-        size_t SlotOf(const void* address) const;
-
-        /// As many again as there are addresses, or more, and a power of two.
-        std::vector<const void*> _slots;
-    };
-
-    /// The bodies of those whose shape has changed since the last step.
-    std::vector<const void*> _reshaped;
-    AddressSet _reshapedSet;
+    /// The shapes of those whose size has changed since the last step: a crowd that flinches under fire reshapes half
+    /// of itself at every step, and their pairs forget the contacts they remembered.
+    std::vector<btCollisionShape*> _reshaped;
     bool _anyReports = false;
     double _bulletMilliseconds = 0;
     std::vector<Contact> _contacts, _earlierContacts, _newContacts;

@@ -124,8 +124,9 @@ void MeasureAllocations(std::span<const int> stages) {
     size_t quietFrames = 0, quietAllocations = 0, otherFrames = 0, otherAllocations = 0, offendingFrames = 0;
     for (const int stage : stages) {
         Crowd crowd = StartFight(game, stage, Enemies);
-        // Smooth edges on their own setting follow the frame times, which the machine's load moves, and a frame drawn
-        // at a new number of samples makes its buffers and shaders anew. Held where they begin, the count is the game's.
+        // Smooth edges on their own setting follow the frame times, which the machine's load moves, and a frame
+        // drawn at a new number of samples makes its buffers and shaders anew. Held where they begin, the count is
+        // the game's.
         Runtime::Get<Renderer>().SetMultisampling(Multisampling::Four);
         const auto disk = std::make_shared<WatchedDisk>();
         Runtime::Get<Files>().SetFileSystem(disk);

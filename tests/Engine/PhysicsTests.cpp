@@ -407,5 +407,50 @@ TEST_F(PhysicsTest, QueriesForManyFillTheBufferAndNoMore) {
     EXPECT_EQ(Physics::OverlapSphereAll({0, 0.2f, 0}, 2.87f, enemies, all).size(), 2u);
 }
 
+TEST_F(PhysicsTest, QueriesGoByTheLayerThatAnObjectIsOnNow) {
+    SceneObject& enemy = MakeEnemy();
+    const auto found = [](std::string_view layer) {
+        std::vector<Collider*> caught;
+        return Physics::OverlapSphereAll({0, 0.2f, 0}, 1, LayerMask::Of(layer), caught).size();
+    };
+    EXPECT_EQ(found("Enemy"), 1u);
+    enemy.SetLayer(LayerMask::Of("Ground"));
+    EXPECT_EQ(found("Enemy"), 0u);
+    EXPECT_EQ(found("Ground"), 1u);
+    // Off, moved to another layer and on again: it comes back on the layer it is on.
+    enemy.SetActive(false);
+    enemy.SetLayer(LayerMask::Of("Enemy"));
+    enemy.SetActive(true);
+    EXPECT_EQ(found("Enemy"), 1u);
+    EXPECT_EQ(found("Ground"), 0u);
+}
+
+TEST_F(PhysicsTest, BodiesThatLeaveInAnyOrderLetTheOthersAndTheirCollidersMoveOn) {
+    std::vector<SceneObject*> walkers;
+    for (int i = 0; i < 6; ++i) {
+        walkers.push_back(&MakeEnemy({static_cast<float>(i), 0, 0}));
+        walkers.back()->Require<RigidBody>().SetVelocity(Axis::Forward);
+    }
+    Step();
+    // Two leave within one step, and one comes back at once, its collider with it.
+    walkers[4]->SetActive(false);
+    walkers[2]->Require<RigidBody>().SetEnabled(false);
+    RigidBody& back = walkers[1]->Require<RigidBody>();
+    back.SetEnabled(false);
+    back.SetEnabled(true);
+    back.SetVelocity(Axis::Forward);
+    Step(10);
+    // By now the others stand elsewhere in the world's list.
+    walkers[5]->Require<RigidBody>().SetEnabled(false);
+    Step(10);
+
+    const int steps[] = {21, 21, 1, 21, 1, 11};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(walkers[i]->Position().z, steps[i] * Time::FixedStep, 1e-3f) << i;
+    std::vector<Collider*> caught;
+    EXPECT_EQ(Physics::OverlapSphereAll({1, 0.2f, 21 * Time::FixedStep}, 0.05f, LayerMask::Of("Enemy"), caught).size(),
+              1u);
+}
+
 } // namespace
 } // namespace Velkor

@@ -75,6 +75,11 @@ void Collider::HandleTagChanged() {
             }
 }
 
+void Collider::HandleLayerChanged() {
+    if (_world)
+        _world->Relayer(*this);
+}
+
 void Collider::HandleEnabled() {
     _tag = TagIdOf(Tag());
     _world = &Runtime::Get<PhysicsWorld>();

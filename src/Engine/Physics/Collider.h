@@ -48,6 +48,7 @@ protected:
     /// What code changed in its last life, such as its size, is undone.
     void HandleReused() override;
     void HandleTagChanged() override;
+    void HandleLayerChanged() override;
 
     /// The shape at a scale that is never negative. Centre and rotation are relative to the collider's own.
     virtual Volume Shape(Vec3 scale) const = 0;

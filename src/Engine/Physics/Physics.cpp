@@ -20,10 +20,9 @@ PhysicsWorld& World() {
 /// Calls `visit` for the colliders that a query may see, until it returns false.
 template <class Visit>
 void ForCandidates(PhysicsWorld& world, LayerMask layers, Triggers triggers, Visit visit) {
-    for (const auto& [id, collider] : world.Colliders())
-        if (collider && layers.Overlaps(collider->Object().Layer()) &&
-            (triggers == Triggers::Hit || !collider->isTrigger) && !collider->WorldVolume().IsCollapsed() &&
-            !visit(*collider))
+    for (const auto& [id, collider, layer] : world.Colliders())
+        if (collider && layers.Overlaps(layer) && (triggers == Triggers::Hit || !collider->isTrigger) &&
+            !collider->WorldVolume().IsCollapsed() && !visit(*collider))
             return;
 }
 

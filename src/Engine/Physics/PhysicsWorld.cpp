@@ -44,33 +44,58 @@ PhysicsWorld::PhysicsWorld() {
 void PhysicsWorld::Add(Collider& collider) {
     collider._id = ++_lastId;
     collider._isNew = collider._isResized = true;
-    _colliders.push_back({collider._id, &collider});
+    _colliders.push_back({collider._id, &collider, collider.Object().Layer()});
+}
+
+void PhysicsWorld::Relayer(const Collider& collider) {
+    const auto entry = std::ranges::lower_bound(_colliders, collider._id, {}, &Entry::id);
+    if (entry != _colliders.end() && entry->collider == &collider)
+        entry->layer = collider.Object().Layer();
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     std::ranges::lower_bound(_colliders, collider._id, {}, &Entry::id)->collider = nullptr;
     if (collider._solid)
         _solids.Remove(*collider._solid);
-    RigidBody* body = std::exchange(collider._body, nullptr);
-    if (body && body->_shape == &collider)
+    if (RigidBody* body = collider._body; body && body->_shape == &collider)
         body->_shape = nullptr;
+    Mount(collider, nullptr);
     Depart(collider);
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
+    body._index = _bodies.size();
     _bodies.push_back(&body);
     Readmit(body.Object());
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
-    std::erase(_bodies, &body);
+    // The gap closes at the next step, so that a crowd that leaves at once is not shifted down once for each.
+    _bodies[body._index] = nullptr;
+    _hasGaps = true;
     body._shape = nullptr;
-    // By pointer rather than by place in the tree, as a collider may have been detached since.
-    for (const auto& [id, collider] : _colliders)
-        if (collider && collider->_body == &body) {
-            collider->_body = nullptr;
-            collider->_isNew = true;
-        }
+    // By the body's own list rather than by place in the tree, as a collider may have been detached since.
+    for (Collider* rider : std::exchange(body._riders, {})) {
+        rider->_body = nullptr;
+        rider->_isNew = true;
+    }
+}
+
+void PhysicsWorld::Mount(Collider& collider, RigidBody* body) {
+    if (collider._body == body)
+        return;
+    if (collider._body)
+        std::erase(collider._body->_riders, &collider);
+    if ((collider._body = body))
+        body->_riders.push_back(&collider);
+}
+
+void PhysicsWorld::CloseGaps() {
+    if (!std::exchange(_hasGaps, false))
+        return;
+    std::erase(_bodies, nullptr);
+    for (size_t i = 0; i < _bodies.size(); ++i)
+        _bodies[i]->_index = i;
 }
 
 void PhysicsWorld::Readmit(const SceneObject& object) {
@@ -110,6 +135,7 @@ void PhysicsWorld::WalkBodies(Visit visit) {
 
 void PhysicsWorld::Step() {
     std::erase_if(_colliders, [](const Entry& entry) { return !entry.collider; });
+    CloseGaps();
     WalkColliders([this](Collider& collider) { BeginStep(collider); });
     _launched.resize(_bodies.size());
     WalkBodies([this](size_t i) { _launched[i] = Launch(*_bodies[i]); });
@@ -150,7 +176,7 @@ void PhysicsWorld::Admit(Collider& collider) {
     if (collider._body && collider._body->_shape == &collider)
         collider._body->_shape = nullptr;
     RigidBody* body = collider.Body();
-    collider._body = body && body->IsRunning() ? body : nullptr;
+    Mount(collider, body && body->IsRunning() ? body : nullptr);
     collider._reportsContacts = std::ranges::any_of(
         collider.Object().Components(), [](const Component* component) { return component->Type().hearsCollisions; });
 }
@@ -312,7 +338,8 @@ void PhysicsWorld::Tell(Collider& told, Collider& other, bool isEnter) {
 void PhysicsWorld::Interpolate() {
     const float behind = 1 - Time::StepFraction();
     for (RigidBody* body : _bodies)
-        body->Object().SetRenderOffset(body->interpolate ? -body->_travel * behind : Vec3());
+        if (body)
+            body->Object().SetRenderOffset(body->interpolate ? -body->_travel * behind : Vec3());
 }
 
 Collider* PhysicsWorld::Find(ColliderId id) const {

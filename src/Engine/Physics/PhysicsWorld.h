@@ -15,12 +15,15 @@ public:
         ColliderId id;
         /// Null from being switched off to the next step.
         Collider* collider;
+        /// Its object's, kept here so that a query passes over the colliders of other layers without reading them.
+        LayerMask layer;
     };
 
     PhysicsWorld();
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    void Relayer(const Collider& collider);
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
 
@@ -37,6 +40,9 @@ private:
     void Admit(Collider& collider);
     /// The colliders on and under the object look for their body again.
     void Readmit(const SceneObject& object);
+    /// Ties the collider to the body that moves it, or to none.
+    static void Mount(Collider& collider, RigidBody* body);
+    void CloseGaps();
     void Refit(Collider& collider);
     /// Gives the solid that the body's shape sets moving, if any.
     Solid* Launch(RigidBody& body);
@@ -73,7 +79,9 @@ private:
     TriggerTracker _triggers;
     ColliderId _lastId = 0;
     std::vector<Entry> _colliders;
+    /// Has gaps where bodies left since the last step.
     std::vector<RigidBody*> _bodies;
+    bool _hasGaps = false;
     /// For each body, what `Launch` gave in this step, so that landing goes to the solid without its collider.
     std::vector<Solid*> _launched;
     std::vector<TriggerTracker::Participant> _participants;

@@ -66,8 +66,12 @@ private:
     void Halt();
 
     PhysicsWorld* _world = nullptr;
+    /// Its place in the world's list of bodies.
+    size_t _index = 0;
     Json _authored;
     Collider* _shape = nullptr;
+    /// The colliders that move with it, so that it can let go of them when it leaves.
+    std::vector<Collider*> _riders;
     Vec3 _velocity, _spin, _force;
     /// Of impulses off the centre, kept until the step, when the body's size is known.
     Vec3 _angularImpulse;

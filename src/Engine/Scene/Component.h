@@ -117,6 +117,8 @@ public:
     virtual void HandleParentChanged() {}
     /// Its object's tag is another now.
     virtual void HandleTagChanged() {}
+    /// Its object is on another layer now.
+    virtual void HandleLayerChanged() {}
     virtual void HandleChildrenChanged() {}
     virtual void HandleTriggerEnter(Collider& /*other*/) {}
     virtual void HandleTriggerExit(Collider& /*other*/) {}

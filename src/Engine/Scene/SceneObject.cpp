@@ -71,6 +71,14 @@ void SceneObject::SetTag(std::string tag) {
         Guarded([&] { _components[i]->HandleTagChanged(); });
 }
 
+void SceneObject::SetLayer(LayerMask layer) {
+    if (layer == _layer)
+        return;
+    _layer = layer;
+    for (size_t i = 0; i < _components.size(); ++i)
+        Guarded([&] { _components[i]->HandleLayerChanged(); });
+}
+
 void SceneObject::SetActive(bool active) {
     if (active == std::exchange(_isActive, active))
         return;

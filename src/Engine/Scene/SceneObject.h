@@ -21,7 +21,7 @@ public:
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag);
     LayerMask Layer() const { return _layer; }
-    void SetLayer(LayerMask layer) { _layer = layer; }
+    void SetLayer(LayerMask layer);
     /// The names from the root down, with slashes between.
     std::string Path() const;
     std::string ReportName() const override { return fmt::format("object \"{}\"", Path()); }

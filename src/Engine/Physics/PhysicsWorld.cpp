@@ -93,8 +93,11 @@ void PhysicsWorld::Mount(Collider& collider, RigidBody* body) {
 void PhysicsWorld::CloseGaps() {
     if (!std::exchange(_hasGaps, false))
         return;
-    std::erase(_bodies, nullptr);
-    for (size_t i = 0; i < _bodies.size(); ++i)
+    // Those before the first gap keep their places.
+    const auto first = std::ranges::find(_bodies, nullptr);
+    const size_t from = first - _bodies.begin();
+    _bodies.erase(std::remove(first, _bodies.end(), nullptr), _bodies.end());
+    for (size_t i = from; i < _bodies.size(); ++i)
         _bodies[i]->_index = i;
 }
 

@@ -72,6 +72,31 @@ TEST_F(Events, AHandlerMayThrowOrDestroyTheEvent) {
     EXPECT_NE(TakeLog().find("broken"), std::string::npos);
 }
 
+TEST_F(Events, ListenersThatLeaveOneByOneOrWithWhatTheyHeldLeaveTheOthersInOrder) {
+    const int before = Census::subscriptions;
+    Event<> event;
+    std::vector<std::unique_ptr<Owner>> owners;
+    for (int i = 0; i < 6; ++i)
+        owners.push_back(std::make_unique<Owner>());
+    /// Held by one listener alone, and ends another's owner when that listener goes.
+    struct Ender {
+        Owner* other;
+        ~Ender() { other->Retire(); }
+    };
+    for (int i = 0; i < 6; ++i) {
+        auto held = i == 3 ? std::make_shared<Ender>(owners[5].get()) : nullptr;
+        event.Subscribe(*owners[i], [this, i, held] { trace += static_cast<char>('a' + i); });
+    }
+    owners[1].reset();
+    owners[3]->Retire();
+    EXPECT_EQ(Census::subscriptions, before + 3);
+    event.Raise();
+    EXPECT_EQ(trace, "ace");
+    owners[0]->Retire();
+    event.Raise();
+    EXPECT_EQ(trace, "acece");
+}
+
 TEST_F(Events, ACallbackMayReplaceItself) {
     Callback<> callback;
     callback = {owner, [&, text = std::string(40, 'a')] {

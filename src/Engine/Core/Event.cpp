@@ -24,6 +24,15 @@ struct EventBase::Channel : Recycled {
         --Census::subscriptions;
         listener.Untie();
         hasEnded = true;
+        if (walks > 0)
+            return;
+        // Outside a walk every other listener here is still tied, so only this one is looked for, by address alone,
+        // rather than asking each of them.
+        hasEnded = false;
+        ++walks;
+        listeners.erase(std::ranges::find(listeners, &listener));
+        delete &listener;
+        --walks;
         Sweep();
     }
 

@@ -70,8 +70,12 @@ void PhysicsWorld::Add(RigidBody& body) {
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
+    // Closing the gaps only ever moves a body down the list, so it is at its place of admission or a little below.
+    size_t place = std::min(body._index, _bodies.size() - 1);
+    while (_bodies[place] != &body)
+        --place;
     // The gap closes at the next step, so that a crowd that leaves at once is not shifted down once for each.
-    _bodies[body._index] = nullptr;
+    _bodies[place] = nullptr;
     _hasGaps = true;
     body._shape = nullptr;
     // By the body's own list rather than by place in the tree, as a collider may have been detached since.
@@ -88,17 +92,6 @@ void PhysicsWorld::Mount(Collider& collider, RigidBody* body) {
         std::erase(collider._body->_riders, &collider);
     if ((collider._body = body))
         body->_riders.push_back(&collider);
-}
-
-void PhysicsWorld::CloseGaps() {
-    if (!std::exchange(_hasGaps, false))
-        return;
-    // Those before the first gap keep their places.
-    const auto first = std::ranges::find(_bodies, nullptr);
-    const size_t from = first - _bodies.begin();
-    _bodies.erase(std::remove(first, _bodies.end(), nullptr), _bodies.end());
-    for (size_t i = from; i < _bodies.size(); ++i)
-        _bodies[i]->_index = i;
 }
 
 void PhysicsWorld::Readmit(const SceneObject& object) {
@@ -138,7 +131,8 @@ void PhysicsWorld::WalkBodies(Visit visit) {
 
 void PhysicsWorld::Step() {
     std::erase_if(_colliders, [](const Entry& entry) { return !entry.collider; });
-    CloseGaps();
+    if (std::exchange(_hasGaps, false))
+        std::erase(_bodies, nullptr);
     WalkColliders([this](Collider& collider) { BeginStep(collider); });
     _launched.resize(_bodies.size());
     WalkBodies([this](size_t i) { _launched[i] = Launch(*_bodies[i]); });

@@ -42,7 +42,6 @@ private:
     void Readmit(const SceneObject& object);
     /// Ties the collider to the body that moves it, or to none.
     static void Mount(Collider& collider, RigidBody* body);
-    void CloseGaps();
     void Refit(Collider& collider);
     /// Gives the solid that the body's shape sets moving, if any.
     Solid* Launch(RigidBody& body);

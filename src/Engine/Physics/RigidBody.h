@@ -66,7 +66,7 @@ private:
     void Halt();
 
     PhysicsWorld* _world = nullptr;
-    /// Its place in the world's list of bodies.
+    /// Its place in the world's list of bodies when it was added; the gaps closed since have only moved it down.
     size_t _index = 0;
     Json _authored;
     Collider* _shape = nullptr;

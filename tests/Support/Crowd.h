@@ -37,7 +37,7 @@ public:
     }
 
     LevelView& Field() const { return _scene.Require<LevelView>(); }
-    const std::vector<EnemyView*>& Enemies() const { return InLevel<EnemyRegistry>().Enemies(); }
+    const std::vector<EnemyView*>& Enemies() const { return _registry.Enemies(); }
     IStageProperties& Stage() const { return InLevel<IStageProperties>(); }
 
     void SwitchOnAllTraps() const {
@@ -47,14 +47,14 @@ public:
 
     /// Makes up for those that have died or left, anywhere along the lane, and keeps the stage from being won.
     void KeepAt(size_t count) {
-        InLevel<LevelDataProcessor>().Data().levelBlobsProgress = 0;
-        const auto& presets = InLevel<EnemySpawnSettings>().EnemyPresets;
+        _levelData.Data().levelBlobsProgress = 0;
+        const auto& presets = _spawnSettings.EnemyPresets;
         while (Enemies().size() < count) {
             const VertexPath::Vertex here = _lane.At(_places.Range(1.0f, _lane.Length() - 2));
-            InLevel<Enemy::Factory>().Create({.Position = here.point + here.normal * _places.Range(-0.4f, 0.4f),
-                                              .Rotation = LookRotation(here.direction),
-                                              .Preset = &*presets[_spawned++ % Kinds],
-                                              .IsDupe = true});
+            _factory.Create({.Position = here.point + here.normal * _places.Range(-0.4f, 0.4f),
+                             .Rotation = LookRotation(here.direction),
+                             .Preset = &*presets[_spawned++ % Kinds],
+                             .IsDupe = true});
         }
     }
 
@@ -66,6 +66,11 @@ private:
 
     SceneObject& _scene = *Runtime::Get<Scenes>().SceneRoot();
     const VertexPath& _lane = Field().Object().Find("lane")->Require<PathComponent>().Path();
+    // Looked up once, as a bench keeps the crowd at every step and counts what that costs as the level's.
+    LevelDataProcessor& _levelData = InLevel<LevelDataProcessor>();
+    const EnemySpawnSettings& _spawnSettings = InLevel<EnemySpawnSettings>();
+    Enemy::Factory& _factory = InLevel<Enemy::Factory>();
+    const EnemyRegistry& _registry = InLevel<EnemyRegistry>();
     RandomStream _places{1};
     size_t _spawned = 0;
 };

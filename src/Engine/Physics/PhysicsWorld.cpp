@@ -79,10 +79,12 @@ void PhysicsWorld::Remove(RigidBody& body) {
     _hasGaps = true;
     body._shape = nullptr;
     // By the body's own list rather than by place in the tree, as a collider may have been detached since.
-    for (Collider* rider : std::exchange(body._riders, {})) {
+    for (Collider* rider : body._riders) {
         rider->_body = nullptr;
         rider->_isNew = true;
     }
+    // Kept with its room, for the body's next life out of a pool.
+    body._riders.clear();
 }
 
 void PhysicsWorld::Mount(Collider& collider, RigidBody* body) {

@@ -60,6 +60,8 @@ private:
 
     PhysicsWorld* _world = nullptr;
     RigidBody* _body = nullptr;
+    /// The next of the colliders that its body carries.
+    Collider* _nextRider = nullptr;
     Volume _volume;
     uint32_t _measuredVersion = 0;
     bool _isResized = true, _isSolidStale = true, _isNew = true, _reportsContacts = false;

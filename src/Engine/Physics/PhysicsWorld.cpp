@@ -64,6 +64,9 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
+    // A body that comes as another leaves takes no memory for the list to grow.
+    if (_bodies.size() == _bodies.capacity())
+        CloseGaps();
     body._index = _bodies.size();
     _bodies.push_back(&body);
     Readmit(body.Object());
@@ -79,21 +82,29 @@ void PhysicsWorld::Remove(RigidBody& body) {
     _hasGaps = true;
     body._shape = nullptr;
     // By the body's own list rather than by place in the tree, as a collider may have been detached since.
-    for (Collider* rider : body._riders) {
+    for (Collider* rider = std::exchange(body._riders, nullptr); rider;) {
         rider->_body = nullptr;
         rider->_isNew = true;
+        rider = std::exchange(rider->_nextRider, nullptr);
     }
-    // Kept with its room, for the body's next life out of a pool.
-    body._riders.clear();
 }
 
 void PhysicsWorld::Mount(Collider& collider, RigidBody* body) {
     if (collider._body == body)
         return;
-    if (collider._body)
-        std::erase(collider._body->_riders, &collider);
+    if (collider._body) {
+        Collider** link = &collider._body->_riders;
+        while (*link != &collider)
+            link = &(*link)->_nextRider;
+        *link = std::exchange(collider._nextRider, nullptr);
+    }
     if ((collider._body = body))
-        body->_riders.push_back(&collider);
+        collider._nextRider = std::exchange(body->_riders, &collider);
+}
+
+void PhysicsWorld::CloseGaps() {
+    if (std::exchange(_hasGaps, false))
+        std::erase(_bodies, nullptr);
 }
 
 void PhysicsWorld::Readmit(const SceneObject& object) {
@@ -133,8 +144,7 @@ void PhysicsWorld::WalkBodies(Visit visit) {
 
 void PhysicsWorld::Step() {
     std::erase_if(_colliders, [](const Entry& entry) { return !entry.collider; });
-    if (std::exchange(_hasGaps, false))
-        std::erase(_bodies, nullptr);
+    CloseGaps();
     WalkColliders([this](Collider& collider) { BeginStep(collider); });
     _launched.resize(_bodies.size());
     WalkBodies([this](size_t i) { _launched[i] = Launch(*_bodies[i]); });

@@ -42,6 +42,8 @@ private:
     void Readmit(const SceneObject& object);
     /// Ties the collider to the body that moves it, or to none.
     static void Mount(Collider& collider, RigidBody* body);
+    /// Those after a gap move down, in the same order.
+    void CloseGaps();
     void Refit(Collider& collider);
     /// Gives the solid that the body's shape sets moving, if any.
     Solid* Launch(RigidBody& body);

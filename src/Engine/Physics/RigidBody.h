@@ -70,8 +70,9 @@ private:
     size_t _index = 0;
     Json _authored;
     Collider* _shape = nullptr;
-    /// The colliders that move with it, so that it can let go of them when it leaves.
-    std::vector<Collider*> _riders;
+    /// The first of the colliders that move with it, so that it can let go of them when it leaves. Each leads to the
+    /// next, so that a body out of a pool takes no memory to carry its colliders again.
+    Collider* _riders = nullptr;
     Vec3 _velocity, _spin, _force;
     /// Of impulses off the centre, kept until the step, when the body's size is known.
     Vec3 _angularImpulse;

@@ -2,6 +2,7 @@
 
 #include "Driver/Condition.h"
 #include "Driver/Finger.h"
+#include "Driver/Sight.h"
 
 namespace Velkor {
 namespace {
@@ -73,8 +74,12 @@ void ResumeLevel(Playthrough& game, RandomStream& random, double seconds) {
         // "Open all" is offered a little later, and may save hundreds of taps.
         if (wayOn != controls.end() && wayOn->name == "openButton" && random.Value() < 0.75f)
             continue;
+        // With nothing else to tap, a player follows the tutorial's hand, which may point at the world.
+        const std::optional<Vec2> hand = controls.empty() ? Sight::TutorialHand() : std::nullopt;
         if (wayOn != controls.end() && RankOf(*wayOn) < std::ssize(WaysOn) && whim < 0.9f)
             finger.Tap(*wayOn);
+        else if (hand && whim < 0.5f)
+            finger.Tap(Finger::PointOf(*hand));
         else if (controls.empty() || whim < 0.2f)
             finger.Tap(Vec2{random.Value(), random.Value()});
         else

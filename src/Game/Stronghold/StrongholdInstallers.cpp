@@ -145,11 +145,11 @@ public:
             .As<IBuildingUpgradeSkipHandler>()
             .As<IUpgradeStartPrevention>();
         container.Bind<BuildingConstructionHandler>().As<IBuildingConstructionHandler>();
-        container.Bind<BuildingLevelChipPresenter>();
-        container.Bind<BuildingXpChipPresenter>();
-        container.Bind<BuildingUpgradeChipPresenter>();
-        container.Bind<BuildingBuildChipPresenter>();
-        container.Bind<BuildingStageRequirementChipPresenter>();
+        container.Bind<BuildingLevelChipPresenter>().As<IViewInitializable>();
+        container.Bind<BuildingXpChipPresenter>().As<IViewInitializable>();
+        container.Bind<BuildingUpgradeChipPresenter>().As<IViewInitializable>();
+        container.Bind<BuildingBuildChipPresenter>().As<IViewInitializable>();
+        container.Bind<BuildingStageRequirementChipPresenter>().As<IViewInitializable>();
         container.Bind<BuildingCanvasStateHandler>();
         BindFacade(container);
         container.DeclareSignals<BuildingConstructedSignal>();
@@ -199,7 +199,7 @@ private:
     void BindFacade(Container& container) override {
         container.Bind<TownProperties>().As<ITownProperties>().Order(-40);
         container.Bind<BlobsCollector>();
-        container.Bind<BuildingBlobsChipPresenter>();
+        container.Bind<BuildingBlobsChipPresenter>().As<IViewInitializable>();
         container.BindInstance(lootContainer);
         container.BindInstance(statsContainer);
         container.Bind<TownHallLootPresenter>();
@@ -240,7 +240,7 @@ struct BuildingActionInstaller {
         InstallBuildingAction<TAction>(container, buildingId);
         container.BindInstance(panel);
         container.Bind<TPresenter>().template As<IActionRewardClaimHandler>();
-        container.Bind<BuildingActionChipPresenter>();
+        container.Bind<BuildingActionChipPresenter>().As<IViewInitializable>();
     }
 };
 
@@ -273,7 +273,7 @@ protected:
         BuildingSkillsInstaller::Install(container, BuildingId());
         container.BindInstance(skillsContainer);
         container.Bind<BuildingSkillsPresenter>();
-        container.Bind<BuildingSkillAvailableChipPresenter>();
+        container.Bind<BuildingSkillAvailableChipPresenter>().As<IViewInitializable>();
     }
 };
 

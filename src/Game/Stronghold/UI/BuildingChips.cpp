@@ -23,7 +23,7 @@ REGISTER_COMPONENT(BuildingXpChipView)
 REGISTER_COMPONENT(BuildingActionChipView)
 REGISTER_COMPONENT(BuildingTownHallBlobsChipView)
 
-void BuildingFloatingUIPresenter::Initialize() {
+void BuildingFloatingUIPresenter::InitializeView() {
     _signalBus.Subscribe<BuildingConstructedSignal>(*this, [this] { CreateChipView(); });
     CreateChipView();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Stronghold/UI/StrongholdShell.h"
+#include "Game/Toolkit/Views/ViewInitializableManager.h"
 
 namespace Velkor {
 
@@ -33,10 +34,13 @@ struct BuildingRootChipSettings {
     FIELDS(chipScreenOffset, chipRoot, chipViewTemplate)
 };
 
-/// A chip that floats over its building, made when first needed and made again when a building is built.
-class BuildingFloatingUIPresenter : public Service {
+/// A chip that floats over its building, made when first needed and made again when a building is built. Bound as
+/// a view, so that it is first made once every other service of its building stands.
+class BuildingFloatingUIPresenter : public Service, public IViewInitializable {
+public:
+    void InitializeView() override;
+
 protected:
-    void Initialize() override;
     void Tick() override;
     virtual void CreateChipView() = 0;
 

@@ -78,5 +78,20 @@ TEST_F(LevelOffers, TheGiftOfTicketsIsPaidOnce) {
     Drive("wait 1\nexpect not control claimButton");
 }
 
+// A standing offer keeps its button in a level, but not for a member, who has no ads to remove, nor in the first
+// stages, which show none.
+TEST_F(LevelOffers, ThePackButtonStaysAwayWithoutAdsToRemove) {
+    const std::tuple<int, bool, bool> cases[] = {{7, false, true}, {7, true, false}, {3, false, false}};
+    for (const auto& [stage, member, shown] : cases) {
+        SCOPED_TRACE(testing::Message() << stage << (member ? " member" : ""));
+        Drive(fmt::format(R"(save RemoveAds.json {{"offerPopupShownTime": 1750850000}}
+                             save Vip.json {{"isActive": {}}}
+                             save Level.json {{"currentLevel": {}, "trapLevel": 1, "enemiesLevel": 1}})",
+                          member, stage));
+        EnterLevel();
+        Drive(fmt::format("wait 1\n expect {}control removeAdsPackButton\n quit", shown ? "" : "not "));
+    }
+}
+
 } // namespace
 } // namespace Velkor

@@ -52,7 +52,7 @@ private:
     SkipAdsCurrencyController& _skipAds = Inject();
     VipDataProcessor& _vipDataProcessor = Inject();
     IPagePresenter& _pagePresenter = Inject();
-    IMembership& _membership = Inject();
+    VipMembership& _membership = Inject();
     IAudioService& _audioService = Inject();
     Ref<VipDailySkipsView> _view;
 };

@@ -203,6 +203,20 @@ TEST_F(StrongholdActionTest, NoActionStartsWhileItsBuildingUpgrades) {
     EXPECT_FALSE(Get<StrongholdDataProcessor>().Data().GetActionData(BuildingIdentifiers::BankBuilding).isOngoing);
 }
 
+// An action of no seconds is over as it starts: claimable at once, and saved as due, rather than running for good.
+TEST_F(StrongholdActionTest, AnActionOfNoSecondsIsCompleteAsItStarts) {
+    Enter("{}", AllBuilt);
+    auto& bank = Building("bank").Resolve<BankAction>();
+    bank.ChangeDuration(0);
+    bank.StartAction();
+    EXPECT_EQ(bank.ActionState().Value(), BuildingActionState::Complete);
+    EXPECT_FALSE(bank.Timer().IsRunning());
+    const BuildingActionData& saved =
+        Get<StrongholdDataProcessor>().Data().GetActionData(BuildingIdentifiers::BankBuilding);
+    EXPECT_TRUE(saved.isOngoing);
+    EXPECT_EQ(saved.duration, 0u);
+}
+
 // A site's drawer opens as a building's does, but its action does not start: at a bank waiting to be built, and at a
 // trade wagon whose stage is not reached. Nor does the wagon's trade, which would take its cards and give nothing.
 TEST_F(StrongholdActionTest, NoActionStartsAtABuildingThatDoesNotStand) {

@@ -53,6 +53,8 @@ bool BuildingAction::CanStartAction() const {
 void BuildingAction::StartAction() {
     if (!CanStartAction())
         return;
+    // The countdown starts last: one of no seconds completes inside its start, and then leaves the action complete
+    // rather than running for good; and the record is on disk before anything hears of the start.
     _state.Set(BuildingActionState::Ongoing);
     _data.isOngoing = true;
     _data.duration = static_cast<uint64_t>(std::max(_duration, 0));

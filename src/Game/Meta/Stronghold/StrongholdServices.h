@@ -36,8 +36,9 @@ private:
 
 class BuildingAccessChecker {
 public:
-    /// By the stage alone, whether it is built or not. A building without usable settings, remote or bundled, stays
-    /// closed.
+    /// By the stage alone, whether it is built or not. It reads the settings that the building itself reads, the
+    /// bundled ones where the remote ones are unusable, so that nothing outside asks for a building before the
+    /// stronghold opens it. A building without usable settings, remote or bundled, stays closed.
     bool CanAccessBuilding(BuildingType type);
 
 private:

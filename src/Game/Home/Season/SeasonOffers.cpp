@@ -17,13 +17,14 @@
 
 namespace Velkor {
 
-namespace {
+/// The page templates of the season, which the page presenter spawns.
+namespace ResourcePath::Home::Season {
 
 constexpr const char* IntroPage = "SeasonIntroductionPage";
 constexpr const char* SeasonEndedPage = "SeasonEndedPage";
 constexpr const char* PremiumPassPromoPage = "PremiumPassPromoPage";
 
-} // namespace
+} // namespace ResourcePath::Home::Season
 
 void SeasonIntroductionPageView::HandleEnabled() {
     _audioService->Play(GameAudio::Season::SeasonReveal);
@@ -52,7 +53,7 @@ bool SeasonIntroductionPresenter::TryLaunch() {
     if (_seasonDataProcessor.Data().noticedSeasonId == config.seasonId ||
         config.endDate < TimeUtils::GetCurrentTime() || _currentLevel.Stage() < config.unlockStage)
         return false;
-    _page = &_pagePresenter.ShowPage<SeasonIntroductionPageView>(IntroPage);
+    _page = &_pagePresenter.ShowPage<SeasonIntroductionPageView>(ResourcePath::Home::Season::IntroPage);
     _page->Show();
     _page->OnContinueClick().Subscribe(*this, &SeasonIntroductionPresenter::OnContinueClick);
     return true;
@@ -69,7 +70,7 @@ bool SeasonEndedPresenter::TryLaunch() {
     const std::optional<std::string>& noticed = _seasonDataProcessor.Data().noticedSeasonId;
     if (TimeUtils::GetCurrentTime() < _seasonConfigProvider.Config().endDate || !noticed || noticed->empty())
         return false;
-    _page = &_pagePresenter.ShowPage<SeasonEndedPageView>(SeasonEndedPage);
+    _page = &_pagePresenter.ShowPage<SeasonEndedPageView>(ResourcePath::Home::Season::SeasonEndedPage);
     _page->OnContinueClick().Subscribe(*this, &SeasonEndedPresenter::OnContinueClick);
     _page->SetLevelView(_seasonLevel.Level().Value());
     _page->Show();
@@ -106,7 +107,7 @@ void SeasonPremiumOfferPresenter::OnProductPurchase(const std::string& productId
 void SeasonPremiumOfferPresenter::PresentOffer() {
     if (_offerPage)
         _offerPage->Object().Destroy();
-    _offerPage = &_pagePresenter.ShowPage<SeasonPremiumPassOfferPage>(PremiumPassPromoPage);
+    _offerPage = &_pagePresenter.ShowPage<SeasonPremiumPassOfferPage>(ResourcePath::Home::Season::PremiumPassPromoPage);
     _offerPage->Show();
     _offerPage->SetView(_purchasable ? _purchasable->GetPriceString() : "");
     _offerPage->OnPurchaseClick().Subscribe(*this, &SeasonPremiumOfferPresenter::OnPurchaseClick);

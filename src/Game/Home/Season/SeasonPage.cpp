@@ -74,14 +74,14 @@ void SeasonTabButtonsView::UpdateView() {
 }
 
 void SeasonLevelProgressView::HandleStarted() {
-    _tokens->OnValueChange.Subscribe(*this, &SeasonLevelProgressView::OnTokensChange);
+    _seasonTokenCurrency->OnValueChange.Subscribe(*this, &SeasonLevelProgressView::OnTokensChange);
     UpdateView();
 }
 
 void SeasonLevelProgressView::UpdateView() {
     const int current = _seasonLevel->GetTokenRequirementForCurrentLevel();
     const int next = _seasonLevel->GetTokenRequirementForNextLevel();
-    SetView(std::max(_tokens->Value() - current, 0), next - current, _seasonLevel->Level().Value());
+    SetView(std::max(_seasonTokenCurrency->Value() - current, 0), next - current, _seasonLevel->Level().Value());
 }
 
 void SeasonLevelProgressView::SetView(int currentTokens, int requiredTokens, int level) {

@@ -101,7 +101,7 @@ private:
     void OnTokensChange() { UpdateView(); }
 
     Injected<ISeasonLevel> _seasonLevel{this};
-    Injected<SeasonTokenCurrency> _tokens{this};
+    Injected<SeasonTokenCurrency> _seasonTokenCurrency{this};
 };
 
 /// The season's button on the play page.

@@ -192,6 +192,27 @@ TEST_F(SeasonRewards, TheBadgesOfAHugeEndlessLevelAreLitAtOnce) {
     EXPECT_FALSE(Find("rewardsWarningIcon").IsActive());
 }
 
+// The first free reward of the built-in season is 50 gold, the second a ticket: each counter keeps the amount before
+// the claim until the icons land, and climbs from it to the amount after, never showing more on the way.
+TEST_F(SeasonRewards, AClaimedRewardsCounterClimbsAsItsIconsLand) {
+    Drive(OpenTheTrack(R"({"ownedTokens": 10, "noticedSeasonId": "season_1"})"));
+    for (const auto& [reward, counter, after] :
+         {std::tuple{"freeReward1", "goldCounter/label", 50}, std::tuple{"freeReward2", "skipAdsCounter/label", 1}}) {
+        SCOPED_TRACE(reward);
+        const auto shown = [&, counter] { return std::stoi(Find<Label>(counter).Text()); };
+        ASSERT_EQ(shown(), 0);
+        Drive(fmt::format("tap {}\nwait 0.05", reward));
+        EXPECT_EQ(shown(), 0);
+        int last = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Drive("wait 0.05");
+            EXPECT_GE(shown(), last);
+            last = shown();
+        }
+        EXPECT_EQ(last, after);
+    }
+}
+
 // No page opens it yet; a page that wants it fills in the amounts.
 TEST_F(SeasonRewards, ThePassPreviewShowsTheAmountsThatItIsGiven) {
     Open(R"(<Rect template="Home/Season/PassRewardPreviewPopup" name="preview"/>)");

@@ -224,10 +224,18 @@ void SeasonRewardsPresenter::PlayRewardEffect() {
 
 void SeasonRewardsPresenter::ShowCurrencyParticle(const SeasonRewardData& reward) {
     const Vec2 centre = ScreenUtils::GetCenterPosition();
+    // The claim has already credited the amount: the counter holds it back until the icons land, so that it climbs
+    // to the new amount rather than showing it at once and dropping back at the first icon.
     switch (reward.rewardType) {
-    case SeasonRewardType::Gold: _goldCurrencyParticle.EmitParticles(centre, reward.amount); break;
+    case SeasonRewardType::Gold:
+        _goldCurrencyParticle.SetMinusAmount(reward.amount);
+        _goldCurrencyParticle.EmitParticles(centre, reward.amount);
+        break;
     case SeasonRewardType::Card: _cardIconParticle.EmitParticles(centre, reward.amount); break;
-    case SeasonRewardType::Skips: _skipAdsCurrencyParticle.EmitParticles(centre, reward.amount); break;
+    case SeasonRewardType::Skips:
+        _skipAdsCurrencyParticle.SetMinusAmount(reward.amount);
+        _skipAdsCurrencyParticle.EmitParticles(centre, reward.amount);
+        break;
     // A pack is opened at once, and a kind that this game does not know flies nothing.
     default: break;
     }

@@ -37,6 +37,16 @@ std::unique_ptr<btBroadphaseInterface> MakeBroadphase(Broadphase kind) {
     return nullptr;
 }
 
+/// Of this thread alone, so that neither the mixer nor other programs count.
+double ProcessorMilliseconds(auto&& work) {
+    timespec start, end;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 +
+           static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
 /// A level's enemies and walls in Bullet alone, with all switched off that a crowd can do without: islands, the floor,
 /// friction, turning and continuous detection. It has no traps or triggers, and steers nobody.
 class BareWorld {
@@ -51,17 +61,29 @@ public:
             AddWall(*wall);
     }
 
-    /// Puts a body where each enemy is, as large as it is and about to walk as it does.
-    void Mirror(std::span<EnemyView* const> enemies) {
-        std::erase_if(_walkers, [](const auto& entry) { return !entry.first->IsRunning(); });
+    /// Puts a body where each enemy is, as large as it is and about to walk as it does. Gives the time that Bullet
+    /// took to add and remove bodies, as our world counts its own.
+    double Mirror(std::span<EnemyView* const> enemies) {
+        std::vector<const EnemyView*> gone;
+        for (const auto& [enemy, walker] : _walkers)
+            if (!enemy->IsRunning())
+                gone.push_back(enemy);
+        double bullet = gone.empty() ? 0 : ProcessorMilliseconds([&] {
+            for (const EnemyView* enemy : gone)
+                _walkers.erase(enemy);
+        });
         for (EnemyView* enemy : enemies) {
             const Volume& volume = enemy->hitCollider->WorldVolume();
             const btTransform place(btQuaternion::getIdentity(), ToBullet(volume.center));
-            Walker& walker = _walkers.try_emplace(enemy, _world, place).first->second;
+            auto found = _walkers.find(enemy);
+            if (found == _walkers.end())
+                bullet += ProcessorMilliseconds([&] { found = _walkers.try_emplace(enemy, _world, place).first; });
+            Walker& walker = found->second;
             walker.shape = btCapsuleShape(std::max(volume.radius, 0.01f), volume.halfSize.y * 2);
             walker.body.setCenterOfMassTransform(place);
             walker.body.setLinearVelocity(ToBullet(enemy->Object().Forward() * enemy->enemyConfig->speed));
         }
+        return bullet;
     }
 
     void Step() { _world.stepSimulation(Time::FixedStep, 0); }
@@ -105,16 +127,6 @@ private:
     std::map<const EnemyView*, Walker> _walkers;
 };
 
-/// Of this thread alone, so that neither the mixer nor other programs count.
-double ProcessorMilliseconds(auto&& work) {
-    timespec start, end;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-    work();
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-    return static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 +
-           static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
-}
-
 void MeasureStepWith(size_t enemies) {
     BenchGame game(BenchGame::Drawing::None);
     game.Drive(Crowd::ScriptToEnter(SampleStage));
@@ -131,10 +143,9 @@ void MeasureStepWith(size_t enemies) {
         if (step == SettlingSteps)
             std::ranges::fill(bareTimes, 0);
         crowd.KeepAt(enemies);
-        for (size_t i = 0; i < bare.size(); ++i) {
-            bare[i]->Mirror(crowd.Enemies());
-            bareTimes[i] += ProcessorMilliseconds([&] { bare[i]->Step(); }) / TrialSteps;
-        }
+        for (size_t i = 0; i < bare.size(); ++i)
+            bareTimes[i] +=
+                (bare[i]->Mirror(crowd.Enemies()) + ProcessorMilliseconds([&] { bare[i]->Step(); })) / TrialSteps;
         Runtime::Current().Step(Time::FixedStep);
     }
     const size_t best = std::ranges::min_element(bareTimes) - bareTimes.begin();
@@ -151,7 +162,7 @@ void MeasureStepWith(size_t enemies) {
     for (int step = 0; step < TimedSteps; ++step) {
         // The two take turns, so that whatever else the machine is doing weighs on both.
         ourTime += ProcessorMilliseconds([&] { crowd.KeepAt(enemies); });
-        bare[best]->Mirror(crowd.Enemies());
+        bareTime += bare[best]->Mirror(crowd.Enemies());
         bareTime += ProcessorMilliseconds([&] { bare[best]->Step(); });
         ourTime += ProcessorMilliseconds([] { Runtime::Current().Step(Time::FixedStep); });
     }

@@ -39,7 +39,8 @@ std::span<Collider*> OverlapSphereAll(Vec3 center, float radius, LayerMask layer
 
 Vec3 Gravity();
 
-/// The processor time that Bullet's own stepping has taken so far in this runtime, for measuring what lies beyond it.
+/// The processor time that Bullet has taken so far in this runtime, stepping and adding and removing bodies, for
+/// measuring what lies beyond it.
 double BulletMilliseconds();
 
 } // namespace Physics

@@ -103,6 +103,13 @@ double ThreadMilliseconds() {
 
 } // namespace
 
+template <class Work>
+void SolidWorld::InBullet(Work&& work) {
+    const double start = ThreadMilliseconds();
+    work();
+    _bulletMilliseconds += ThreadMilliseconds() - start;
+}
+
 bool SolidWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const Solid& first = Solid::Of(static_cast<btCollisionObject*>(a->m_clientObject));
     const Solid& second = Solid::Of(static_cast<btCollisionObject*>(b->m_clientObject));
@@ -146,7 +153,7 @@ void SolidWorld::Put(Solid& solid, ColliderId id, Solid::Role role, LayerFilter 
                            : role == Solid::Role::Kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT
                                                             : 0);
     body.forceActivationState(role == Solid::Role::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
-    _world.addRigidBody(&body, static_cast<int>(layers.own), static_cast<int>(layers.meets));
+    InBullet([&] { _world.addRigidBody(&body, static_cast<int>(layers.own), static_cast<int>(layers.meets)); });
     _solids.push_back(&solid);
 }
 
@@ -154,15 +161,14 @@ void SolidWorld::Remove(Solid& solid) {
     if (std::exchange(solid._role, Solid::Role::Absent) == Solid::Role::Absent)
         return;
     _world.ForgetSweeps();
-    _world.removeRigidBody(&solid._body);
+    // Its broadphase looks through every pair and every other body along each axis.
+    InBullet([&] { _world.removeRigidBody(&solid._body); });
     std::erase(_solids, &solid);
 }
 
 void SolidWorld::Step(float seconds) {
     Prepare();
-    const double start = ThreadMilliseconds();
-    _world.stepSimulation(seconds, 0);
-    _bulletMilliseconds += ThreadMilliseconds() - start;
+    InBullet([&] { _world.stepSimulation(seconds, 0); });
     for (btCollisionShape* shape : _reshaped)
         shape->setUserIndex(-1);
     for (Solid* solid : Prefetched(_solids, [](const Solid* solid) { solid->PrefetchPlace(); }))

@@ -26,7 +26,7 @@ public:
     void Remove(Solid& solid);
 
     void Step(float seconds);
-    /// Processor time in Bullet's stepping so far.
+    /// Processor time in Bullet so far: its stepping, and adding and removing bodies.
     double BulletMilliseconds() const { return _bulletMilliseconds; }
     /// Those that began in the last step, ordered by id.
     std::span<const Contact> NewContacts() const { return _newContacts; }
@@ -45,6 +45,8 @@ private:
         void ForgetSweeps() { releasePredictiveContacts(); }
     };
 
+    template <class Work>
+    void InBullet(Work&& work);
     void Prepare();
     void KeepOutOfMeshes(Solid& solid);
     void FindNewContacts();

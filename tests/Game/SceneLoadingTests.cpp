@@ -5,6 +5,20 @@ namespace Velkor {
 
 using SceneLoading = ProjectTest;
 
+namespace {
+
+/// Writes down the frame rate that the installers before it leave.
+class FrameRateProbe : public Installer {
+public:
+    static inline int seen = -1;
+
+    void InstallBindings(Container&) override { seen = Runtime::Current().targetFrameRate; }
+};
+
+REGISTER_COMPONENT(FrameRateProbe)
+
+} // namespace
+
 TEST_F(SceneLoading, EachLoadIsAnnouncedOnceAndSetsTheFrameRate) {
     Launch();
     const auto changes = Record<SceneChangeSignal>();
@@ -18,6 +32,17 @@ TEST_F(SceneLoading, EachLoadIsAnnouncedOnceAndSetsTheFrameRate) {
         EXPECT_EQ(std::exchange(*changes, {})[0].Scene, scene);
         EXPECT_EQ(Runtime::Current().targetFrameRate, rate);
     }
+}
+
+TEST_F(SceneLoading, ALevelIsSetUpAtAHigherFrameRateThanItIsPlayedAt) {
+    content["Scenes/Game.xml"] = "<Object><Gameplay.GameInstaller/><FrameRateProbe/><PlayerStatsInstaller/></Object>";
+    Launch();
+    Runtime::Current().displayRefreshRate = 144;
+    Runtime::Current().targetFrameRate = 0;
+    Get<ISceneLoader>().LoadScene(GameScene::Game);
+    RunFor(0.1);
+    EXPECT_EQ(FrameRateProbe::seen, 120);
+    EXPECT_EQ(Runtime::Current().targetFrameRate, 90);
 }
 
 TEST_F(SceneLoading, ASceneByKeyWaitsToBeActivatedAndFailuresAreOnlyLogged) {

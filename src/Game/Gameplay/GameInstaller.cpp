@@ -16,7 +16,11 @@ namespace Gameplay {
 
 /// The currencies, upgrades and bonuses of a level. The saved session comes last, to find the bonuses running.
 class GameInstaller : public Installer {
+    static constexpr int SetUpFrameRate = 120;
+
     void InstallBindings(Container& container) override {
+        // While the level is set up; once it has loaded, the frame-rate service sets the level's own.
+        Runtime::Current().targetFrameRate = SetUpFrameRate;
         container.Bind<SessionDatabase>().As<ISessionDatabase>();
         // A new player comes here before Home, and should not play in silence.
         container.Bind<StageBackgroundMusicPlayer>();

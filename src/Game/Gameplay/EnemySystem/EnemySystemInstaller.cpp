@@ -24,6 +24,8 @@ private:
         container.Bind<EnemySpawner>().As<ISavedSession>();
         container.Bind<EnemyRateHandler>().As<IEnemySpawnRate, IEliteSpawnRate>();
         container.Bind<EnemyKillReward>().As<IEnemyKillReward, IEnemyDamageReward>().Eager();
+        if (HasElites())
+            container.Bind<EliteKillReward>().Eager();
         container.Bind<EnemyPool>().With(PoolSettings{enemyTemplate, 30, "Enemies", EnemyInstaller::Install});
         container.Bind<Enemy::Factory>();
         container.Bind<EnemyGlobalSpeedController>();
@@ -31,6 +33,8 @@ private:
         container.Bind<EnemyRegistry>();
         container.Bind<EliteEnemyRegistry>();
         container.Bind<EnemyDuplicator>();
+        if (HasElites())
+            container.Bind<EliteDuplicator>();
         container.Bind<SplatEffect::Pool>().With(PoolSettings{splatEffectTemplate, 15, "Splat Effects"});
         container.Bind<SplatEffectManager>();
         container.Bind<EnemyDeathSoundHandler>();
@@ -38,12 +42,12 @@ private:
     }
 
     /// A level that names no elite has none.
+    bool HasElites() const { return static_cast<bool>(_currentLevel->LevelSettings().eliteEnemyTemplate); }
+
     void InstallElites(Container& container) const {
-        const Template& eliteTemplate = _currentLevel->LevelSettings().eliteEnemyTemplate;
-        if (!eliteTemplate)
+        if (!HasElites())
             return;
-        container.Bind<EliteKillReward>().Eager();
-        container.Bind<EliteDuplicator>();
+        const Template& eliteTemplate = _currentLevel->LevelSettings().eliteEnemyTemplate;
         container.Bind<EliteSpawner>().As<ISavedSession>();
         container.BindValue(_configProvider->GetEliteConfig(*EliteEnemy::PresetOf(eliteTemplate)));
         container.Bind<EliteEnemy::Factory>().With(eliteTemplate);

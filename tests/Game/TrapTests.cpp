@@ -826,6 +826,29 @@ TEST_F(TrapTest, AnIcicleTakenAgainKeepsTheHeadingThatItWasMadeWith) {
     EXPECT_TRUE(std::ranges::any_of(headings, [](const auto& made) { return made.second > 1; }));
 }
 
+TEST_F(TrapTest, AnIciclesShadowIsRoundOnTheGroundBelowAndShrinksToTwoUnitsWhateverTheIciclesSize) {
+    traps.Set(0);
+    Open("Icicle");
+    IcicleProjectile& icicle = PoolOf<IcicleProjectile>().Spawn({0.3f, 5, 0.2f});
+    icicle.Object().SetLocalScale(Vec3(0.8f));
+    const SceneObject& shadow = icicle.shadowRenderer->Object();
+    // The disc's own x and y, as they lie in the world.
+    const auto across = [&](int axis) { return Vec3(shadow.WorldMatrix()[axis]); };
+    Run(1 / 60.0f);
+    EXPECT_TRUE(icicle.shadowRenderer->IsEnabled());
+    EXPECT_NEAR(shadow.Position().y, 0.02f, 1e-4f);
+    EXPECT_GT(glm::length(across(0)), 10);
+
+    Run(0.6f);
+    EXPECT_NEAR(shadow.Position().x, icicle.Object().Position().x, 1e-4f);
+    EXPECT_NEAR(shadow.Position().z, icicle.Object().Position().z, 1e-4f);
+    EXPECT_EQ(shadow.LocalScale().z, 1);
+    for (const int axis : {0, 1}) {
+        EXPECT_NEAR(glm::length(across(axis)), 2, 1e-3f);
+        EXPECT_NEAR(across(axis).y, 0, 1e-4f);
+    }
+}
+
 TEST_F(TrapTest, AFlameBurnsOnWhileItIsFedAndGoesOutWithItsTrap) {
     traps.Set(0);
     Open("Flamethrower Flamethrower");

@@ -65,7 +65,8 @@ void IcicleProjectile::LateTick() {
     if (!_hasShadowGround)
         return;
     SceneObject& shadow = shadowRenderer->Object();
-    shadow.SetPositionAndRotation({position.x, _shadowWorldY, position.z}, {});
+    // The disc lies in the shadow's own x and y, turned down onto the ground, so that the size keeps it round there.
+    shadow.SetPositionAndRotation({position.x, _shadowWorldY, position.z}, AngleAxis(90, Axis::Right));
     const float scale = Object().WorldScale().x;
     const float size = scale > 0.0001f ? _shadowWorldSize / scale : 0;
     shadow.SetLocalScale({size, size, 1});

@@ -158,6 +158,7 @@ void MeasureStepWith(size_t enemies) {
             bare[i].reset();
 
     double ourTime = 0, bareTime = 0;
+    Physics::MeasureBullet(true);
     const double bulletStart = Physics::BulletMilliseconds();
     for (int step = 0; step < TimedSteps; ++step) {
         // The two take turns, so that whatever else the machine is doing weighs on both.

@@ -153,6 +153,10 @@ Vec3 Gravity() {
     return World().Gravity();
 }
 
+void MeasureBullet(bool on) {
+    World().MeasureBullet(on);
+}
+
 double BulletMilliseconds() {
     return World().BulletMilliseconds();
 }

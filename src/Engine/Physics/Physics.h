@@ -39,8 +39,10 @@ std::span<Collider*> OverlapSphereAll(Vec3 center, float radius, LayerMask layer
 
 Vec3 Gravity();
 
-/// The processor time that Bullet has taken so far in this runtime, stepping and adding and removing bodies, for
-/// measuring what lies beyond it.
+/// Starts or stops timing Bullet, for measuring what lies beyond it. It is off unless asked for: each reading of the
+/// thread's clock is a call into the system.
+void MeasureBullet(bool on);
+/// The processor time that Bullet has taken in this runtime while measured, stepping and adding and removing bodies.
 double BulletMilliseconds();
 
 } // namespace Physics

@@ -32,6 +32,7 @@ public:
     /// A mesh collider's triangles as they stand now; null for any other collider.
     const Solid* MeshOf(Collider& collider);
     Vec3 Gravity() const { return _gravity; }
+    void MeasureBullet(bool on) { _solids.MeasureBullet(on); }
     double BulletMilliseconds() const { return _solids.BulletMilliseconds(); }
 
 private:

@@ -105,6 +105,10 @@ double ThreadMilliseconds() {
 
 template <class Work>
 void SolidWorld::InBullet(Work&& work) {
+    if (!_isMeasuring) {
+        work();
+        return;
+    }
     const double start = ThreadMilliseconds();
     work();
     _bulletMilliseconds += ThreadMilliseconds() - start;

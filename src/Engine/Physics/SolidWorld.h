@@ -26,7 +26,8 @@ public:
     void Remove(Solid& solid);
 
     void Step(float seconds);
-    /// Processor time in Bullet so far: its stepping, and adding and removing bodies.
+    void MeasureBullet(bool on) { _isMeasuring = on; }
+    /// Processor time in Bullet while measured: its stepping, and adding and removing bodies.
     double BulletMilliseconds() const { return _bulletMilliseconds; }
     /// Those that began in the last step, ordered by id.
     std::span<const Contact> NewContacts() const { return _newContacts; }
@@ -66,7 +67,7 @@ private:
     /// The shapes of those whose size has changed since the last step: a crowd that flinches under fire reshapes half
     /// of itself at every step, and their pairs forget the contacts they remembered.
     std::vector<btCollisionShape*> _reshaped;
-    bool _anyReports = false;
+    bool _anyReports = false, _isMeasuring = false;
     double _bulletMilliseconds = 0;
     std::vector<Contact> _contacts, _earlierContacts, _newContacts;
 };

@@ -11,7 +11,14 @@ namespace {
 constexpr std::string_view WaysOn[] = {"cancelButton",   "dismissButton",   "openAllButton", "openButton",
                                        "continueButton", "nextStageButton", "closeButton",   "playTabButton"};
 
+/// Out of the outbreak's level, which is not the level that one who only wants to play is after: there "STAY" is no way
+/// on, and the level's home button and the leave popup's own button come first.
+constexpr std::string_view WaysOutOfOutbreak[] = {"leaveButton", "homeButton"};
+
 ptrdiff_t RankOf(const VisibleControl& control) {
+    if (Runtime::Get<Scenes>().OpenName() == "ZombieGameplay")
+        if (const auto* out = std::ranges::find(WaysOutOfOutbreak, control.name); out != std::end(WaysOutOfOutbreak))
+            return out - std::end(WaysOutOfOutbreak);
     return std::ranges::find(WaysOn, control.name) - WaysOn;
 }
 

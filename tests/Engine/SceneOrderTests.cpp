@@ -377,4 +377,22 @@ TEST_F(SceneOrder, APlacePutUnderPlainGroupsIsTheFloatThatUndoingEachGives) {
     }
 }
 
+using Frames = EngineTest;
+
+TEST_F(Frames, EachPhysicsStepReadsTheGameTimeAtItsOwnEnd) {
+    const double start = Time::Now();
+    std::vector<double> steps, frames;
+    runtime.OnPhase(Phase::FixedTick).Subscribe(owner, [&] { steps.push_back(Time::Now() - start); });
+    runtime.OnPhase(Phase::Tick).Subscribe(owner, [&] { frames.push_back(Time::Now() - start); });
+    // A slow frame holds two steps; the next one finishes a third and holds a fourth.
+    runtime.Step(0.05);
+    runtime.Step(0.03);
+    ASSERT_EQ(steps.size(), 4u);
+    for (size_t i = 0; i < steps.size(); ++i)
+        EXPECT_NEAR(steps[i], 0.02 * static_cast<double>(i + 1), 1e-6) << i;
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_NEAR(frames[0], 0.05, 1e-9);
+    EXPECT_NEAR(frames[1], 0.08, 1e-9);
+}
+
 } // namespace Velkor

@@ -27,7 +27,7 @@ namespace Time {
 
 inline constexpr float FixedStep = 0.02f;
 
-/// Scaled game time since the start.
+/// Scaled game time since the start; inside a physics step, at the end of the step.
 double Now();
 /// Scaled length of this frame; inside a physics step, of the step.
 float Delta();

@@ -66,11 +66,15 @@ void Runtime::Step(double realSeconds) {
     clock.delta = static_cast<float>(scaledSeconds);
     Run(Phase::Input);
 
+    // A step's clock reads the end of the game time that it covers, as though the steps took turns with the frames.
+    const double frameNow = clock.now;
     clock.delta = Time::FixedStep;
     for (clock.unstepped += scaledSeconds; clock.unstepped >= Time::FixedStep; clock.unstepped -= Time::FixedStep) {
+        clock.now = frameNow - (clock.unstepped - Time::FixedStep);
         Run(Phase::FixedTick);
         Run(Phase::Physics);
     }
+    clock.now = frameNow;
     clock.delta = static_cast<float>(scaledSeconds);
 
     Run(Phase::Start);

@@ -544,6 +544,19 @@ TEST_F(StrongholdTest, ABricksOfferComesAfterItsTimeAndStandsToItsEnd) {
     }
 }
 
+// A finger that leaves the bricks pile for the screen's interface opens no offer, and the pile comes back to its size;
+// released on the pile, it opens the offer.
+TEST_F(StrongholdTest, ThePileOpensItsOfferOnlyWhenReleasedOffTheInterface) {
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");
+    SceneObject& pile =
+        *Runtime::Get<Scenes>().SceneRoot()->GetComponentsInChildren<BricksBonusView>().front()->meshTransform;
+    Drive("press 0.16 0.65\nwait 0.3");
+    EXPECT_LT(pile.LocalScale().x, 1);
+    Drive("move 0.074 0.044\nrelease\nwait 0.5\nexpect not text \"Bricks Supply\"\nexpect scene Stronghold");
+    EXPECT_FLOAT_EQ(pile.LocalScale().x, 1);
+    Drive("tap 0.16 0.65\nuntil text \"Bricks Supply\" 2");
+}
+
 // The loot chip shows from its limit of 50 blobs on, and goes below it.
 TEST_F(StrongholdTest, TheLootChipShowsFromFiftyBlobs) {
     Enter(

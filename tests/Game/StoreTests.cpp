@@ -2,7 +2,9 @@
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/StoreDataProcessor.h"
 #include "Game/Core/Database/VipDataProcessor.h"
+#include "Game/Core/LevelSystem/ICurrentLevel.h"
 #include "Game/Core/Purchasing/InAppProducts.h"
+#include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Core/Signals/StoreSignals.h"
 #include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Meta/DailyOffers/DailyOffersController.h"
@@ -201,6 +203,35 @@ TEST_F(HomeStore, NewOffersAreMarkedUntilTheirTabIsOpened) {
     EXPECT_FALSE(isMarked());
     Drive("quit\n until scene Home");
     EXPECT_FALSE(isMarked());
+
+    // The offers of the next window mark the store again, even under the eyes of a player on their tab.
+    const auto isTabMarked = [&] { return Runtime::Get<Scenes>().SceneRoot()->Find("packsTabAlertIcon")->IsActive(); };
+    Drive("tap storeTabButton\n wait 0.5\n tap packsTab\n wait 0.5\n clock 21700\n wait 2");
+    Drive("expect save Store.json offersNoticed = false");
+    EXPECT_TRUE(isMarked());
+    EXPECT_TRUE(isTabMarked());
+}
+
+TEST_F(HomeStore, TheBuildersOffersWaitForTheStrongholdAsTheStoreOpens) {
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save TutorialData.json {"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true}
+             quiet
+             set purchase ok
+             until scene Home)");
+    const auto shows = [] {
+        const SceneObject& root = *Runtime::Get<Scenes>().SceneRoot();
+        return std::vector<bool>{root.Find("strongholdBundle")->IsActive(),
+                                 root.Find("cardBundles")->Children()[2]->IsActive()};
+    };
+    EXPECT_EQ(shows(), (std::vector<bool>{false, false}));
+
+    // The stronghold opens while the store stands, and a purchase refreshes it: they still wait for its next visit.
+    Get<ILevelChanger>().ChangeLevel(8);
+    Get<SignalBus>().Fire(NextStageSignal{8});
+    Buy(Gold1);
+    EXPECT_EQ(shows(), (std::vector<bool>{false, false}));
+    Drive("quit\n until scene Home");
+    EXPECT_EQ(shows(), (std::vector<bool>{true, true}));
 }
 
 TEST_F(HomeStore, ACardOfferShortOfCardsIsLeftOut) {

@@ -11,6 +11,7 @@
 #include "Game/Meta/Purchasing/PurchasableController.h"
 #include "Game/Store/Popup/StorePopup.h"
 #include "Game/Store/Products/ProductItemView.h"
+#include "Game/Store/Products/StoreProductView.h"
 #include "Support/KitTest.h"
 
 namespace Velkor {
@@ -409,6 +410,25 @@ TEST_F(HomeStore, AMembershipTurnsTheClubButtonAndTheDoubleTubeOfferOverAtOnce) 
     EXPECT_EQ(shows(), (std::vector<bool>{true, false, true, false}));
     Buy(VipWeekly);
     EXPECT_EQ(shows(), (std::vector<bool>{false, true, false, true}));
+}
+
+TEST_F(HomeStore, NoAdsAreSoldToAPlayerWithoutAds) {
+    // Bought, as a member, and with the season's pass while the season is open.
+    for (const char* save :
+         {R"(RemoveAds.json {"isActive": true})", R"(Vip.json {"isActive": true, "nextSkipsTime": 4102444800})",
+          R"(Season.json {"isPremiumActive": true, "noticedSeasonId": "season_1"})"}) {
+        Drive(fmt::format("quit\n save {}", save));
+        Drive(Home);
+        Drive("tap storeTabButton\n wait 0.5");
+        const SceneObject& root = *Runtime::Get<Scenes>().SceneRoot();
+        const auto tileShows = [&](const char* id) {
+            return root.Find(id)->GetComponentInParents<StoreProductView>()->Object().IsActive();
+        };
+        EXPECT_FALSE(root.Find("removeAdsOffer")->IsActive()) << save;
+        EXPECT_FALSE(tileShows(RemoveAdsPack)) << save;
+        EXPECT_TRUE(tileShows(BasicPack)) << save;
+        Drive("quit\n save RemoveAds.json {}\n save Vip.json {}\n save Season.json {}");
+    }
 }
 
 TEST_F(HomeStore, AFlashDealIsInNoListAndStillShowsWhatCame) {

@@ -1,3 +1,4 @@
+#include "Game/Core/Currencies/Currencies.h"
 #include "Game/Core/Database/DeckDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/StoreDataProcessor.h"
@@ -319,6 +320,42 @@ TEST_F(HomeStore, TheSuccessScreenShowsEachCardAndLeavesMembershipsToTheClub) {
 
     Buy(VipLifetime);
     Drive("wait 1\n expect text \"WELCOME\"\n expect not text \"THANK YOU!\"");
+}
+
+// Remove-ads of its own, a membership, or the pass of an open season: each leaves no ads to remove, and another
+// purchase does not change that.
+TEST_F(HomeStore, TheNoAdsOfferShowsOnlyWhileThereAreAdsToRemove) {
+    const std::tuple<bool, bool, bool> cases[] = {
+        {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true}};
+    Drive("set purchase ok");
+    for (const auto& [removeAds, member, pass] : cases) {
+        SCOPED_TRACE(testing::Message() << removeAds << member << pass);
+        Drive(fmt::format(R"(save RemoveAds.json {{"isActive": {}}}
+                             save Vip.json {{"isActive": {}, "nextSkipsTime": 4102444800}}
+                             save Season.json {{"isPremiumActive": {}}})",
+                          removeAds, member, pass));
+        Drive(Home);
+        const bool shown = !removeAds && !member && !pass;
+        Drive(fmt::format("wait 1\n expect {}control removeAdsButton", shown ? "" : "not "));
+        Buy(Gold1);
+        Drive(fmt::format(
+            "until control continueButton\n tap continueButton\n wait 4\n expect {}control removeAdsButton\n quit",
+            shown ? "" : "not "));
+    }
+}
+
+// The counter keeps the old gold while the coins fly, and the packs open only once they have landed.
+TEST_F(HomeStore, ABundlesGoldFliesHomeBeforeItsPacksOpen) {
+    Drive(R"(config store_products {"vk_pack_1": {"gold": 600, "common_packs": 1}})");
+    Drive("set purchase ok");
+    Drive(Home);
+    Buy(BasicPack);
+    const auto& gold = Get<GoldCurrencyController>();
+    Drive("until control continueButton");
+    EXPECT_EQ(gold.MinusAmount(), LargeNumber(600));
+    Drive("tap continueButton\n wait 0.5\n expect scene Home");
+    EXPECT_GT(gold.MinusAmount(), LargeNumber(0));
+    Drive("until scene PackOpen 10");
 }
 
 // The screen fades in; after 0.5 s each line that it shows pops in turn over 0.33 s, then each card to 0.9, then the

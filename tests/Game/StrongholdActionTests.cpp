@@ -283,6 +283,42 @@ TEST_F(StrongholdActionTest, TheSharedSkillDrawerUpgradesTheLastTappedBuilding) 
     EXPECT_EQ(bankSkill->Level().Value(), 0);
 }
 
+// A tile is marked while a point could raise it, below level 50; a skill at its cap shows that in the drawer, with no
+// upgrade and no next benefit, and without a point the drawer's upgrade cannot be pressed.
+TEST_F(StrongholdActionTest, ATileIsMarkedWhileAPointCanRaiseItAndASkillAtItsCapOffersNoUpgrade) {
+    Enter(
+        "{}",
+        R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}, "Building_Bank": {"isNotBuilt": false}}, "buildingSkillDataMap": {"Building_Bank": {"skillPoints": 1, "skillLevels": {"Skill_LuckyLoot": 49, "Skill_SpeedCost": 50}}}})");
+    Container& bank = Building("bank");
+    const std::vector<Ref<BuildingSkillView>>& tiles = bank.Resolve<BuildingSkillsContainer>().SkillViews();
+    const auto marks = [&tiles] {
+        std::string shown;
+        for (const Ref<BuildingSkillView>& tile : tiles)
+            shown += tile->upgradeAvailableView->IsActive() ? '+' : '-';
+        return shown;
+    };
+    EXPECT_EQ(marks(), "+-+");
+
+    auto& presenter = bank.Resolve<BuildingSkillsPresenter>();
+    auto& drawer = bank.Resolve<BuildingSkillDrawer>();
+    const std::vector<BuildingSkill*> skills = bank.ResolveAll<BuildingSkill>();
+    presenter.OnSkillClick(skills[1]);
+    EXPECT_EQ(drawer.levelLabel->Text(), "50/50");
+    EXPECT_TRUE(drawer.maxLevelView->IsActive());
+    EXPECT_FALSE(drawer.upgradeButton->Object().IsActive());
+    EXPECT_FALSE(drawer.upgradeCaretIcon->IsActive());
+    EXPECT_FALSE(drawer.upgradeBenefitNextLabel->Object().IsActive());
+
+    presenter.OnSkillClick(skills[2]);
+    EXPECT_FALSE(drawer.maxLevelView->IsActive());
+    EXPECT_TRUE(drawer.upgradeButton->Object().IsActive());
+    EXPECT_TRUE(drawer.upgradeButton->Clickable());
+    presenter.OnSkillUpgradeClick();
+    EXPECT_EQ(marks(), "---");
+    EXPECT_EQ(drawer.levelLabel->Text(), "1/50");
+    EXPECT_FALSE(drawer.upgradeButton->Clickable());
+}
+
 // Transmuted cards come in half a second apart; the next presentation clears them at once.
 TEST_F(StrongholdActionTest, RewardCardsComeInTurnAndGoWithTheNextReward) {
     Enter("{}");

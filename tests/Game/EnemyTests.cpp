@@ -3,6 +3,7 @@
 #include "Engine/UI/Input.h"
 #include "Engine/UI/Inspection.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
+#include "Game/Core/Database/SessionDataProcessor.h"
 #include "Game/Core/Database/StrongholdDataProcessor.h"
 #include "Game/Core/EnemySystem/DeathListeners.h"
 #include "Game/Gameplay/BonusSystem/GameBonuses.h"
@@ -252,6 +253,34 @@ TEST_F(EnemyTest, TheGateCopiesEachOnceAndGoesWithItsBonus) {
 
     RunFor(1.2);
     EXPECT_EQ(Runtime::Get<Scenes>().SceneRoot()->GetComponentInChildren<GateTrigger>(), nullptr);
+}
+
+TEST_F(EnemyTest, AGateStandsFromTheStartOfARestoredBonusAndComingBackAtOnceGrowsAnother) {
+    const auto gates = [] { return Runtime::Get<Scenes>().SceneRoot()->GetComponentsInChildren<GateTrigger>(); };
+    Get<SessionDataProcessor>().SessionData() = SavedSessionData{.DoubleGateDuration = 5};
+    Enter();
+    ASSERT_EQ(gates().size(), 1u);
+    EXPECT_EQ(gates()[0]->Object().Position(), Vec3(0, 0, 10));
+    // Walked through twice, an enemy is copied once.
+    Enemy& walker = Spawn(1, {0, 0, 9});
+    RunFor(1.5);
+    walker.Object().SetPosition({0, 0, 9});
+    RunFor(1.5);
+    EXPECT_EQ(Enemies().size(), 2u);
+
+    auto& bonus = InLevel<DoubleGateBonus>();
+    while (bonus.IsActive().Value())
+        Runtime::Current().Step();
+    RunFor(0.1);
+    bonus.ActivateForSession(5);
+    Runtime::Current().Step();
+    ASSERT_EQ(gates().size(), 2u);
+    const SceneObject& grown = *gates()[1]->meshTransform;
+    EXPECT_LT(grown.LocalScale().x, 0.5f);
+    RunFor(0.33);
+    EXPECT_EQ(gates().size(), 1u);
+    EXPECT_EQ(&*gates()[0]->meshTransform, &grown);
+    EXPECT_NEAR(grown.LocalScale().x, 1, 1e-3f);
 }
 
 TEST_F(EnemyTest, AnElitePaysAtItsDeathWithoutIncomeAndWithBoostedBricks) {

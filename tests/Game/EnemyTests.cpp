@@ -9,6 +9,7 @@
 #include "Game/Gameplay/BonusSystem/GameBonuses.h"
 #include "Game/Gameplay/EnemySystem/Effects/SplatEffect.h"
 #include "Game/Gameplay/EnemySystem/EnemyGlobalSpeedController.h"
+#include "Game/Gameplay/EnemySystem/StrongholdLuckyLootReward.h"
 #include "Game/Gameplay/LevelSystem/DoubleGate.h"
 #include "Game/Gameplay/LevelSystem/LevelStats.h"
 #include "Game/Gameplay/StatSystem/PlayerStats.h"
@@ -253,6 +254,21 @@ TEST_F(EnemyTest, TheGateCopiesEachOnceAndGoesWithItsBonus) {
 
     RunFor(1.2);
     EXPECT_EQ(Runtime::Get<Scenes>().SceneRoot()->GetComponentInChildren<GateTrigger>(), nullptr);
+}
+
+TEST_F(EnemyTest, TheBanksLuckDoublesAKillByHalfAPercentAChanceForEachLevel) {
+    auto& luck = InLevel<StrongholdLuckyLootReward>();
+    int& level = Get<StrongholdDataProcessor>().Data().GetSkillData("Building_Bank").skillLevels["Skill_LuckyLoot"];
+    const auto luckyOf = [&](int skillLevel, int rolls) {
+        level = skillLevel;
+        int lucky = 0;
+        for (int i = 0; i < rolls; ++i)
+            lucky += luck.Roll();
+        return lucky;
+    };
+    EXPECT_EQ(luckyOf(0, 1000), 0);
+    EXPECT_NEAR(luckyOf(20, 10'000), 1000, 150);
+    EXPECT_EQ(luckyOf(200, 1000), 1000);
 }
 
 TEST_F(EnemyTest, AGateStandsFromTheStartOfARestoredBonusAndComingBackAtOnceGrowsAnother) {

@@ -4,6 +4,7 @@
 #include "Game/Core/Signals/GameplaySignals.h"
 #include "Game/Gameplay/BonusSystem/BonusTimer.h"
 #include "Game/Gameplay/BonusSystem/GameBonuses.h"
+#include "Game/Gameplay/EnemySystem/EnemyGlobalSpeedController.h"
 #include "Game/Gameplay/EnemySystem/EnemyRateHandler.h"
 #include "Game/Gameplay/LevelSystem/LevelView.h"
 #include "Game/Gameplay/SavedSession/SavedSessionManager.h"
@@ -160,6 +161,37 @@ TEST_F(SpawningTest, PipesTakeTurns) {
     ASSERT_EQ(Enemies().size(), 4u);
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(Enemies()[i]->Object().Position().x > 0, i % 2 == 1);
+}
+
+TEST_F(SpawningTest, APipeBulgesByTheFlowAndOnceForSpawnsCloseTogether) {
+    struct Nobody final : IEnemySpawnAction {
+        void Spawn(Vec3, Quat) const override {}
+    } nobody;
+    SetCard("basic_tube", 1.5f, 0);
+    Start("[6.5, 6.5]");
+    Get<DeckDataProcessor>().AddTubeCard("basic_tube", 1);
+    EnterAtEnemyLevel(1);
+    // The spawner's own count stands still.
+    InLevel<EnemyGlobalSpeedController>().GlobalSpeed = -1;
+    const TubeView& pipe = *InLevel<LevelView>().tubeViews.at(0);
+    // Two spawns `gap` seconds apart: whether the second starts the bulge over, and how high it goes.
+    const auto bulge = [&](double gap) {
+        InLevel<IEnemyTube>().AddEnemy(nobody);
+        RunFor(gap);
+        const float before = pipe.CurrentBlendShapeWeight();
+        InLevel<IEnemyTube>().AddEnemy(nobody);
+        Runtime::Current().Step();
+        const bool startsOver = pipe.CurrentBlendShapeWeight() < before;
+        float highest = 0;
+        for (int frame = 0; frame < 60; ++frame, Runtime::Current().Step())
+            highest = std::max(highest, pipe.CurrentBlendShapeWeight());
+        return std::pair(startsOver, highest);
+    };
+    // The card's 1.5 a second times its 1.5 and the list's 6.5 of the rate: 12 of the 16 that bulge it fully.
+    const auto [startsOver, highest] = bulge(0.1);
+    EXPECT_FALSE(startsOver);
+    EXPECT_NEAR(highest, 25 + 75 * 12 / 16.0f, 1);
+    EXPECT_TRUE(bulge(0.25).first);
 }
 
 TEST_F(SpawningTest, TheGlacierSlowsThoseBeforeItOnlyWhileItBlows) {

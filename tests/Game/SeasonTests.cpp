@@ -456,6 +456,36 @@ TEST_F(SeasonMissions, ADoubledClaimOfAHugeRewardHoldsTheMostTokens) {
              expect save Season.json dailyMissions.missions.1.status = 2)");
 }
 
+// Two finished daily missions of a list of two: an ad that is closed early pays nothing, the claim pays both, and once
+// every mission is claimed the list offers a new set in place of its claim buttons.
+TEST_F(SeasonMissions, AListWhoseMissionsAreAllClaimedOffersANewSet) {
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save Season.json {"ownedTokens": 25, "noticedSeasonId": "season_1", "dailyMissions": {"missions": [{"id": "daily_1", "type": 1, "tokenReward": 2, "numberParam": 1}, {"id": "daily_2", "type": 5, "tokenReward": 3, "numberParam": 2}], "endTime": 1950000000}, "missionProgressIntMap": {"ProgressMap": {"daily_1": 1, "daily_2": 2}}}
+             config product_popups_enabled false
+             until control seasonButton
+             wait 1
+             tap seasonButton
+             wait 1
+             expect control dailyClaimButton
+             expect not control dailyRefreshButton
+             set ads close
+             tap dailyDoubleClaimButton
+             wait 1
+             expect save Season.json ownedTokens = 25
+             expect save Season.json dailyMissions.missions.0.status = 1
+             tap dailyClaimButton
+             wait 2
+             expect save Season.json ownedTokens = 30
+             expect not control dailyClaimButton
+             expect control dailyRefreshButton
+             tap dailyRefreshButton
+             wait 1
+             expect not control dailyRefreshButton
+             expect save Season.json dailyMissions.missions.length = 3)");
+    for (const auto& mission : Get<DailyMissionsManager>().Missions())
+        EXPECT_EQ(mission->MissionData->status, SeasonMissionStatus::Ongoing) << mission->MissionData->id;
+}
+
 TEST_F(SeasonMissions, EachKindDrawsTheTargetsAndTokensOfItsPeriod) {
     using Pairs = std::set<std::pair<int, int>>;
     struct Case {

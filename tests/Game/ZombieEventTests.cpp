@@ -304,6 +304,26 @@ TEST_F(ZombieEvent, ARewardThatIsNotConfiguredIsRefusedBeforeAnythingIsMarked) {
     Drive("expect log \"no reward 3\"");
 }
 
+// A record short of rewards: the tile of the missing one has nothing to open, claimable or not.
+TEST_F(ZombieEvent, ATileWhoseRewardIsNotConfiguredOpensNothing) {
+    for (const int stage : {2, 4}) {
+        SCOPED_TRACE(stage);
+        Launch(5, fmt::format(R"({{"eventId": "run_7", "currentStage": {}}})", stage),
+               R"([{"gold": 150}, {"gold": 350}])");
+        ClockAt(Start + 100);
+        Drive(std::string(ToThePage) + R"(
+                 until control zombieReward3Button 5
+                 wait 1
+                 tap zombieReward3Button
+                 wait 1
+                 expect log "no reward 3"
+                 expect not control zombieClaimButton
+                 expect control zombiePlayButton)");
+        EXPECT_FALSE(Get<ZombieOutbreakRewardHandler>().IsClaimed(2));
+        Drive("quit");
+    }
+}
+
 // The desktop game's own calendar: a week of event in every two, which a player meets without any network.
 TEST_F(ZombieEvent, TheLocalCalendarServesARunningOrComingEventAllYear) {
     Drive("wait 0.1");

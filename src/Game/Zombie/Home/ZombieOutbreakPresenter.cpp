@@ -211,6 +211,12 @@ Task ZombieOutbreakPresenter::Repair() {
 }
 
 void ZombieOutbreakPresenter::OnRewardClick(int index) {
+    // A record short of rewards leaves the tiles of the missing ones with nothing to show or claim.
+    const size_t rewards = _event.EventConfig().CompletionRewards.size();
+    if (index < 0 || static_cast<size_t>(index) >= rewards) {
+        Log::Warning("[ZombieOutbreak] There is no reward {} to show: the event has {}.", index + 1, rewards);
+        return;
+    }
     if (_rewardHandler.CanClaim(index)) {
         _settings.zombiesRewardPopupView->SetView(index);
         _settings.zombiesRewardPopupView->Show();

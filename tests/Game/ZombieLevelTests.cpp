@@ -385,6 +385,31 @@ TEST_F(ZombieLevelTest, AShotInFlightSparesAZombieThatWentBackToItsPool) {
     EXPECT_EQ(Health(*again), 100);
 }
 
+// The turret stands at (-1.5, 2): a zombie at z = 8.5 is exactly 6.5 away, beyond what either kind may shoot.
+TEST_F(ZombieLevelTest, AtItsReachAGunLetsGoWhileALauncherHoldsItsAimWithoutFiring) {
+    for (const bool isLauncher : {false, true}) {
+        SCOPED_TRACE(isLauncher);
+        SetTurrets({isLauncher ? "RocketLauncher" : "GunTurret"});
+        Enter();
+        EnemyTrackingTrap& turret = Turret(0);
+        ZombieEnemy& zombie = Place({-1.5f, 0, 6});
+        RunFor(0.1);
+        ASSERT_EQ(turret.CurrentTarget(), &zombie.Object());
+        const double acquired = turret.LastShootTime;
+        zombie.Object().SetPosition({-1.5f, 0, 8.5f});
+        RunFor(5);
+        EXPECT_EQ(turret.CurrentTarget(), isLauncher ? &zombie.Object() : nullptr);
+        EXPECT_EQ(turret.LastShootTime, acquired) << "nothing fired";
+        EXPECT_EQ(Health(zombie), 100);
+        if (!isLauncher)
+            continue;
+        // Back in reach, it fires at once: it has waited long enough.
+        zombie.Object().SetPosition({-1.5f, 0, 6});
+        RunFor(1);
+        EXPECT_LT(Health(zombie), 100);
+    }
+}
+
 TEST_F(ZombieLevelTest, ARocketBurstsOnTheFirstZombieAndHurtsAllAroundThenGoesBack) {
     SetTurrets({"RocketLauncher"});
     Enter();

@@ -1,3 +1,4 @@
+#include "Engine/UI/UI.h"
 #include "Game/Core/Currencies/Currencies.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/ZombieDataProcessor.h"
@@ -6,6 +7,7 @@
 #include "Game/Core/Signals/LiveOpsSignals.h"
 #include "Game/Gameplay/SessionDatabase.h"
 #include "Game/Toolkit/Popups/PopupView.h"
+#include "Game/Zombie/Boosts/ZombieBonuses.h"
 #include "Game/Zombie/Level/ZombieBase.h"
 #include "Game/Zombie/Level/ZombieLevelServices.h"
 #include "Game/Zombie/StageEnd/GameRewardController.h"
@@ -220,6 +222,34 @@ protected:
 private:
     LargeNumber _startGold;
 };
+
+TEST_F(ZombieStageInLevel, TheHealthBarShowsTheStrikesAndTheShieldAndTheBaseBurnsBeforeTheStageIsLost) {
+    Enter(2);
+    SceneObject& level = *Runtime::Get<Scenes>().SceneRoot();
+    const Image& fill = level.Find("healthFill")->Require<Image>();
+    const SceneObject& shieldMarker = *level.Find("shieldIcon");
+    Base3DView& base = *level.GetComponentInChildren<Base3DView>();
+    Drive("expect text \"5 / 5\"");
+    EXPECT_FALSE(shieldMarker.IsActive());
+
+    base.TakeDamage(2);
+    Drive("wait 0.1\nexpect text \"3 / 5\"");
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.6f);
+    Get<BaseShieldBonus>().ActivateForSession(5);
+    base.TakeDamage(3);
+    Drive("wait 0.1\nexpect text \"3 / 5\"");
+    EXPECT_TRUE(shieldMarker.IsActive());
+    Drive("wait 5.5");
+    EXPECT_FALSE(shieldMarker.IsActive());
+
+    std::optional<bool> burntWhenLost;
+    Get<SignalBus>().Subscribe<ZombieStageFailedSignal>(
+        owner, [&] { burntWhenLost = base.settings.destroyedView->IsActive(); });
+    base.TakeDamage(3.6f);
+    Drive("wait 0.1\nexpect text \"0 / 5\"");
+    EXPECT_EQ(fill.FillAmount(), 0);
+    EXPECT_EQ(burntWhenLost, true) << "the base is shown burning as the stage is lost";
+}
 
 TEST_F(ZombieStageInLevel, ABaseThatFallsAfterTheWinNeitherPaysNorPutsItUnderRepair) {
     Enter(1);

@@ -13,10 +13,10 @@ using ZombieOutbreak::LevelUpgradesController;
 
 class ZombieMeat : public GameTest {
 protected:
-    void Enter(int baseLevel) {
+    void Enter(int baseLevel, int stage = 1) {
         Drive(R"(save TutorialData.json {"zombieTutorialComplete": true}
                  wait 3)");
-        Get<ZombieDataProcessor>().Data() = {.currentStage = 1, .baseHealthLevel = baseLevel, .eventId = "run_1"};
+        Get<ZombieDataProcessor>().Data() = {.currentStage = stage, .baseHealthLevel = baseLevel, .eventId = "run_1"};
         Get<ISceneLoader>().LoadScene(GameScene::ZombieGameplay);
         Drive("until scene ZombieGameplay 5\nwait 0.1");
     }
@@ -52,6 +52,17 @@ TEST_F(ZombieMeat, AnUpgradeIsOfferedWhileTheMeatPaysForItUpToItsLastLevel) {
         "wait 0.1\nexpect disabled addDamageButton\nexpect disabled addTurretButton\nexpect enabled addFireRateButton");
     EXPECT_EQ(CostShown("addDamageButton"), "MAX");
     EXPECT_EQ(CostShown("addTurretButton"), "MAX");
+}
+
+TEST_F(ZombieMeat, EveryStagePricesEachTurretLevelOfTheField) {
+    // The turret button reads the price of the current level, the last one included.
+    for (const int stage : {1, 2, 3}) {
+        SCOPED_TRACE(stage);
+        if (stage > 1)
+            Drive("quit");
+        Enter(0, stage);
+        EXPECT_GE(std::ssize(Get<ZombieLevelSettings>().trapCosts), Get<LevelView>().TotalTraps());
+    }
 }
 
 TEST_F(ZombieMeat, EachUpgradeSpendsItsPriceAndTheTurretAndFireRateTellTheGameTheirNewLevel) {

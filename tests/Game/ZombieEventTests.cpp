@@ -5,6 +5,7 @@
 #include "Game/Core/Database/LevelDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/ZombieDataProcessor.h"
+#include "Game/Core/Scenes/ISceneLoader.h"
 #include "Game/Core/Signals/LiveOpsSignals.h"
 #include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Zombie/Event/ZombieOutbreakEvent.h"
@@ -322,6 +323,22 @@ TEST_F(ZombieEvent, ATileWhoseRewardIsNotConfiguredOpensNothing) {
         EXPECT_FALSE(Get<ZombieOutbreakRewardHandler>().IsClaimed(2));
         Drive("quit");
     }
+}
+
+// Back from the level after the end, the page that the level asked for gives way to the summary, which stands alone.
+TEST_F(ZombieEvent, BackFromTheLevelAfterTheEndTheSummaryStandsAlone) {
+    Launch(5, R"({"eventId": "run_7", "currentStage": 2, "totalMeatCollected": 420, "totalGoldCollected": 95})");
+    ClockAt(Start + 100);
+    Drive(std::string(ToThePage) + "\nuntil control zombiePlayButton 5\ntap zombieCloseButton\nwait 1");
+    ClockAt(Start + 3 * Day + 1);
+    Get<ISceneLoader>().LoadScene(GameScene::Home, [](Container& scene) {
+        scene.BindValue(ZombieOutbreakPresenter::SceneSettings{.ShowPopupOnStart = true});
+    });
+    Drive(R"(until text "OUTBREAK OVER" 5
+             wait 1
+             expect text "420"
+             expect not text "Base Lv."
+             expect save ZombieOutbreak.json eventId = "")");
 }
 
 // The desktop game's own calendar: a week of event in every two, which a player meets without any network.

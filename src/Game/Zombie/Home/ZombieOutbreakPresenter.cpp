@@ -142,7 +142,7 @@ void ZombieOutbreakPresenter::PresentPage() {
         return;
     }
     ShowPageGroup();
-    _settings.defaultScreenView->Show();
+    _mainScreenShowing = _settings.defaultScreenView->Show();
 
     if (_event.HasJoinedEvent())
         PresentParticipantView();
@@ -252,6 +252,7 @@ Task ZombieOutbreakPresenter::ShowPageGroup() {
 
 void ZombieOutbreakPresenter::PresentCompleteView() {
     ShowPageGroup();
+    _mainScreenShowing.Cancel();
     _settings.defaultScreenView->Object().SetActive(false);
     _settings.completeView->Show();
     const ZombieOutbreakData& data = _zombieDataProcessor.Data();

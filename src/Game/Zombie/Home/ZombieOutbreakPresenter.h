@@ -108,6 +108,8 @@ private:
     IToastPresenter& _toastPresenter = Inject();
     IAudioService& _audioService = Inject();
     IVibrationManager& _vibrationManager = Inject();
+    /// The main screen comes in a frame or more after it is asked to, so the summary stops it from coming over it.
+    Task _mainScreenShowing;
 };
 
 } // namespace Velkor

@@ -213,6 +213,19 @@ TEST_F(SeasonRewards, AClaimedRewardsCounterClimbsAsItsIconsLand) {
     }
 }
 
+// Opened again while it still slides away, the page stays, whole and in its place.
+TEST_F(SeasonRewards, ThePageOpenedAgainWhileItClosesStays) {
+    Drive(OpenTheTrack(R"({"noticedSeasonId": "season_1"})"));
+    RectTransform& frame = Find<RectTransform>("topFrame");
+    const float restingY = frame.AnchoredPosition().y;
+    for (const char* closedFor : {"0.1", "0.4"}) {
+        SCOPED_TRACE(closedFor);
+        Drive(fmt::format("tap seasonCloseButton\nwait {}\ntap seasonButton\nwait 1.5", closedFor));
+        Drive("expect control seasonCloseButton\nexpect control rewardsTabButton");
+        EXPECT_FLOAT_EQ(frame.AnchoredPosition().y, restingY);
+    }
+}
+
 // No page opens it yet; a page that wants it fills in the amounts.
 TEST_F(SeasonRewards, ThePassPreviewShowsTheAmountsThatItIsGiven) {
     Open(R"(<Rect template="Home/Season/PassRewardPreviewPopup" name="preview"/>)");

@@ -30,6 +30,17 @@ void SeasonPageView::HandleCreated() {
 }
 
 void SeasonPageView::HandleEnabled() {
+    SlideIn();
+}
+
+Task SeasonPageView::Show(float delay) {
+    // Shown again while it was still sliding away, before its hiding deactivated it.
+    if (Object().IsActive())
+        SlideIn();
+    co_await HomeScreenView::Show(delay);
+}
+
+void SeasonPageView::SlideIn() {
     Tween::AnchoredPositionY(settings.topFrameTransform, _topFrameY, SlideSeconds, Ease::OutBack)
         .From(_topFrameY + SlideDistance);
     Tween::AnchoredPositionY(settings.pageTransform, _pageY, SlideSeconds, Ease::OutBack).From(_pageY - SlideDistance);
@@ -128,13 +139,16 @@ void SeasonPagePresenter::Initialize() {
     // The tab bar stays below the page, and any of its tabs takes the player away from it.
     _tabsController.CurrentTab.Changed().Subscribe(*this, [this](TabPage tab) {
         if (tab != TabPage::Season && std::exchange(_isShown, false))
-            _settings.seasonPageView->Hide();
+            _hiding = _settings.seasonPageView->Hide();
     });
 }
 
 void SeasonPagePresenter::ShowSeasonPage() {
-    if (!std::exchange(_isShown, true))
+    if (!std::exchange(_isShown, true)) {
+        // Opened again while it slides away: it stays, rather than going once its hiding ends.
+        _hiding.Cancel();
         _settings.seasonPageView->Show();
+    }
     OnPageOpen.Raise();
     _tabsController.ChangeTab(TabPage::Season);
     _audioService.Play(GameAudio::Season::SeasonPageOpen);

@@ -71,6 +71,8 @@ private:
     TabsController& _tabsController = Inject();
     ISeasonConfigProvider& _seasonConfigProvider = Inject();
     bool _isShown = false;
+    /// Ended when the page is opened again before it has gone.
+    TaskSlot _hiding;
 };
 
 class SeasonPageTabsPresenter : public Service {

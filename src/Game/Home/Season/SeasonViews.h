@@ -33,11 +33,13 @@ public:
     FIELDS_WITH_BASE(HomeScreenView, settings)
 
     void StartEndTimer(uint64_t endDate) { settings.endTimer->StartTimer(endDate); }
+    Task Show(float delay = 0) override;
     Task Hide(float delay = 0) override;
 
 private:
     void HandleCreated() override;
     void HandleEnabled() override;
+    void SlideIn();
 
     /// Where they rest, which the slides start and end at.
     float _topFrameY = 0, _pageY = 0;

@@ -82,7 +82,7 @@ TEST_F(PurchaseTest, EachFailureHasItsAlertAndGrantsNothing) {
         {"1000", "This product is not found."}, {"BillingError", "Billing is not supported"},
         {"100", "An unknown error occured"},    {"105", "A previous purchase attempt"},
         {"PaymentPending", "still processing"}, {"-4", "An unknown error occured"},
-        {"2004", "A network error occurred"}};
+        {"2004", "A network error occurred"},   {"20", "Billing is not initialized, please try again later."}};
     for (const auto& [code, message] : cases) {
         Drive(fmt::format("set purchase {}", code));
         Buy(Gold1);

@@ -236,6 +236,24 @@ TEST_F(HomeStore, TheBuildersOffersWaitForTheStrongholdAsTheStoreOpens) {
     EXPECT_EQ(shows(), (std::vector<bool>{true, true}));
 }
 
+// It may be bought again by its contents, but the store offers it only until it is bought, also after a restart.
+TEST_F(HomeStore, TheBuildersBundleGoesOnceBought) {
+    Drive("set purchase ok");
+    Drive(Home);
+    const auto shows = [](const char* name) { return Runtime::Get<Scenes>().SceneRoot()->Find(name)->IsActive(); };
+    EXPECT_TRUE(shows("strongholdBundle"));
+    Buy(StrongholdBundle1);
+    EXPECT_FALSE(shows("strongholdBundle"));
+    Drive("until control continueButton\n quit\n until scene Home\n expect save Player.json bricksAmount = 6000");
+    EXPECT_FALSE(shows("strongholdBundle"));
+    EXPECT_TRUE(Runtime::Get<Scenes>()
+                    .SceneRoot()
+                    ->Find(BasicPack)
+                    ->GetComponentInParents<StoreProductView>()
+                    ->Object()
+                    .IsActive());
+}
+
 TEST_F(HomeStore, ACardOfferShortOfCardsIsLeftOut) {
     Drive(
         R"(config store_products {"vk_cards_blackhole": {"cards": []}, "vk_cards_goldentouch": {"cards": [{"id": "no_such_card", "qty": 2}]}, "vk_cardbundle_goldentouch": {"cards": [{"id": "golden_touch", "qty": 1}]}})");

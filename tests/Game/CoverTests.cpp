@@ -48,6 +48,13 @@ struct Lesson : TutorialFlow {
         co_await button->WaitForClickAsync();
         _overlay.CancelFocus();
     }
+
+    /// A spotlight on the field, and a wait for what a tap there does, which never comes.
+    Task AskForTapOnTheField(Vec2 point) {
+        _overlay.SpotlightPoint(point);
+        _overlay.FocusOnPoint(point);
+        co_await Delay(3600);
+    }
 };
 
 class TutorialOverlayTest : public KitTest {
@@ -147,6 +154,20 @@ TEST_F(TutorialOverlayTest, AStepThatWaitsOnAControlThatCannotTakeTheTapLetsGoOf
         EXPECT_FALSE(lesson.IsTutorialActive());
         EXPECT_EQ(lesson._overlay.cursorTransform->Position().x, 9999);
     }
+}
+
+TEST_F(TutorialOverlayTest, ASpotlightOnTheFieldLetsGoOfTheScreenOnceAPanelComesOverItsHole) {
+    Open(ButtonsAndCover, [](Container& container) { container.Bind<Lesson>(); });
+    Lesson& lesson = Get<Lesson>();
+    // Beside the upper button, where the cover comes.
+    const TaskOf<bool> taught =
+        lesson.RunSteps(lesson.AskForTapOnTheField(Vec2(Find("upper").Position()) + Vec2(250, 0)));
+    Drive("wait 10\nexpect not control lower");
+    EXPECT_TRUE(taught.IsRunning());
+    Find("cover").SetActive(true);
+    Drive("wait 4\nexpect log \"nothing could be tapped\"\ntap lower");
+    ASSERT_TRUE(taught.IsCompleted());
+    EXPECT_FALSE(taught.Result());
 }
 
 TEST_F(TutorialOverlayTest, AStepThatCanBeAnsweredWaitsForAsLongAsItTakes) {

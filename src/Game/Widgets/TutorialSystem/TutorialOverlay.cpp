@@ -3,6 +3,7 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Canvases.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Inspection.h"
 #include "Game/Core/Audio/IAudioService.h"
 #include "Game/Core/Extensions/SceneObjectExtensions.h"
@@ -44,9 +45,13 @@ void TutorialOverlay::ReturnToIdle() {
 }
 
 bool TutorialOverlay::IsDeadEnd() const {
-    // The spotlight is left out: its hole lets touches through to the field.
-    return (backdropImage->IsRaycastTarget() || touchBlocker->IsRaycastTarget()) &&
-           std::ranges::none_of(ReachableControls(), &VisibleControl::enabled);
+    const bool isDark = backdropImage->IsRaycastTarget() || touchBlocker->IsRaycastTarget();
+    if (!isDark && !spotlight->image->IsRaycastTarget())
+        return false;
+    if (std::ranges::any_of(ReachableControls(), &VisibleControl::enabled))
+        return false;
+    // The spotlight alone lets touches through its hole to the field, unless a panel has come over the field there.
+    return isDark || EventSystem::HitTest(spotlight->target->ScreenRect().Center()) != nullptr;
 }
 
 void TutorialOverlay::HighlightItem(TweenObject target) {

@@ -64,7 +64,8 @@ public:
     void SetActionButtonPosition(std::optional<float> y);
 
     /// The dimming or the blocker takes every touch, and nothing lifted or above them takes a tap: a control that is
-    /// hidden, refuses, or lies under something else.
+    /// hidden, refuses, or lies under something else. Or the spotlight alone holds the screen, and its hole opens on a
+    /// panel rather than on the field.
     bool IsDeadEnd() const;
     /// Counts what the steps asked of it, so that one can tell that they move on.
     uint32_t Changes() const { return _changes; }

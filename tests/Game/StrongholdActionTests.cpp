@@ -1,6 +1,7 @@
 #include "Game/Core/CardSystem/AbilityConfig.h"
 #include "Game/Core/CardSystem/CardConfig.h"
 #include "Game/Core/CardSystem/CardConfigRegistry.h"
+#include "Game/Core/Currencies/Currencies.h"
 #include "Game/Core/Database/DeckDataProcessor.h"
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/StrongholdDataProcessor.h"
@@ -201,6 +202,26 @@ TEST_F(StrongholdActionTest, NoActionStartsWhileItsBuildingUpgrades) {
     EXPECT_EQ(bank.ActionState().Value(), BuildingActionState::NotStarted);
     EXPECT_EQ(Get<PlayerDataProcessor>().Data().bricksAmount, 300);
     EXPECT_FALSE(Get<StrongholdDataProcessor>().Data().GetActionData(BuildingIdentifiers::BankBuilding).isOngoing);
+}
+
+// The gold counter holds the taxes back until their coins land, then counts up to them, and never shows them before
+// taking them away again.
+TEST_F(StrongholdActionTest, TheTaxesCountUpAsTheirCoinsLand) {
+    Enter(
+        "{}",
+        R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}, "Building_Bank": {"isNotBuilt": false}}, "buildingActionDataMap": {"Building_Bank": {"isOngoing": true, "startTime": 1000, "duration": 1800}}})");
+    const GoldCurrencyController& gold = Get<GoldCurrencyController>();
+    Building("bank").Resolve<BankActionPresenter>().ClaimReward();
+    EXPECT_EQ(Get<PlayerDataProcessor>().Data().goldAmount.ToInt(), 560);
+
+    int shown = gold.Value().ToInt();
+    EXPECT_EQ(shown, 500);
+    for (int frame = 0; frame < 180; ++frame) {
+        Drive("wait 0.02");
+        EXPECT_GE(gold.Value().ToInt(), shown) << "frame " << frame;
+        shown = gold.Value().ToInt();
+    }
+    EXPECT_EQ(shown, 560);
 }
 
 // An action of no seconds is over as it starts: claimable at once, and saved as due, rather than running for good.

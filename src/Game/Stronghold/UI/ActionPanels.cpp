@@ -111,6 +111,9 @@ void BankActionPresenter::ClaimReward() {
     const int gold = Action.TaxIncome(), xp = Action.XpReward();
     BuildingActionPresenter::ClaimReward();
     const Vec2 centre = ScreenUtils::GetCenterPosition();
+    // The counter holds the taxes back and counts up as their coins land, rather than showing them at once and taking
+    // them away again as the first coin arrives.
+    _goldParticle.SetMinusAmount(LargeNumber(gold));
     _goldParticle.EmitParticles(centre - Vec2(BankParticlesSideOffset, 0), LargeNumber(gold));
     _xpParticle.EmitParticles(centre + Vec2(BankParticlesSideOffset, 0), xp);
 }

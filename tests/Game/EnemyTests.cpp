@@ -147,6 +147,25 @@ TEST_F(EnemyTest, WalksAtItsSpeedSlowsInWhirlwindsAndHurriesAtATap) {
     EXPECT_NEAR(InLevel<EnemyGlobalSpeedController>().Speed(), 1.06, 0.02);
 }
 
+TEST_F(EnemyTest, OnlyATapOnTheOpenFieldHurriesTheEnemies) {
+    Runtime::Get<Resources>().AddFile("Test/BoxLid.xml", R"(<Object layer="MysteryBox">
+        <BoxCollider isTrigger="true" size="99 0.1 99"/></Object>)");
+    Runtime::Get<Resources>().AddFile("Test/Panel.xml", R"(<Canvas order="100"><Image anchor="fill"/></Canvas>)");
+    const std::pair<const char*, float> cases[] = {{"", 2.25f}, {"Test/BoxLid", 1}, {"Test/Panel", 1}};
+    for (const auto& [cover, speed] : cases) {
+        Enter();
+        RunFor(0.5);
+        if (*cover)
+            Instantiate(Template(cover));
+        Runtime::Current().Step();
+        Input::Current().PointerDown({540, 960});
+        Runtime::Current().Step();
+        EXPECT_FLOAT_EQ(InLevel<EnemyGlobalSpeedController>().Speed(), speed) << cover;
+        Input::Current().PointerUp({540, 960});
+        Runtime::Current().Step();
+    }
+}
+
 TEST_F(EnemyTest, AFreshEnemyDashesOutOfTheTubeAndACopyDoesNot) {
     const auto walked = [this](const SceneObject& enemy, double seconds) {
         const float from = enemy.Position().z;

@@ -152,6 +152,23 @@ TEST_F(FlashDealTest, TheCardBoosterOffersTheBestCardTheFirstOfEquals) {
     EXPECT_EQ(offer->productData->Golds, 100);
 }
 
+// Newcomers (below stage 10) and regulars draw from sets of their own; a player who moves on keeps the running deal.
+TEST_F(FlashDealTest, ADealComesFromTheSetOfThePlayersSegmentAndOutlivesAChangeOfIt) {
+    Relaunch(
+        9,
+        R"({"refresh_hours": 1, "deal_sets": [{"deals": ["vk_flashdeals_packs_1"]}, {"segment": "regular", "deals": ["vk_flashdeals_skips_1"]}, {"segment": "newcomer", "deals": ["vk_flashdeals_gold_1"]}, {"segment": "newcomer", "deals": ["vk_flashdeals_packs_1"]}], "offers": {"vk_flashdeals_gold_1": {"gold": 600}, "vk_flashdeals_skips_1": {"skipads": 12}, "vk_flashdeals_packs_1": {"common_packs": 2}}})");
+    ASSERT_TRUE(Deals().GetActiveOffer());
+    EXPECT_EQ(Deals().GetActiveOffer()->productId, InAppProducts::FlashDealsGold1);
+
+    Drive(R"(quit
+        save Level.json {"currentLevel": 12}
+        until scene Home)");
+    EXPECT_EQ(Deals().GetActiveOffer()->productId, InAppProducts::FlashDealsGold1);
+
+    Drive("clock 3700");
+    EXPECT_EQ(Deals().GetActiveOffer()->productId, InAppProducts::FlashDealsSkips1);
+}
+
 TEST_F(FlashDealTest, SettingsThatCannotMakeADealOfferNoneAndSaySo) {
     // A booster without a card, and an id that is no deal.
     Launch(12, R"("vk_flashdeals_cardboost_common")",

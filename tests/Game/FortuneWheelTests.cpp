@@ -248,6 +248,18 @@ TEST_F(FortuneWheelTest, AShortPoolLeavesItsSlotsEmptyAndAStageWithoutOneHasNoWh
         expect not control fortuneWheelButton)");
 }
 
+// A stage takes the pool of the highest requirement that it meets, the first listed of equals, whatever the order.
+TEST(FortuneWheelPools, AStageTakesThePoolOfTheHighestRequirementItMeets) {
+    FortuneWheelConfig config;
+    for (const auto& [requirement, amount] : {std::pair{10, 2}, {1, 1}, {30, 4}, {10, 3}})
+        config.RewardPool.push_back({requirement, {{RewardType::Gold, 1, amount}}});
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {9, 1}, {10, 2}, {29, 2}, {30, 4}, {99, 4}};
+    for (const auto& [stage, amount] : cases) {
+        const FortuneWheelRewardPool* pool = config.FindPool(stage);
+        EXPECT_EQ(pool ? pool->Rewards.front().Amount : 0, amount) << "stage " << stage;
+    }
+}
+
 // The slots write the bonuses' minutes as "15m"; the prize under them is the plain number.
 TEST_F(FortuneWheelTest, ABonusPrizeShowsItsPlainMinutesWhereItsSlotSaysThemWithAnM) {
     Drive(fmt::format(R"({}

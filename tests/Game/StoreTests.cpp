@@ -87,6 +87,22 @@ TEST_F(DailyOffers, OnlyAPlayerWithMoreThanTwoCardsMaySwapAnOffer) {
     }
 }
 
+// Stage 9 comes before every legendary card: legendary offers are left out of the draw, however heavy, and the two
+// places show two cards.
+TEST_F(DailyOffers, ARarityThatThePlayerCannotFindYetIsNotOffered) {
+    Drive(
+        R"(save Deck.json {"Cards": {"basic_tube": {"id": "basic_tube", "type": 1}, "fast_tube": {"id": "fast_tube", "type": 1}, "sawblade": {"id": "sawblade", "type": 2}}}
+        config daily_offer_config {"offers": [{"card_rarity": 2, "qty": 1, "gold_cost": 999, "weight": 1000}, {"card_rarity": 0, "qty": 7, "gold_cost": 11, "weight": 0.001}]})");
+    Drive(Home);
+    const std::vector<DailyOfferRewardData> offers = Offers().GetCurrentOffers();
+    ASSERT_EQ(offers.size(), 2u);
+    for (const DailyOfferRewardData& offer : offers) {
+        EXPECT_EQ(offer.goldCost, 11);
+        EXPECT_EQ(offer.quantity, 7);
+    }
+    EXPECT_NE(offers[0].cardId, offers[1].cardId);
+}
+
 TEST_F(DailyOffers, NoOfferToDrawHidesTheTiles) {
     Drive(R"(config daily_offer_config {"offers": []})");
     Drive(Home);

@@ -140,6 +140,25 @@ TEST_F(ProductPopupTest, TheStripShowsItsButtonsInTurnFromTheSecondEachForThreeA
         EXPECT_NEAR(shown[i].first - shown[i - 1].first, 3.5, 0.02) << i;
 }
 
+// A card's popup is titled by its card, a bundle's by its first card, and each shows its cards with their copies.
+TEST_F(ProductPopupTest, TheCardPopupsAreTitledByTheirFirstCardAndShowEveryCard) {
+    Launch(5, "config product_popups_enabled false\nuntil scene Home\nwait 1");
+    struct Case {
+        size_t presenter;
+        const char* title;
+        std::vector<const char*> texts;
+    };
+    for (const Case& popup : {Case{3, "Black Hole Card", {"x5"}},
+                              Case{8, "Golden Touch Bundle", {"Enemy Cloner", "Swift Enemies", "x8", "x10", "x15"}}}) {
+        SCOPED_TRACE(popup.title);
+        Presenters().at(popup.presenter)->Present();
+        Drive(fmt::format("wait 1\nexpect text \"{}\"", popup.title));
+        for (const char* text : popup.texts)
+            Drive(fmt::format("expect text \"{}\"", text));
+        Drive("tap closeButton\nwait 1");
+    }
+}
+
 TEST_F(ProductPopupTest, RemoteContentsThatLackTheirCardsHideThatOfferAndSaySo) {
     Launch(5, R"(config product_popups_enabled false
                  config store_products {"vk_cards_blackhole": {"cards": []}, "vk_cardbundle_goldentouch": {"cards": [{"id": "no_such_card", "qty": 3}]}}

@@ -457,6 +457,28 @@ TEST_F(HomeStore, TheDailyTicketsComeBackOnTheMorningAfterTheDateOfTheirClaim) {
     EXPECT_FALSE(offeredAt(morningAfter + 60));
 }
 
+// The screen lets go of touches as it fades out, so a tile beneath may be bought before it has gone: that purchase is
+// shown, and its gold still flies.
+TEST_F(HomeStore, APurchaseMadeAsTheSuccessScreenFadesOutIsShown) {
+    Drive("set purchase ok");
+    Drive(Home);
+    Drive(R"(tap storeTabButton
+             wait 0.5
+             tap packsTab
+             wait 0.5
+             tap vk_gold_1
+             until control continueButton
+             wait 2
+             tap continueButton
+             wait 0.1
+             tap vk_gold_3
+             wait 2
+             expect control continueButton)");
+    EXPECT_FLOAT_EQ(Runtime::Get<Scenes>().SceneRoot()->Find("purchaseSuccessView")->Require<CanvasGroup>().Alpha(), 1);
+    Drive("tap continueButton\n wait 4\n expect not control continueButton");
+    EXPECT_EQ(Get<GoldCurrencyController>().MinusAmount(), LargeNumber(0));
+}
+
 TEST_F(HomeStore, TheSuccessScreenWritesEveryDigitOfTheLargestAmounts) {
     Drive(R"(config store_products {"vk_pack_1": {"gold": 1500000000, "bricks": 2147483647, "skipads": 1234}})");
     Drive("set purchase ok");

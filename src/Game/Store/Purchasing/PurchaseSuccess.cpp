@@ -52,6 +52,7 @@ void PurchaseSuccessView::PrepareAndShow(const ProductData& data) {
             card->Object().Destroy();
     _cardViews.clear();
 
+    ++_shows;
     Object().SetActive(true);
     CanvasGroupExtensions::ShowAnimated(components.canvasGroup, FadeSeconds);
     Object().SetAsLastSibling();
@@ -133,7 +134,11 @@ void PurchaseSuccessView::StartAnimation() {
 
 Task PurchaseSuccessView::Continue() {
     OnContinueClick.Raise(_data);
+    const int show = _shows;
     co_await CanvasGroupExtensions::HideAnimated(components.canvasGroup, FadeSeconds);
+    // Touches go through as it fades, and a purchase made beneath meanwhile has shown itself again.
+    if (show != _shows)
+        co_return;
     _audioService->Play(GameAudio::UI::PurchaseClaim);
     _vibration->Vibrate(VibrationMode::Medium);
     // Elsewhere it stays, out of sight and out of the way of touches.

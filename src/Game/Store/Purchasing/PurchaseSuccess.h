@@ -59,6 +59,8 @@ private:
     ProductData _data;
     std::vector<Ref<CardRewardView>> _cardViews;
     Tween _reveal;
+    /// Counts the shows, so that a continue whose fade a new purchase overtook leaves that purchase on the screen.
+    int _shows = 0;
 };
 
 } // namespace Home

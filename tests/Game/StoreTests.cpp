@@ -10,6 +10,7 @@
 #include "Game/Core/TimeTools/TimeUtils.h"
 #include "Game/Meta/DailyOffers/DailyOffersController.h"
 #include "Game/Meta/Purchasing/PurchasableController.h"
+#include "Game/Services/Advertisement/IAdTimerManager.h"
 #include "Game/Store/Popup/StorePopup.h"
 #include "Game/Store/Products/ProductItemView.h"
 #include "Game/Store/Products/StoreProductView.h"
@@ -551,15 +552,23 @@ TEST_F(HomeStore, AFlashDealIsInNoListAndStillShowsWhatCame) {
 namespace Velkor {
 namespace {
 
+/// What the popup asks of the ads. It outlives every scene, as the real one does.
+struct RecordingAdTimers final : IAdTimerManager {
+    void SoftDelayTimer() override {}
+    void ToggleTimer(bool value) override { toggles += value ? '+' : '-'; }
+    std::string toggles;
+} adTimers;
+
 class StorePopup : public KitTest {
 protected:
-    void OpenPopup() {
+    void OpenPopup(Bindings bindings = {}) {
         Open(
             R"(<CurrencyParticlesInstaller blobsParticleAttraction="blobs" goldParticleAttraction="gold" skipAdsParticleAttraction="tickets"/>
                 <Rect template="UI/FlyingCurrency" name="blobs" icon="Icons/Blob"/>
                 <Rect template="UI/FlyingCurrency" name="gold" icon="Icons/Gold"/>
                 <Rect template="UI/FlyingCurrency" name="tickets" icon="Icons/Ticket"/>
-                <Rect template="Store/StorePopup"/>)");
+                <Rect template="Store/StorePopup"/>)",
+            std::move(bindings));
         Drive("tap storeMenuButton\n wait 1");
     }
 
@@ -631,6 +640,15 @@ TEST_F(StorePopup, AwayFromHomeTheThanksStayOutOfSightAfterContinue) {
     Drive("until control continueButton\n tap continueButton\n wait 3\n expect not control continueButton");
     EXPECT_TRUE(IsActive("purchaseSuccessView"));
     EXPECT_EQ(Find<CanvasGroup>("purchaseSuccessView").Alpha(), 0);
+}
+
+// No interstitial comes while the popup is open, whether it is closed by its button or the back key.
+TEST_F(StorePopup, ItHoldsTheAdTimersWhileItIsOpen) {
+    adTimers.toggles.clear();
+    OpenPopup([](Container& scene) { scene.BindInstance<IAdTimerManager>(adTimers); });
+    EXPECT_EQ(adTimers.toggles, "-");
+    Drive("tap closeButton\n wait 1\n tap storeMenuButton\n wait 1\n back\n wait 1\n expect not control popupGold1");
+    EXPECT_EQ(adTimers.toggles, "-+-+");
 }
 
 TEST_F(StorePopup, AMemberHasNoAdsToRemove) {

@@ -412,6 +412,30 @@ TEST_F(TrapTest, SweepTimesAndTheFireFollowTheSpeedLevel) {
     }
 }
 
+TEST_F(TrapTest, AWoodenSawDrawsItsTempoWithinItsLevelsRangeAndNoFasterAboveTheCap) {
+    // Seconds a sweep: the fastest and the slowest that a level may draw.
+    for (const auto& [speedLevel, fastest, slowest] :
+         {std::tuple{0, 3.5f, 6.0f}, {10, 0.66f, 2.0f}, {12, 0.66f, 2.0f}}) {
+        SCOPED_TRACE(speedLevel);
+        speed.Set(speedLevel);
+        Open("WoodenSawblade");
+        auto& saw = Trap<WoodenSawbladeTrap>(0);
+        float least = 100, most = 0;
+        for (int draw = 0; draw < 60; ++draw) {
+            saw.SetSpeed(speedLevel);
+            Run(0.4f);
+            least = std::min(least, saw.Mover().moveTime);
+            most = std::max(most, saw.Mover().moveTime);
+        }
+        EXPECT_GE(least, fastest - 1e-3f);
+        EXPECT_LT(least, fastest + 0.3f);
+        EXPECT_LE(most, slowest + 1e-3f);
+        EXPECT_GT(most, slowest - 0.3f);
+        level->Object().Destroy();
+        Run(0.1f);
+    }
+}
+
 TEST_F(TrapTest, ProjectilesInFlightComeBackAfterTheirTrapIsOff) {
     speed.Set(12);
     Open("Wall Cannon Bird");

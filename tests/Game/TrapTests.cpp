@@ -540,6 +540,24 @@ TEST_F(TrapTest, AnAnchorFliesFirstAfterItsDelayThenAtItsIntervalAndAtMostThreeS
     EXPECT_EQ(spent, 1);
 }
 
+TEST_F(TrapTest, AnAnchorLauncherSwitchedOffAndOnAgainWaitsItsDelayOnceMore) {
+    speed.Set(9);
+    Open("PirateIslandAnchor");
+    Trap<PirateIslandAnchorTrap>(0).startDelay = 1.5f;
+    auto& pool = PoolOf<AnchorProjectile>();
+    Run(5);
+    // Long enough off for every anchor to be back, and for more than an interval to pass.
+    traps.Set(0);
+    Run(3.5f);
+    const int idle = pool.IdleCount();
+
+    traps.Set(1);
+    Run(1.45f);
+    EXPECT_EQ(pool.IdleCount(), idle);
+    Run(0.1f);
+    EXPECT_EQ(pool.IdleCount(), idle - 1);
+}
+
 TEST_F(TrapTest, AnAnchorsPreviewFollowsItsArcDownToTheGroundBelowItsSpawnPoint) {
     traps.Set(0);
     Open("PirateIslandAnchor");

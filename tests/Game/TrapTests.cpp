@@ -558,6 +558,30 @@ TEST_F(TrapTest, AnAnchorLauncherSwitchedOffAndOnAgainWaitsItsDelayOnceMore) {
     EXPECT_EQ(pool.IdleCount(), idle - 1);
 }
 
+TEST_F(TrapTest, ABirdDropsItsEggsNoOftenerThanItsLevelAllows) {
+    // Each egg bursts where it lands, as long after its drop as the one before it.
+    for (const auto& [speedLevel, interval] : {std::pair{1, 0.85f}, {6, 0.1f}}) {
+        SCOPED_TRACE(speedLevel);
+        speed.Set(speedLevel);
+        Open("Bird");
+        std::vector<double> bursts;
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            const int before = trapSounds;
+            Run(1 / 60.0f);
+            if (trapSounds > before)
+                bursts.push_back(Time::Now());
+        }
+        ASSERT_GT(bursts.size(), 3);
+        double closest = 100;
+        for (size_t i = 1; i < bursts.size(); ++i)
+            closest = std::min(closest, bursts[i] - bursts[i - 1]);
+        EXPECT_GT(closest, interval - 0.03f);
+        EXPECT_LT(closest, std::max(interval, 0.5f) + 0.3f);
+        level->Object().Destroy();
+        Run(3);
+    }
+}
+
 TEST_F(TrapTest, AnAnchorsPreviewFollowsItsArcDownToTheGroundBelowItsSpawnPoint) {
     traps.Set(0);
     Open("PirateIslandAnchor");

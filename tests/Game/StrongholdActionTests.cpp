@@ -384,6 +384,42 @@ TEST_F(StrongholdActionTest, TheLootLabelShowsPlainNumbersOverTheCap) {
     EXPECT_FALSE(loot.lootCollectButton->Clickable());
 }
 
+// An explanation of a stat opens on its button and goes at the next press anywhere, staying there at no size; a press
+// on the other button puts the first away before that one opens, and a press on its own opens it again.
+TEST_F(StrongholdActionTest, AStatsExplanationGoesAtTheNextPressAnywhere) {
+    Enter("{}", AllBuilt);
+    Drive("tap 0.5 0.35\nuntil control dpInfoButton 2\nwait 0.5");
+    const TownHallStatsContainerView& stats = *Runtime::Get<Scenes>()
+                                                   .SceneRoot()
+                                                   ->Find("townHall")
+                                                   ->GetComponentsInChildren<TownHallStatsContainerView>()
+                                                   .at(0);
+    // Inactive until first opened, then its size.
+    const auto size = [](const SceneObject& info) { return info.IsActive() ? info.LocalScale().x : -1.0f; };
+    struct Step {
+        const char* tap;
+        float dp, blob;
+    };
+    for (const Step& step : {Step{"dpInfoButton", 1, -1}, Step{"blobInfoButton", 0, 1}, Step{"blobInfoButton", 0, 1},
+                             Step{"0.5 0.3", 0, 0}, Step{"dpInfoButton", 1, 0}}) {
+        Drive(fmt::format("tap {}\nwait 0.5", step.tap));
+        SCOPED_TRACE(step.tap);
+        EXPECT_FLOAT_EQ(size(*stats.dpStatInfoView), step.dp);
+        EXPECT_FLOAT_EQ(size(*stats.blobStatInfoView), step.blob);
+    }
+}
+
+// A building at its largest level shows a full bar that reads "MAX", whatever experience its record holds.
+TEST_F(StrongholdActionTest, TheTitleOfABuildingAtItsLargestLevelReadsMax) {
+    Enter("{}", R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false, "level": 10, "xp": 7}}})");
+    Drive("tap 0.5 0.35\nwait 1");
+    const BuildingTitleView& title =
+        Runtime::Get<Scenes>().SceneRoot()->Find("titleView")->Require<BuildingTitleView>();
+    EXPECT_EQ(title.levelLabel->Text(), "LVL 10");
+    EXPECT_EQ(title.xpView->xpNumberLabel->Text(), "MAX");
+    EXPECT_FLOAT_EQ(title.xpView->fillImage->FillAmount(), 1);
+}
+
 // The season's stronghold missions come once their buildings can be reached: the town hall and the bank at stage 8,
 // the lab at 10 and the wagon at 12.
 TEST_F(StrongholdActionTest, StrongholdMissionsComeWithTheirBuildings) {

@@ -19,6 +19,7 @@
 #include "Game/Stronghold/World/Ambience.h"
 #include "Game/Stronghold/World/BuildingViews.h"
 #include "Game/Stronghold/World/StrongholdCamera.h"
+#include "Game/Toolkit/Registry/IUiElementRegistry.h"
 #include "Support/KitTest.h"
 
 namespace Velkor {
@@ -210,30 +211,51 @@ TEST_F(StrongholdTest, TheTutorialGoesOnWhenTheTownHallsDetailsGoWhileItsLootIsE
     }
 }
 
-// A stronghold that opens before its bank: the walk cannot reach the bank, so it says so, is done for good and gives
-// the screen back to the player.
+// Where the walk cannot reach the bank, it says so, is done for good and gives the screen back to the player: at a
+// stronghold that opens before its bank, and at a bank whose build button does not come.
 TEST_F(StrongholdTest, TheTutorialEndsForGoodAtABankThatIsNotThereYet) {
-    Drive(
-        R"(config stronghold_settings {"feature_unlock_stage": 6, "building_skip_hours": 0.5, "raid_check_interval_hours": 8, "raid_occur_chance": 0.25, "raid_blobs_steal_rate_per_hour": 0.05, "raid_bricks_steal_rate_per_hour": 0.02, "raid_steal_max_fluctuation": 0.2, "raid_damage_max_hours": 8, "raid_steal_max_blobs": 5000, "raid_steal_max_bricks": 100, "defense_protection_ceiling": 200, "defense_max_protection_rate": 0.8})");
-    Enter("{}", false, 7);
-    Drive(R"(until control continueButton 12
-        tap continueButton
-        until text "Tap to view Town Hall" 3
-        tap 0.5 0.35
-        until text "The trap in the Stronghold generates blobs" 3
-        tap actionButton
-        until text "Click to collect blobs!" 2
-        tap lootCollectButton
-        until text "Blobs Rate can be increased by upgrading the Trap card." 4
-        tap actionButton
-        until control closeButton 2
-        tap closeButton
-        until save TutorialData.json strongholdTownHallTutorialComplete = true 4
-        expect log "Stronghold tutorial could not continue because the bank is neither ready to build nor unlocked."
-        wait 1
-        expect not control actionButton
-        tap 0.5 0.35
-        until control closeButton 2)");
+    struct Case {
+        const char* what;
+        int stage;
+        bool withoutBuildButton;
+        const char* warning;
+    };
+    for (const Case& each :
+         {Case{"before the bank", 7, false,
+               "Stronghold tutorial could not continue because the bank is neither ready to build nor unlocked."},
+          Case{"without its build button", 9, true,
+               "Stronghold tutorial could not find bank build button 'stronghold.Building_Bank.build_chip_button'. "
+               "Completing tutorial to avoid blocking the player."}}) {
+        SCOPED_TRACE(each.what);
+        Drive(
+            R"(config stronghold_settings {"feature_unlock_stage": 6, "building_skip_hours": 0.5, "raid_check_interval_hours": 8, "raid_occur_chance": 0.25, "raid_blobs_steal_rate_per_hour": 0.05, "raid_bricks_steal_rate_per_hour": 0.02, "raid_steal_max_fluctuation": 0.2, "raid_damage_max_hours": 8, "raid_steal_max_blobs": 5000, "raid_steal_max_bricks": 100, "defense_protection_ceiling": 200, "defense_max_protection_rate": 0.8})");
+        Enter("{}", false, each.stage);
+        Drive(R"(until control continueButton 12
+            tap continueButton
+            until text "Tap to view Town Hall" 3
+            tap 0.5 0.35
+            until text "The trap in the Stronghold generates blobs" 3
+            tap actionButton
+            until text "Click to collect blobs!" 2
+            tap lootCollectButton
+            until text "Blobs Rate can be increased by upgrading the Trap card." 4
+            tap actionButton
+            until control closeButton 2)");
+        if (each.withoutBuildButton) {
+            const std::string id = "stronghold.Building_Bank.build_chip_button";
+            auto& registry = Get<IUiElementRegistry>();
+            ASSERT_TRUE(registry.Unregister(id, *registry.TryGet<CommonButton>(id)));
+        }
+        Drive(fmt::format(R"(tap closeButton
+            until save TutorialData.json strongholdTownHallTutorialComplete = true 8
+            expect log "{}"
+            wait 1
+            expect not control actionButton
+            tap 0.5 0.35
+            until control closeButton 2
+            quit)",
+                          each.warning));
+    }
 }
 
 TEST_F(StrongholdTest, ASecondTapOnStartWhileTheDrawerLeavesDoesNotPayAgain) {

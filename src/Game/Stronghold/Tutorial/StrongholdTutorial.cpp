@@ -22,6 +22,8 @@ namespace {
 constexpr int LeastLoot = 10;
 /// The construction's own focus and touch block run meanwhile.
 constexpr float ConstructionPause = 4.5f;
+/// Between the town hall's details and the bank's build button.
+constexpr float BeforeConstructionPause = 1.5f;
 /// The first tax takes this long, in seconds.
 constexpr int ShortTaxSeconds = 3;
 
@@ -90,7 +92,8 @@ void StrongholdTutorial::OnStrongholdInfoTutorialComplete() {
 }
 
 Task StrongholdTutorial::StartTutorialFlow() {
-    co_await RunSteps(Walk(), ConstructionPause);
+    // The look for the bank's build button holds the screen too, after its own pause.
+    co_await RunSteps(Walk(), std::max(ConstructionPause, BeforeConstructionPause + _settings.buildChipTimeout));
     // However the walk ended, also by a control that had gone, the screen is the player's again.
     Release();
 }
@@ -180,7 +183,7 @@ Task StrongholdTutorial::Walk() {
     _overlay.ToggleTouch(false);
     _bankActionDuration = tax.Duration();
     tax.ChangeDuration(ShortTaxSeconds);
-    co_await Delay(1.5f);
+    co_await Delay(BeforeConstructionPause);
 
     // 9: the bank's construction, after which the tutorial is done for good.
     if (bank.AccessHandler().IsReadyToBuild()) {

@@ -154,6 +154,8 @@ Task DailyOffersPresenter::SetupOffersAgain() {
 
 void DailyGoldPresenter::Initialize() {
     _view->OnButtonClick().Subscribe(*this, &DailyGoldPresenter::OnGoldClick);
+    // A new window refills the claims, also while the store is open.
+    _offers.OnOffersGenerated.Subscribe(*this, &DailyGoldPresenter::UpdateView);
     // Truncated, and held within an int: a remote amount beyond it would otherwise come out negative.
     _goldAmount = ClampTo<int>(_remoteConfig.GetFloat(RemoteConfigKeys::DailyFreeGoldAmount));
     _goldAmount = _goldScaling.ScaleGold(_goldAmount);

@@ -104,6 +104,7 @@ class DailyGoldPresenter : public Service {
     void OnAdWatched(bool watched);
 
     Ref<DailyGoldProductView> _view = Inject();
+    DailyOffersController& _offers = Inject();
     PlayerDataProcessor& _player = Inject();
     GoldCurrencyParticle& _goldParticle = Inject();
     IRemoteConfig& _remoteConfig = Inject();

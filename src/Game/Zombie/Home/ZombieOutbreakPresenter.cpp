@@ -114,6 +114,7 @@ void ZombieOutbreakPresenter::Initialize() {
     _settings.eventButton->OnClick.Subscribe(*this, &ZombieOutbreakPresenter::PresentPage);
     _settings.baseView->UpgradeButton().OnClickEvent.Subscribe(*this, &ZombieOutbreakPresenter::Upgrade);
     _settings.baseView->OnRepairButtonClick.Subscribe(*this, [this] { Repair(); });
+    _settings.baseView->OnRepairTimerEnded.Subscribe(*this, &ZombieOutbreakPresenter::OnRepairTimerEnded);
     _settings.rewardProgressView->OnRewardClick.Subscribe(*this, &ZombieOutbreakPresenter::OnRewardClick);
     _settings.joinButton->OnClickEvent.Subscribe(*this, [this] { _event.JoinEvent(); });
     _settings.closeButton->OnClickEvent.Subscribe(*this, [this] { HidePage(); });
@@ -208,6 +209,15 @@ void ZombieOutbreakPresenter::Upgrade() {
 Task ZombieOutbreakPresenter::Repair() {
     co_await _event.SkipBaseRepairAsync();
     PresentParticipantView();
+}
+
+void ZombieOutbreakPresenter::OnRepairTimerEnded() {
+    // A repair that ends while the page is open frees the base there and then, rather than leave it under repair with
+    // its play button off and its ad still offered until the page opens again.
+    if (!_event.HasJoinedEvent() || TimeUtils::GetCurrentTime() < _zombieDataProcessor.Data().baseRepairDate)
+        return;
+    _settings.playButton->SetClickable(true);
+    _settings.baseView->ShowHealth();
 }
 
 void ZombieOutbreakPresenter::OnRewardClick(int index) {

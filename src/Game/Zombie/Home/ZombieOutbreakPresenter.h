@@ -92,6 +92,7 @@ private:
     void UpdateBaseView();
     void Upgrade();
     Task Repair();
+    void OnRepairTimerEnded();
     void OnRewardClick(int index);
     Task HidePage();
     void ShowInfo();

@@ -116,7 +116,12 @@ void ZombieOutbreakPresenter::Initialize() {
     _settings.baseView->OnRepairButtonClick.Subscribe(*this, [this] { Repair(); });
     _settings.baseView->OnRepairTimerEnded.Subscribe(*this, &ZombieOutbreakPresenter::OnRepairTimerEnded);
     _settings.rewardProgressView->OnRewardClick.Subscribe(*this, &ZombieOutbreakPresenter::OnRewardClick);
-    _settings.joinButton->OnClickEvent.Subscribe(*this, [this] { _event.JoinEvent(); });
+    _settings.joinButton->OnClickEvent.Subscribe(*this, &ZombieOutbreakPresenter::Join);
+    // The page counts down to the end, where joining stops.
+    _settings.timerView->OnFinished = {*this, [this] {
+                                           if (!_event.HasJoinedEvent())
+                                               _settings.joinButton->Object().SetActive(false);
+                                       }};
     _settings.closeButton->OnClickEvent.Subscribe(*this, [this] { HidePage(); });
     _settings.infoButton->OnClickEvent.Subscribe(*this, &ZombieOutbreakPresenter::ShowInfo);
     _settings.infoScreenView->OnContinueClick.Subscribe(*this, &ZombieOutbreakPresenter::HideInfo);
@@ -149,6 +154,17 @@ void ZombieOutbreakPresenter::PresentPage() {
         PresentParticipantView();
     else if (!_event.IsEventEnded())
         PresentJoinView();
+    else
+        _settings.joinButton->Object().SetActive(false);
+}
+
+void ZombieOutbreakPresenter::Join() {
+    // The page may have stayed open, or been shown before, until after the end: an event that is over is not joined.
+    if (_event.IsEventEnded()) {
+        _settings.joinButton->Object().SetActive(false);
+        return;
+    }
+    _event.JoinEvent();
 }
 
 void ZombieOutbreakPresenter::PresentJoinView() {

@@ -88,6 +88,7 @@ private:
     void PresentPage();
     Task ShowPageGroup();
     void PresentJoinView();
+    void Join();
     void PresentParticipantView();
     void UpdateBaseView();
     void Upgrade();

@@ -20,6 +20,9 @@
 #include "Game/Stronghold/World/BuildingViews.h"
 #include "Game/Stronghold/World/StrongholdCamera.h"
 #include "Game/Toolkit/Registry/IUiElementRegistry.h"
+#include "Game/Toolkit/Registry/UiElementIds.h"
+#include "Game/Widgets/TutorialSystem/TutorialOverlay.h"
+#include "Game/Widgets/TutorialSystem/UISpotlight.h"
 #include "Support/KitTest.h"
 
 namespace Velkor {
@@ -207,6 +210,45 @@ TEST_F(StrongholdTest, TheTutorialGoesOnWhenTheTownHallsDetailsGoWhileItsLootIsE
         Drive(after);
         Drive(R"(until text "Tap to construct a building!" 8
             expect not error "No UI element")");
+        Drive("quit");
+    }
+}
+
+// The spotlight stays on what the walk explains, and the hand on what it asks to tap, as the window changes size:
+// on the town hall, a building of the scene, and on its loot, a part of its details.
+TEST_F(StrongholdTest, TheTutorialsSpotlightAndHandFollowWhatTheyShowAcrossSizes) {
+    const auto townHall = [&] {
+        const BuildingView* view = TownHall().Resolve<IBuildingViewHandler>().ViewInstance();
+        return Vec2(Get<StrongholdCamera>().GetCamera().WorldToScreen(view->Object().Position()));
+    };
+    const auto loot = [&] {
+        return Vec2(
+            Get<IUiElementRegistry>().GetImage(UiElementIds::Stronghold::TownHallBlobsContainer).Object().Position());
+    };
+    struct Case {
+        const char* what;
+        const char* reach;
+        std::function<Vec2()> shown;
+        bool withHand;
+    };
+    for (const Case& each :
+         {Case{"the town hall", "", townHall, true},
+          Case{"its loot", "tap 0.5 0.35\nuntil text \"The trap in the Stronghold\" 3", loot, false}}) {
+        SCOPED_TRACE(each.what);
+        Enter("{}", false);
+        Drive(R"(until control continueButton 12
+            tap continueButton
+            until text "Tap to view Town Hall" 3)");
+        Drive(each.reach);
+        Drive("wait 1");
+        const TutorialOverlay& overlay = Runtime::Get<Scenes>().ProjectRoot()->Require<TutorialOverlay>();
+        for (const char* size : {"540x1200", "900x700", "540x960"}) {
+            SCOPED_TRACE(size);
+            Drive(fmt::format("size {}\nwait 0.2", size));
+            EXPECT_NEAR(glm::distance(overlay.spotlight->image->CurrentHole().center, each.shown()), 0, 1);
+            if (each.withHand)
+                EXPECT_NEAR(glm::distance(Vec2(overlay.cursorTransform->Position()), each.shown()), 0, 1);
+        }
         Drive("quit");
     }
 }

@@ -18,6 +18,7 @@ public:
 
     /// For the `hole` sprite.
     void SetHole(const Hole& hole) { _hole = hole; }
+    const Hole& CurrentHole() const { return _hole; }
 
     /// A picture or a panel with a lip sinks, with all that is on it.
     void SetPressed(bool pressed) { _isPressed = pressed; }

@@ -13,6 +13,7 @@
 #include "Game/Toolkit/Buttons/StyledButton.h"
 #include "Game/Toolkit/Registry/IUiElementRegistry.h"
 #include "Game/Toolkit/Registry/UiElementIds.h"
+#include "Game/Widgets/TutorialSystem/UISpotlight.h"
 
 namespace Velkor {
 
@@ -121,6 +122,32 @@ Vec2 StrongholdTutorial::ScreenPositionOf(const BuildingFacade& building) const 
     return Vec2(_camera.GetCamera().WorldToScreen(view ? view->Object().Position() : Vec3()));
 }
 
+namespace {
+
+/// Where the object is now, or where it was last seen once it has gone.
+std::function<Vec2()> PositionOf(SceneObject& object) {
+    return [object = Ref<SceneObject>(object), last = Vec2(object.Position())]() mutable {
+        if (object)
+            last = Vec2(object->Position());
+        return last;
+    };
+}
+
+} // namespace
+
+Task StrongholdTutorial::LightUntil(std::function<Vec2()> where, bool withHand, Task until) {
+    // What the overlay shows moves with the interface's layout, so it is compared with the point each frame.
+    const auto isAt = [](Vec2 shown, Vec2 point) { return glm::distance(shown, point) < 0.5f; };
+    while (!until.IsCompleted()) {
+        const Vec2 point = where();
+        if (withHand && !isAt(Vec2(_overlay.cursorTransform->Position()), point))
+            _overlay.FocusOnPoint(point);
+        if (!isAt(_overlay.spotlight->image->CurrentHole().center, point))
+            _overlay.SpotlightPoint(point);
+        co_await WhenAny(until, NextFrame());
+    }
+}
+
 template <class T>
 TaskOf<T*> StrongholdTutorial::WaitForUiElement(std::string id, float timeoutSeconds) {
     for (float elapsed = 0; elapsed < timeoutSeconds; elapsed += 0.1f) {
@@ -146,15 +173,13 @@ Task StrongholdTutorial::Walk() {
     _overlay.ToggleTouch(true);
     if (townHall.BlobsCollector().BlobsAccumulated().Value() < LeastLoot)
         townHall.BlobsCollector().AddBlobs(LeastLoot);
-    const Vec2 townHallPoint = ScreenPositionOf(townHall);
     _overlay.CancelFocus();
     _overlay.ToggleActionButton(false);
-    _overlay.FocusOnPoint(townHallPoint);
     _overlay.SetSpotlightSettings(0.015f, 0.15f);
-    _overlay.SpotlightPoint(townHallPoint);
     PlaceInfoLabel(200);
     _overlay.SetInfoLabel("Tap to view Town Hall");
-    co_await townHall.EventsHandler().OnBuildingFocus().Next();
+    co_await LightUntil([&] { return ScreenPositionOf(townHall); }, true,
+                        townHall.EventsHandler().OnBuildingFocus().Next());
 
     // 2
     _overlay.CancelFocus();
@@ -222,12 +247,9 @@ Task StrongholdTutorial::Walk() {
 
     // 11: the bank.
     _overlay.SetInfoLabel("Tap to view Central Bank");
-    const Vec2 bankPoint = ScreenPositionOf(bank);
     _overlay.SetSpotlightSettings(0.025f, 0.05f);
-    _overlay.SpotlightPoint(bankPoint);
-    _overlay.FocusOnPoint(bankPoint);
     _overlay.ToggleTouch(true);
-    co_await bank.EventsHandler().OnBuildingFocus().Next();
+    co_await LightUntil([&] { return ScreenPositionOf(bank); }, true, bank.EventsHandler().OnBuildingFocus().Next());
 
     // 12
     _overlay.CancelFocus();
@@ -295,8 +317,7 @@ Task StrongholdTutorial::TeachLoot() {
     _overlay.CancelFocus();
     _overlay.SetSpotlightSettings(0.02f, 0.1f);
     _overlay.SetInfoLabel("The trap in the Stronghold generates blobs by killing enemies while you're away.");
-    _overlay.SpotlightPoint(Vec2(blobsContainer.Object().Position()));
-    co_await _overlay.OnActionButtonClickAsync();
+    co_await LightUntil(PositionOf(blobsContainer.Object()), false, _overlay.OnActionButtonClickAsync());
 
     // 4: collecting it. The details may go at any step, and the walk goes on without them.
     StyledButton* claimBlobs = _registry.TryGet<StyledButton>(UiElementIds::Stronghold::TownHallClaimBlobs);
@@ -319,12 +340,11 @@ Task StrongholdTutorial::TeachLoot() {
     RectTransform* blobsRate = _registry.TryGet<RectTransform>(UiElementIds::Stronghold::TownHallBlobsRateField);
     if (!blobsRate)
         co_return;
-    _overlay.SpotlightPoint(Vec2(blobsRate->Object().Position()));
     _overlay.ToggleActionButton(true);
     _overlay.CancelFocus();
     _overlay.SetInfoLabel("Blobs Rate can be increased by upgrading the Trap card.");
     _overlay.SetSpotlightSettings(0.02f, 0.05f);
-    co_await _overlay.OnActionButtonClickAsync();
+    co_await LightUntil(PositionOf(blobsRate->Object()), false, _overlay.OnActionButtonClickAsync());
 }
 
 /// The tutorial of the stronghold scene, with its introduction screen.

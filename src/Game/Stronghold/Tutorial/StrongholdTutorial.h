@@ -78,6 +78,9 @@ private:
     /// Lets go of the screen before the walk's end.
     void Release();
     Vec2 ScreenPositionOf(const class BuildingFacade& building) const;
+    /// Lights `where` (and puts the hand on it) until `until` ends, following it each frame, so that both stay on
+    /// what they ask for as the window changes size.
+    Task LightUntil(std::function<Vec2()> where, bool withHand, Task until);
     template <class T>
     TaskOf<T*> WaitForUiElement(std::string id, float timeoutSeconds);
 

@@ -122,7 +122,7 @@ void ZombieOutbreakPresenter::Initialize() {
                                            if (!_event.HasJoinedEvent())
                                                _settings.joinButton->Object().SetActive(false);
                                        }};
-    _settings.closeButton->OnClickEvent.Subscribe(*this, [this] { HidePage(); });
+    _settings.closeButton->OnClickEvent.Subscribe(*this, [this] { _pageHiding = HidePage(); });
     _settings.infoButton->OnClickEvent.Subscribe(*this, &ZombieOutbreakPresenter::ShowInfo);
     _settings.infoScreenView->OnContinueClick.Subscribe(*this, &ZombieOutbreakPresenter::HideInfo);
     _settings.completeView->OnContinueClick.Subscribe(*this, [this] { HideCompleteView(); });
@@ -147,6 +147,9 @@ void ZombieOutbreakPresenter::PresentPage() {
         _toastPresenter.ShowMessage(FormatText(_settings.lockedToastFormat, _event.StageRequirement()), 1);
         return;
     }
+    // Opened again while it closes: it stays, rather than going once its hiding ends.
+    _pageHiding.Cancel();
+    _mainScreenHiding.Cancel();
     ShowPageGroup();
     _mainScreenShowing = _settings.defaultScreenView->Show();
 
@@ -246,14 +249,15 @@ void ZombieOutbreakPresenter::OnRewardClick(int index) {
     if (_rewardHandler.CanClaim(index)) {
         _settings.zombiesRewardPopupView->SetView(index);
         _settings.zombiesRewardPopupView->Show();
-        HidePage();
+        _pageHiding = HidePage();
         return;
     }
     _settings.eventRewardPreview->Show(_rewardHandler.GetReward(index), _settings.eventRewardViews.at(index)->Object());
 }
 
 Task ZombieOutbreakPresenter::HidePage() {
-    co_await _settings.defaultScreenView->Hide();
+    _mainScreenHiding = _settings.defaultScreenView->Hide();
+    co_await _mainScreenHiding.Current();
     co_await CanvasGroupExtensions::HideAnimated(_settings.pageGroup, 0.2f);
     _settings.pageGroup->Object().SetActive(false);
     OnHomeLaunchComplete.Raise();

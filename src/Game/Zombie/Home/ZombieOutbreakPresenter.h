@@ -112,6 +112,8 @@ private:
     IVibrationManager& _vibrationManager = Inject();
     /// The main screen comes in a frame or more after it is asked to, so the summary stops it from coming over it.
     Task _mainScreenShowing;
+    /// Both ended when the page is opened again before it has gone, so that it stays.
+    TaskSlot _pageHiding, _mainScreenHiding;
 };
 
 } // namespace Velkor

@@ -81,11 +81,12 @@ void ResumeLevel(Playthrough& game, RandomStream& random, double seconds) {
         // "Open all" is offered a little later, and may save hundreds of taps.
         if (wayOn != controls.end() && wayOn->name == "openButton" && random.Value() < 0.75f)
             continue;
-        // With nothing else to tap, a player follows the tutorial's hand, which may point at the world.
-        const std::optional<Vec2> hand = controls.empty() ? Sight::TutorialHand() : std::nullopt;
+        // A player follows the tutorial's hand, which may point at the world while a way out, such as the stronghold's
+        // home button, stays in reach: taking that way every time would only bring the tutorial back.
+        const std::optional<Vec2> hand = Sight::TutorialHand();
         if (wayOn != controls.end() && RankOf(*wayOn) < std::ssize(WaysOn) && whim < 0.9f)
             finger.Tap(*wayOn);
-        else if (hand && whim < 0.5f)
+        else if (hand && whim < 0.75f)
             finger.Tap(Finger::PointOf(*hand));
         else if (controls.empty() || whim < 0.2f)
             finger.Tap(Vec2{random.Value(), random.Value()});

@@ -31,6 +31,12 @@ void RewardOffersBase::Tick() {
     }
 }
 
+void RewardOffersBase::Withdraw() {
+    if (_activePopup && !_activePopup->IsDismissing())
+        _activePopup->Hide();
+    _settings.iconRvRoot->SetActive(false);
+}
+
 void RewardOffersBase::TryShowOffer() {
     if ((_activePopup && !_activePopup->IsDismissing()) || IsHeldBack())
         return;

@@ -23,6 +23,8 @@ public:
     /// Also before `Initialize`, which leaves a running timer alone.
     void StartTimer(float value);
     void StopTimer() { _isTimerStarted = false; }
+    /// Takes away the offer on show and the icons of those dismissed, so that none asks for an ad any more.
+    void Withdraw();
 
 protected:
     void Initialize() override;

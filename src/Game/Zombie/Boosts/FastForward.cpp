@@ -1,12 +1,20 @@
 #include "Game/Zombie/Boosts/FastForward.h"
 
 #include "Engine/UI/Label.h"
+#include "Game/Core/Signals/LiveOpsSignals.h"
 #include "Game/Services/Advertisement/RewardedAdsController.h"
 #include "Game/Toolkit/Buttons/CommonButton.h"
 
 namespace Velkor {
 
+void FastForwardController::Initialize() {
+    _signalBus.Subscribe<ZombieStageFailedSignal>(*this, [this] { _isStageOver = true; });
+    _signalBus.Subscribe<ZombieStageCompleteSignal>(*this, [this] { _isStageOver = true; });
+}
+
 void FastForwardController::ToggleFastForward() {
+    if (!_isClaimed && _isStageOver)
+        return;
     if (!_isClaimed)
         return _rewardedAdsController.ShowRewardedAd(RewardedAdPlacements::FastForward,
                                                      {*this, &FastForwardController::OnAdResult});

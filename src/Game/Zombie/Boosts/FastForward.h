@@ -14,7 +14,8 @@ public:
     virtual const Reactive<float>& CurrentTimeScale() const = 0;
 };
 
-/// Doubles the pace. The first use in a level costs a rewarded ad; from then on it toggles freely.
+/// Doubles the pace. The first use in a level costs a rewarded ad, and none is asked for once the stage is over; from
+/// then on it toggles freely.
 class FastForwardController final : public Service, public ITimeScale {
 public:
     const Reactive<float>& CurrentTimeScale() const override { return _currentTimeScale; }
@@ -24,12 +25,15 @@ public:
     void ToggleFastForward();
 
 private:
+    void Initialize() override;
     void OnAdResult(bool earned);
 
     RewardedAdsController& _rewardedAdsController = Inject();
+    SignalBus& _signalBus = Inject();
     Reactive<float> _currentTimeScale{1.0f};
     Reactive<bool> _fastForwardActive{false};
     bool _isClaimed = false;
+    bool _isStageOver = false;
 };
 
 } // namespace Velkor

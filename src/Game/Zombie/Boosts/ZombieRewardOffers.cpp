@@ -19,12 +19,18 @@ class SupplyBoostRewardOffer final : public BonusRewardOffer<SupplyBoostBonus> {
     const char* PlacementName() const override { return RewardedAdPlacements::SupplyBoost; }
 };
 
-/// Offers stop for good once the stage has ended either way.
+/// Offers stop for good once the stage has ended either way, and one still on show goes: a bonus for a stage that is
+/// over is worth nothing, and would cost an ad or a ticket.
 class ZombieRewardOffersController final : public RewardOffersBase {
     void Initialize() override {
         RewardOffersBase::Initialize();
-        _signalBus.Subscribe<ZombieStageFailedSignal>(*this, [this] { StopTimer(); });
-        _signalBus.Subscribe<ZombieStageCompleteSignal>(*this, [this] { StopTimer(); });
+        _signalBus.Subscribe<ZombieStageFailedSignal>(*this, [this] { StopForGood(); });
+        _signalBus.Subscribe<ZombieStageCompleteSignal>(*this, [this] { StopForGood(); });
+    }
+
+    void StopForGood() {
+        StopTimer();
+        Withdraw();
     }
 
     SignalBus& _signalBus = Inject();

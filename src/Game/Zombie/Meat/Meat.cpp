@@ -5,6 +5,7 @@
 #include "Game/Core/Database/ZombieDataProcessor.h"
 #include "Game/Core/Extensions/NumberExtensions.h"
 #include "Game/Core/Formulas/IdleUtils.h"
+#include "Game/Core/Signals/LiveOpsSignals.h"
 #include "Game/Gameplay/LevelSystem/LevelView.h"
 #include "Game/Gameplay/UI/UpgradeButtons/LevelUpgradeButton.h"
 #include "Game/Services/Advertisement/RewardedAdsController.h"
@@ -65,11 +66,19 @@ public:
 private:
     void HandleCreated() override {
         settings.meatsLabel->SetText(std::to_string(_handler->GetMeatAmount()));
-        settings.button->OnClickEvent.Subscribe(*this, [this] { _handler->WatchAdForReward(); });
+        // Meat is of no use once the stage is over, so it is not worth an ad or a ticket then.
+        settings.button->OnClickEvent.Subscribe(*this, [this] {
+            if (!_isStageOver)
+                _handler->WatchAdForReward();
+        });
         _handler->OnMeatClaimed.Subscribe(*this, [this] { Object().SetActive(false); });
+        _signalBus->Subscribe<ZombieStageFailedSignal>(*this, [this] { _isStageOver = true; });
+        _signalBus->Subscribe<ZombieStageCompleteSignal>(*this, [this] { _isStageOver = true; });
     }
 
     Injected<FreeMeatHandler> _handler{this};
+    Injected<SignalBus> _signalBus{this};
+    bool _isStageOver = false;
 };
 
 class AddTurretButton final : public LevelUpgradeButton {

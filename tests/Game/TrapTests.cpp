@@ -125,6 +125,17 @@ protected:
         return level->Object().GetContainer().Resolve<typename Projectile::Pool>();
     }
 
+    /// Switches the traps on: an anchor launcher with a start delay of 1.5 s shoots its first anchor then, and not
+    /// before.
+    void SwitchOnAndSeeTheFirstAnchorAtItsDelay(const AnchorProjectile::Pool& pool) {
+        const int idle = pool.IdleCount();
+        traps.Set(1);
+        Run(1.45f);
+        EXPECT_EQ(pool.IdleCount(), idle);
+        Run(0.1f);
+        EXPECT_EQ(pool.IdleCount(), idle - 1);
+    }
+
     static std::string KindOf(std::string_view name) {
         return name.ends_with("View") ? std::string(name) : fmt::format("{}Trap", name);
     }
@@ -517,13 +528,7 @@ TEST_F(TrapTest, AnAnchorFliesFirstAfterItsDelayThenAtItsIntervalAndAtMostThreeS
     Open("PirateIslandAnchor");
     Trap<PirateIslandAnchorTrap>(0).startDelay = 1.5f;
     auto& pool = PoolOf<AnchorProjectile>();
-    const int idle = pool.IdleCount();
-
-    traps.Set(1);
-    Run(1.45f);
-    EXPECT_EQ(pool.IdleCount(), idle);
-    Run(0.1f);
-    EXPECT_EQ(pool.IdleCount(), idle - 1);
+    SwitchOnAndSeeTheFirstAnchorAtItsDelay(pool);
     // Shots at 1.5, 3.5 and 5.5 s, each heard where it lands.
     Run(4.95f);
     EXPECT_EQ(trapSounds, 3);
@@ -549,13 +554,7 @@ TEST_F(TrapTest, AnAnchorLauncherSwitchedOffAndOnAgainWaitsItsDelayOnceMore) {
     // Long enough off for every anchor to be back, and for more than an interval to pass.
     traps.Set(0);
     Run(3.5f);
-    const int idle = pool.IdleCount();
-
-    traps.Set(1);
-    Run(1.45f);
-    EXPECT_EQ(pool.IdleCount(), idle);
-    Run(0.1f);
-    EXPECT_EQ(pool.IdleCount(), idle - 1);
+    SwitchOnAndSeeTheFirstAnchorAtItsDelay(pool);
 }
 
 TEST_F(TrapTest, ABirdDropsItsEggsNoOftenerThanItsLevelAllows) {

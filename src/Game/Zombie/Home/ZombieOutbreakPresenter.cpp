@@ -110,17 +110,19 @@ void ZombieOutbreakPresenter::Initialize() {
     else
         _settings.eventButton->Object().SetActive(false);
 
-    _settings.playButton->OnClickEvent.Subscribe(*this, [this] { _event.PlayEvent(); });
+    _settings.playButton->OnClickEvent.Subscribe(*this, &ZombieOutbreakPresenter::Play);
     _settings.eventButton->OnClick.Subscribe(*this, &ZombieOutbreakPresenter::PresentPage);
     _settings.baseView->UpgradeButton().OnClickEvent.Subscribe(*this, &ZombieOutbreakPresenter::Upgrade);
     _settings.baseView->OnRepairButtonClick.Subscribe(*this, [this] { Repair(); });
     _settings.baseView->OnRepairTimerEnded.Subscribe(*this, &ZombieOutbreakPresenter::OnRepairTimerEnded);
     _settings.rewardProgressView->OnRewardClick.Subscribe(*this, &ZombieOutbreakPresenter::OnRewardClick);
     _settings.joinButton->OnClickEvent.Subscribe(*this, &ZombieOutbreakPresenter::Join);
-    // The page counts down to the end, where joining stops.
+    // The page counts down to the end, where joining and playing stop.
     _settings.timerView->OnFinished = {*this, [this] {
                                            if (!_event.HasJoinedEvent())
                                                _settings.joinButton->Object().SetActive(false);
+                                           else
+                                               _settings.playButton->Object().SetActive(false);
                                        }};
     _settings.closeButton->OnClickEvent.Subscribe(*this, [this] { _pageHiding = HidePage(); });
     _settings.infoButton->OnClickEvent.Subscribe(*this, &ZombieOutbreakPresenter::ShowInfo);
@@ -170,6 +172,15 @@ void ZombieOutbreakPresenter::Join() {
     _event.JoinEvent();
 }
 
+void ZombieOutbreakPresenter::Play() {
+    // A stage of an event that is over would be won for a reward that its summary then clears away.
+    if (_event.IsEventEnded()) {
+        _settings.playButton->Object().SetActive(false);
+        return;
+    }
+    _event.PlayEvent();
+}
+
 void ZombieOutbreakPresenter::PresentJoinView() {
     _settings.joinButton->Object().SetActive(true);
     if (_settings.joinIntroView)
@@ -181,7 +192,7 @@ void ZombieOutbreakPresenter::PresentJoinView() {
 
 void ZombieOutbreakPresenter::PresentParticipantView() {
     _settings.baseView->Object().SetActive(true);
-    _settings.playButton->Object().SetActive(true);
+    _settings.playButton->Object().SetActive(!_event.IsEventEnded());
     _settings.joinButton->Object().SetActive(false);
     if (_settings.joinIntroView)
         _settings.joinIntroView->SetActive(false);

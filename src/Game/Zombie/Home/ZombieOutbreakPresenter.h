@@ -89,6 +89,7 @@ private:
     Task ShowPageGroup();
     void PresentJoinView();
     void Join();
+    void Play();
     void PresentParticipantView();
     void UpdateBaseView();
     void Upgrade();

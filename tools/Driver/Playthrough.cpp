@@ -1,6 +1,7 @@
 #include "Driver/Playthrough.h"
 
 #include "Driver/Command.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Data/Cipher.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Render/Bitmap.h"
@@ -52,6 +53,7 @@ Runtime& Playthrough::Game() {
     if (!_game) {
         _game.emplace(_options.runtime, _options.launch, switches);
         Runtime::Get<Screen>().SetWindowSize(_options.size);
+        Runtime::Get<Audio>().logsPlays = true;
         _game->Start();
     }
     _game->runtime.MakeCurrent();

@@ -15,6 +15,8 @@ void Audio::SetDevice(std::unique_ptr<AudioDevice> device) {
 }
 
 void Audio::Play(const Asset<AudioClip>& clip, Mixer::Channel channel, float volume, bool loop) {
+    if (logsPlays && clip)
+        Log::Info("{} {}", loop ? "Music" : "Sound", clip.Path());
     if (!_device || !clip)
         return;
     const Rendering& rendering = Render(clip);

@@ -15,6 +15,9 @@ public:
     /// Before anything plays. Null is silence.
     void SetDevice(std::unique_ptr<AudioDevice> device);
 
+    /// Each clip that plays, and whether it loops, is also logged: the driver's ear, as nothing is heard there.
+    bool logsPlays = false;
+
     Mixer::Channel NewChannel() { return ++_channels; }
     /// The first play of a clip renders it on a worker thread; the sound begins when that is done.
     void Play(const Asset<AudioClip>& clip, Mixer::Channel channel, float volume, bool loop);

@@ -204,6 +204,11 @@ bool Player::JoinEvent() {
         return true;
     }
     if (_visit.taps++ < MostTapsOnAPage) {
+        // The page that greets it back from a stage can be reached only once it has come in.
+        if (_controls.empty()) {
+            _game.RunFor(SlideSeconds);
+            return true;
+        }
         if (Tap("zombieJoinButton")) {
             _hasJoinedEvent = true;
             Boast("join");

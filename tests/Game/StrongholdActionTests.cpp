@@ -377,10 +377,10 @@ TEST_F(StrongholdActionTest, TheLootLabelShowsPlainNumbersOverTheCap) {
     TownLootContainerView& loot =
         *Runtime::Get<Scenes>().SceneRoot()->Find("townHall")->GetComponentsInChildren<TownLootContainerView>().at(0);
     loot.SetView(1500, 3000);
-    EXPECT_EQ(loot.blobsLabel->Text(), "1500 <size=24>/ 3000");
+    EXPECT_EQ(loot.blobsLabel->Text(), "1500 <size=34>/ 3000");
     EXPECT_TRUE(loot.lootCollectButton->Clickable());
     loot.SetView(0, 3000);
-    EXPECT_EQ(loot.blobsLabel->Text(), "0 <size=24>/ 3000");
+    EXPECT_EQ(loot.blobsLabel->Text(), "0 <size=34>/ 3000");
     EXPECT_FALSE(loot.lootCollectButton->Clickable());
 }
 

@@ -660,7 +660,7 @@ TEST_F(StrongholdTest, ASkipOffersItsTimeUntilOneSkipFinishesTheCountdown) {
     EXPECT_EQ(seen, (std::set<std::string>{"30m 0s", "SKIP"}));
 }
 
-// A chip stands where its building is seen, depth and all, moved by its kind's offset (the loot chip's is -275, 230).
+// A chip stands where its building is seen, depth and all, moved by its kind's offset (the loot chip's is -300, 230).
 TEST_F(StrongholdTest, AChipStandsOverItsBuildingAtItsDepth) {
     Enter(
         R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}, "blobsLootData": {"blobsAccumulated": 60}})");
@@ -673,7 +673,7 @@ TEST_F(StrongholdTest, AChipStandsOverItsBuildingAtItsDepth) {
     const Vec3 seen = Get<StrongholdCamera>().GetCamera().WorldToScreen(townHall->Object().Position());
     ASSERT_GT(seen.z, 1);
     const Vec3 placed = chips[0]->Object().Position();
-    EXPECT_NEAR(placed.x, seen.x - 275, 0.01f);
+    EXPECT_NEAR(placed.x, seen.x - 300, 0.01f);
     EXPECT_NEAR(placed.y, seen.y + 230, 0.01f);
     EXPECT_NEAR(placed.z, seen.z, 0.01f);
 }

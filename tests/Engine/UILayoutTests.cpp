@@ -83,9 +83,17 @@ TEST_F(UILayout, DrawCallsDoNotGrowAndWhatIsHiddenIsNotDrawn) {
 
 TEST_F(UILayout, AWorldCanvasStandsWhereTheCameraSeesItsObject) {
     auto& camera = Instantiate<Camera>(AddTemplate(R"(<Object position="0 0 -20"><Camera attach=""/></Object>)"));
-    auto& object = Instantiate(AddTemplate(R"(<WorldCanvas position="1 2 0"><Label text="+5"/></WorldCanvas>)"));
+    auto& object = Instantiate(AddTemplate(
+        R"(<WorldCanvas position="1 2 0"><Image sprite="solid" position="10 0" size="40 20"/></WorldCanvas>)"));
     ASSERT_EQ(Canvases::Current().Collect().size(), 1);
-    EXPECT_EQ(Canvases::Current().Collect()[0].state.transform.origin, Vec2(camera.WorldToScreen({1, 2, 0})));
+    const Canvases::Shown shown = Canvases::Current().Collect()[0];
+    EXPECT_EQ(shown.state.transform.origin, Vec2(camera.WorldToScreen({1, 2, 0})) + shown.state.transform.x * 10.0f);
+    // Its rectangles tell where they are drawn, so that what keeps clear of them can.
+    const RectTransform& image = *object.Children()[0]->GetComponent<RectTransform>();
+    const Rect drawn = shown.state.transform.Bounds(shown.graphic->Rectangle().LocalRect());
+    EXPECT_EQ(image.ScreenRect().min, drawn.min);
+    EXPECT_EQ(image.ScreenRect().max, drawn.max);
+    EXPECT_TRUE(image.Contains(drawn.Center()));
 
     object.SetPosition({0, 0, -30});
     EXPECT_TRUE(Canvases::Current().Collect().empty());

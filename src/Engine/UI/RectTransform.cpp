@@ -22,6 +22,21 @@ void RefreshBelow(const SceneObject& object) {
     }
 }
 
+/// As drawn: below a world canvas, at the projection of the canvas's object.
+Mat4 DrawnMatrix(const SceneObject& object) {
+    Mat4 below(1);
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (const auto* canvas = at->GetComponent<Canvas>(); canvas && canvas->IsInWorld()) {
+            const Affine projection = static_cast<const WorldCanvas*>(canvas)->Projection();
+            const Mat4 placement{Vec4(projection.x, 0, 0), Vec4(projection.y, 0, 0), Vec4(0, 0, 1, 0),
+                                 Vec4(projection.origin, 0, 1)};
+            return placement * below;
+        }
+        below = PlacedIn(Mat4(1), at->LocalPosition(), at->LocalRotation(), at->LocalScale()) * below;
+    }
+    return object.WorldMatrix();
+}
+
 } // namespace
 
 Rect RectTransform::Anchors() const {
@@ -41,12 +56,12 @@ Rect RectTransform::ParentRect() const {
 
 Rect RectTransform::ScreenRect() const {
     Canvases::Current().Settle();
-    return Affine::Of(Object().WorldMatrix()).Bounds(LocalRect());
+    return Affine::Of(DrawnMatrix(Object())).Bounds(LocalRect());
 }
 
 bool RectTransform::Contains(Vec2 screenPoint) const {
     Canvases::Current().Settle();
-    const Affine transform = Affine::Of(Object().WorldMatrix());
+    const Affine transform = Affine::Of(DrawnMatrix(Object()));
     return !transform.IsFlat() && LocalRect().Contains(transform.Inverse(screenPoint));
 }
 

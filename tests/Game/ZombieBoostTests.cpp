@@ -46,7 +46,7 @@ private:
 };
 
 constexpr const char* TutorialScene = R"(
-  <Image name="hpBar" sprite="solid" anchor="top" position="0 -300" size="600 60"/>
+  <Image name="hpBar" sprite="solid" anchor="bottom" position="0 490" size="600 60"/>
   <Image name="threatBar" sprite="solid" anchor="top" position="0 -450" size="600 60"/>
   <Image name="upgradeButtons" sprite="solid" anchor="bottom" position="0 300" size="900 200"/>
   <ZombieTutorialInstaller>
@@ -64,6 +64,12 @@ TEST_F(KitTest, TheZombieTutorialStartsTheWavesAsItEndsAndOnlyOnce) {
     for (const char* text : {"health meter", "threat level", "Use the upgrades"}) {
         EXPECT_EQ(Get<WaveStarts>().count, 0);
         Drive(fmt::format("tap actionButton\nwait 0.5\nexpect text \"{}\"", text));
+        if (text == std::string_view("health meter")) {
+            // The meter ends just above where the button would stand: the button keeps a gap from it all the same.
+            const Rect button = Find("actionButton").Require<RectTransform>().ScreenRect();
+            const Rect meter = Find("hpBar").Require<RectTransform>().ScreenRect();
+            EXPECT_GE(std::max(button.min.y - meter.max.y, meter.min.y - button.max.y), 20);
+        }
     }
     // Where the action button would stand, the buttons are: it steps above them.
     const Rect button = Find("actionButton").Require<RectTransform>().ScreenRect();

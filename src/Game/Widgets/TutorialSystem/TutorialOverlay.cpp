@@ -81,7 +81,8 @@ void TutorialOverlay::LateTick() {
 }
 
 void TutorialOverlay::PlaceActionButton() {
-    // It keeps the place that it was given unless that would cover what is lifted; then it stands just above it.
+    // It keeps the place that it was given unless that would cover what is lifted, or come closer to it than the plate
+    // may; then it stands that far above it.
     SceneObject& button = actionButton->Object();
     const Rect here = button.Require<RectTransform>().ScreenRect();
     const float lift = _actionButtonHome.y - button.AnchoredPosition().y;
@@ -90,7 +91,8 @@ void TutorialOverlay::PlaceActionButton() {
         if (auto* rectangle = _activeFocusedItem->Object().GetComponent<RectTransform>()) {
             const Rect item = rectangle->ScreenRect();
             const Rect atHome{{here.min.x, here.min.y + lift}, {here.max.x, here.max.y + lift}};
-            if (Overlaps(atHome, item))
+            const Rect clearance{atHome.min - Vec2(PlateGap), atHome.max + Vec2(PlateGap)};
+            if (Overlaps(clearance, item))
                 place.y += item.max.y + PlateGap - atHome.min.y;
         }
     if (place != button.AnchoredPosition())

@@ -30,8 +30,12 @@ quiet)";
 }
 
 void BenchGame::BeginFrame() {
-    if (Runtime::Current().clock.frame == 0)
-        Runtime::Get<Audio>().SetDevice(OpenAudioDevice());
+    if (Runtime::Current().clock.frame == 0) {
+        // Heard, as a player hears it, and not written down, as journeys have it.
+        Audio& audio = Runtime::Get<Audio>();
+        audio.SetDevice(OpenAudioDevice());
+        audio.logsPlays = false;
+    }
     _frameStart = Milliseconds();
 }
 

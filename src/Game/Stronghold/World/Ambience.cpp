@@ -57,8 +57,9 @@ void Stronghold::EnemySpawner::Tick() {
         const BuildingFacade* townHall = _buildings.Find(BuildingType::TownHall);
         if (!townHall)
             return;
-        _rate = _settings.enemySpawnRate +
-                _settings.spawnRatePerTownHallLevel * static_cast<float>(townHall->Properties().Level() - 1);
+        // A level below the first, as an edited save can hold, spawns as the first does.
+        const int level = std::max(townHall->Properties().Level(), 1);
+        _rate = _settings.enemySpawnRate + _settings.spawnRatePerTownHallLevel * static_cast<float>(level - 1);
     }
     if (_isStopped || _settings.enemyTemplates.empty())
         return;

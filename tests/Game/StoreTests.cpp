@@ -506,6 +506,15 @@ TEST_F(HomeStore, AMembershipTurnsTheClubButtonAndTheDoubleTubeOfferOverAtOnce) 
     EXPECT_EQ(shows(), (std::vector<bool>{false, true, false, true}));
 }
 
+TEST_F(HomeStore, TheOpenTabStandsRaisedAboveTheOthers) {
+    Drive(Home);
+    Drive("tap storeTabButton\n wait 0.5\n tap cardOffersTab\n wait 0.5");
+    const SceneObject& root = *Runtime::Get<Scenes>().SceneRoot();
+    const auto height = [&](const char* tab) { return root.Find(tab)->AnchoredPosition().y; };
+    EXPECT_FLOAT_EQ(height("cardOffersTab") - height("packsTab"), 25);
+    EXPECT_FLOAT_EQ(height("bundlesTab"), height("packsTab"));
+}
+
 TEST_F(HomeStore, NoAdsAreSoldToAPlayerWithoutAds) {
     // Bought, as a member, and with the season's pass while the season is open.
     for (const char* save :

@@ -848,5 +848,35 @@ TEST_F(StrongholdTest, APropShakesOnlyWhenReleasedOnIt) {
     EXPECT_NE(bush->Object().LocalScale(), still);
 }
 
+// A finger that is on the interface at either end of a tap never opens the building that lies under the other end.
+TEST_F(StrongholdTest, ATapThatBeginsOrEndsOnTheInterfaceOpensNoBuilding) {
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");
+    SceneObject& drawer = *Runtime::Get<Scenes>().SceneRoot()->Find("townHall")->Find("detailsDrawer");
+    for (const char* drag : {"drag 0.5 0.3 0.074 0.044 0.3", "drag 0.074 0.044 0.5 0.3 0.3"}) {
+        SCOPED_TRACE(drag);
+        Drive(fmt::format("{}\nwait 1", drag));
+        EXPECT_FALSE(drawer.IsActiveInHierarchy());
+        Drive("expect scene Stronghold");
+    }
+    // Released anywhere off the interface, a press on a building is a tap on it.
+    Drive("drag 0.5 0.3 0.5 0.6 0.3\nwait 1");
+    EXPECT_TRUE(drawer.IsActiveInHierarchy());
+}
+
+// The attackers go on dying on the trap while a building is in view, but without a sound until it is closed.
+TEST_F(StrongholdTest, AttackersDieUnheardWhileABuildingIsInFocus) {
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false}}})");
+    const auto squishes = [this](std::string_view script) {
+        driver.Game().Lines().clear();
+        Drive(script);
+        return std::ranges::count_if(driver.Game().Lines(), [](const LogLine& line) {
+            return line.text.starts_with("Sound Audio/Gameplay/Squish/EnemyDeath_");
+        });
+    };
+    EXPECT_GT(squishes("wait 20"), 0);
+    EXPECT_EQ(squishes("tap 0.5 0.3\nwait 20"), 0);
+    EXPECT_GT(squishes("tap closeButton\nwait 20"), 0);
+}
+
 } // namespace
 } // namespace Velkor

@@ -302,6 +302,28 @@ TEST_F(SeasonMissions, AFreshRecordGetsThreeFourAndFiveMissionsOfDifferentKindsN
     }
 }
 
+// Started at 12:00 UTC: the day ends at the next 06:00, the week six days after that, the season at its end date.
+TEST_F(SeasonMissions, AnEndedPeriodIsMadeAnewUntilItsOwnEndAndARunningOneIsKept) {
+    Drive(R"(save Level.json {"currentLevel": 7}
+             save Season.json {"noticedSeasonId": "season_1", "dailyMissions": {"missions": [{"id": "daily_1", "type": 2, "tokenReward": 2, "numberParam": 9}], "endTime": 1750856400}, "weeklyMissions": {"missions": [{"id": "weekly_1", "type": 2, "tokenReward": 2, "numberParam": 9}], "endTime": 1750852800}, "missionProgressIntMap": {"ProgressMap": {"daily_1": 4, "weekly_1": 5}}}
+             wait 1
+             expect save Season.json dailyMissions.endTime = 1750856400
+             expect save Season.json dailyMissions.missions.length = 1
+             expect save Season.json missionProgressIntMap.ProgressMap.daily_1 = 4
+             expect save Season.json weeklyMissions.endTime = 1751436000
+             expect save Season.json weeklyMissions.missions.length = 4
+             expect save Season.json missionProgressIntMap.ProgressMap.weekly_1 = 0
+             expect save Season.json seasonalMissions.endTime = 1893456000
+             expect save Season.json seasonalMissions.missions.length = 5)");
+    EXPECT_EQ(Get<DailyMissionsManager>().Missions().at(0)->GetProgressString(), "4");
+    // A day's end stored in a new daily list is the next 06:00.
+    Drive(R"(quit
+             save Season.json {"noticedSeasonId": "season_1"}
+             until scene Home
+             wait 1
+             expect save Season.json dailyMissions.endTime = 1750917600)");
+}
+
 TEST_F(SeasonMissions, ARerollKeepsTheIdAndPlaceAndGivesAKindThatThePeriodLacks) {
     Drive(R"(save Level.json {"currentLevel": 7}
              save Season.json {"noticedSeasonId": "season_1"}

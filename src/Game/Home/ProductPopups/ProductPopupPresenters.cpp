@@ -35,8 +35,8 @@ bool ProductPopupPresenter::CanPurchase() const {
     return false;
 }
 
-const ProductData& ProductPopupPresenter::Contents() const {
-    return *_catalogue.GetProduct(ProductId());
+std::shared_ptr<const ProductData> ProductPopupPresenter::Contents() const {
+    return _catalogue.GetProduct(ProductId());
 }
 
 template <class T>
@@ -87,7 +87,7 @@ void PackProductPopupPresenter::Present() {
         return;
     auto& view = _popupPresenter.ShowPopup<View::PackProductPopupView>(PathOf(popup));
     InitializePopup(view);
-    view.SetView(Contents());
+    view.SetView(*Contents());
 }
 
 bool PackProductPopupPresenter::CanPurchase() const {
@@ -103,7 +103,8 @@ View::ProductPopupButton& PackProductPopupPresenter::CreateButton(SceneObject& p
 }
 
 const CardConfig* InstantCardPopupPresenter::Card() const {
-    const auto& cards = Contents().Cards;
+    const auto contents = Contents();
+    const auto& cards = contents->Cards;
     if (cards && !cards->empty())
         if (const CardConfig* card = _cards.FindCardConfig(cards->front().Id))
             return card;
@@ -123,7 +124,7 @@ void InstantCardPopupPresenter::Present() {
     if (!card)
         return;
     auto& view = _popupPresenter.ShowPopup<View::InstantCardPopupView>(PathOf("InstantCardProductPopup"));
-    view.SetCardView(_templates.GetCardProductView(card->rarity), *card, Contents().Cards->front().Quantity);
+    view.SetCardView(_templates.GetCardProductView(card->rarity), *card, Contents()->Cards->front().Quantity);
     InitializePopup(view);
 }
 
@@ -141,7 +142,8 @@ bool DoubleTubeInstantCardPopupPresenter::CanPurchase() const {
 
 std::vector<const CardConfig*> CardBundlePopupPresenter::Cards() const {
     std::vector<const CardConfig*> found;
-    if (const auto& cards = Contents().Cards)
+    const auto contents = Contents();
+    if (const auto& cards = contents->Cards)
         for (const ProductCardData& entry : *cards) {
             const CardConfig* card = _cards.FindCardConfig(entry.Id);
             if (!card)
@@ -167,7 +169,7 @@ void CardBundlePopupPresenter::Present() {
     for (size_t i = 0; i < cards.size(); ++i)
         data.push_back({.viewTemplate = _templates.GetCardRewardView(cards[i]->rarity),
                         .cardConfig = cards[i],
-                        .quantity = (*Contents().Cards)[i].Quantity});
+                        .quantity = (*Contents()->Cards)[i].Quantity});
     auto& view = _popupPresenter.ShowPopup<View::CardBundlePopupView>(PathOf("CardBundleProductPopup"));
     view.SetCardView(data);
     InitializePopup(view);
@@ -195,7 +197,7 @@ bool StrongholdBundlePopupPresenter::CanPurchase() const {
 void StrongholdBundlePopupPresenter::Present() {
     auto& view = _popupPresenter.ShowPopup<View::PackProductPopupView>(PathOf("StrongholdBundleProductPopup"));
     InitializePopup(view);
-    view.SetView(Contents());
+    view.SetView(*Contents());
 }
 
 View::ProductPopupButton& StrongholdBundlePopupPresenter::CreateButton(SceneObject& parent) {

@@ -42,8 +42,9 @@ public:
 
 protected:
     virtual const std::string& ProductId() const = 0;
-    /// The catalogue's contents of the product.
-    const ProductData& Contents() const;
+    /// The catalogue's contents of the product, held by the caller: one that the catalogue lacks is an empty record
+    /// made for the call.
+    std::shared_ptr<const ProductData> Contents() const;
     void InitializePopup(View::ProductPopupView& view);
     void InitializeButton(View::ProductPopupButton& button);
     template <class T>

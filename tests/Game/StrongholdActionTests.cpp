@@ -189,6 +189,28 @@ TEST_F(StrongholdActionTest, TheLabSplitsItsCopiesBetweenAtMostTwoOwnedAbilities
     EXPECT_EQ(sizes, (std::set<size_t>{1, 2}));
 }
 
+// One copy split between two cards goes whole to the second. A common draw finds nothing in a deck of epic abilities:
+// the common list does not fall back to the others.
+TEST_F(StrongholdActionTest, TheLabsLastCopyGoesToTheSecondCardAndACommonDrawFindsNoEpic) {
+    Drive(
+        R"(config building_action_config {"ability_lab": {"legendary_chance": 0, "epic_chance": 0.5, "action_params": [{"bricks": 60, "xp": 20, "duration": 3600, "cards": 1}]}})");
+    Enter(
+        R"({"Cards": {"air_strike": {"id": "air_strike"}, "enemy_cloner": {"id": "enemy_cloner"}}, "equippedAbility": "air_strike"})",
+        AllBuilt);
+    auto& lab = Building("abilityLab").Resolve<AbilityLabAction>();
+    ASSERT_EQ(lab.CardCount(), 1);
+    std::set<std::vector<int>> shapes;
+    for (int draw = 0; draw < 60; ++draw) {
+        std::vector<int> quantities;
+        for (const CardRewardData& reward : lab.CreateCardRewards()) {
+            EXPECT_EQ(reward.Config->rarity, CardRarity::Epic);
+            quantities.push_back(reward.Quantity);
+        }
+        shapes.insert(quantities);
+    }
+    EXPECT_EQ(shapes, (std::set<std::vector<int>>{{}, {1}, {0, 1}}));
+}
+
 TEST_F(StrongholdActionTest, NoActionStartsWhileItsBuildingUpgrades) {
     const auto now = static_cast<uint64_t>(TestStartTime);
     Enter(

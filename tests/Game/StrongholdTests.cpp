@@ -1,6 +1,7 @@
 #include "Game/Core/Database/PlayerDataProcessor.h"
 #include "Game/Core/Database/StrongholdDataProcessor.h"
 #include "Game/Core/RemoteConfig/IRemoteConfig.h"
+#include "Game/Core/Signals/StrongholdSignals.h"
 #include "Game/Core/Stronghold/BuildingActionConfig.h"
 #include "Game/Core/Stronghold/BuildingSettingsSource.h"
 #include "Game/Core/Stronghold/BuildingType.h"
@@ -471,8 +472,13 @@ TEST_F(StrongholdTest, OneSkillUpgradeCostsOnePointAndIsReadInTheLevels) {
     ASSERT_EQ(skills.size(), 3u);
     BuildingSkill& skill = *skills[0];
     EXPECT_EQ(skill.BenefitValue(), 0);
+    std::vector<std::pair<std::string, int>> heard;
+    Get<SignalBus>().Subscribe<BuildingSkillUpgradeSignal>(owner, [&heard](const BuildingSkillUpgradeSignal& signal) {
+        heard.emplace_back(signal.SkillId, signal.SkillLevel);
+    });
     skill.UpgradeSkill();
     lab.Resolve<IBuildingSkillPoints>().ConsumeSkillPoints();
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{skill.Definition().Id(), 1}}));
 
     const BuildingSkillData& saved = Saved().buildingSkillDataMap.at(BuildingIdentifiers::AbilityLabBuilding);
     EXPECT_EQ(saved.skillPoints, 1);

@@ -684,6 +684,39 @@ TEST_F(StrongholdTest, AChipStandsOverItsBuildingAtItsDepth) {
     EXPECT_NEAR(placed.z, seen.z, 0.01f);
 }
 
+// Each gain of experience brings a bar of its own that fills from the old amount to the new over a second, stays two
+// and fades; a gain on a full bar fills from full to full. The town hall's bar holds 40.
+TEST_F(StrongholdTest, AnExperienceGainShowsItsOwnBarForAMoment) {
+    Enter(R"({"BuildingDataMap": {"Building_TownHall": {"isNotBuilt": false, "xp": 10}}})");
+    IBuildingProperties& properties = TownHall().Resolve<IBuildingProperties>();
+    const auto bars = [] {
+        return Runtime::Get<Scenes>().SceneRoot()->Find("floating")->GetComponentsInChildren<BuildingXpChipView>();
+    };
+    ASSERT_TRUE(bars().empty());
+
+    properties.AddXp(20);
+    ASSERT_EQ(bars().size(), 1u);
+    const BuildingXpChipView& first = *bars()[0];
+    Drive("wait 0.1");
+    EXPECT_GT(first.fillImage->FillAmount(), 0.25f);
+    EXPECT_LT(first.fillImage->FillAmount(), 0.75f);
+    Drive("wait 1");
+    EXPECT_FLOAT_EQ(first.canvasGroup->Alpha(), 1);
+    EXPECT_FLOAT_EQ(first.fillImage->FillAmount(), 0.75f);
+    EXPECT_EQ(first.xpLabel->Text(), "30/40");
+    Drive("wait 1.5");
+    EXPECT_FLOAT_EQ(first.canvasGroup->Alpha(), 0);
+    EXPECT_FALSE(first.canvasGroup->BlocksRaycasts());
+
+    properties.AddXp(10);
+    properties.AddXp(5);
+    ASSERT_EQ(bars().size(), 3u);
+    Drive("wait 1.2");
+    EXPECT_EQ(bars()[1]->xpLabel->Text(), "40/40");
+    EXPECT_EQ(bars()[2]->xpLabel->Text(), "40/40");
+    EXPECT_FLOAT_EQ(bars()[2]->fillImage->FillAmount(), 1);
+}
+
 // The welcome's panels are hidden, touches and all, until their turn comes (0.5 s, then 0.8 s apart), fade in over
 // 0.5 s, and let touches through as soon as they leave.
 TEST_F(StrongholdTest, TheWelcomePanelsAreHiddenUntilTheirTurn) {

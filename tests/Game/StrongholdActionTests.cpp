@@ -270,8 +270,9 @@ TEST_F(StrongholdActionTest, NoActionStartsAtABuildingThatDoesNotStand) {
         action->StartAction();
         EXPECT_EQ(action->ActionState().Value(), BuildingActionState::NotStarted);
     }
-    Drive("tap 0.8 0.76\nuntil control startActionButton 2\ntap startActionButton\nuntil control submitTradeButton 2\n"
-          "tap \"Arrow Rain x20\"\nwait 0.2\ntap \"Fast Tube x8\"\nwait 0.2\ntap submitTradeButton\nwait 0.5");
+    // The site's drawer opens, but its action is not offered: no trade is chosen there.
+    Drive("tap 0.8 0.76\nuntil control startActionButton 2\nexpect disabled startActionButton\ntap startActionButton\n"
+          "wait 0.5\nexpect not control submitTradeButton");
     EXPECT_EQ(Card("arrow_rain").owned, 20);
     EXPECT_FALSE(Get<StrongholdDataProcessor>().Data().tradeActionCardData.lastActionOwnedCard);
     EXPECT_EQ(Get<PlayerDataProcessor>().Data().bricksAmount, 300);

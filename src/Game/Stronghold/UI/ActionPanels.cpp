@@ -79,6 +79,8 @@ void BuildingActionPresenter<TAction, TView>::Initialize() {
     Bricks.OnValueChange.Subscribe(*this, [this] { UpdateView(); });
     Action.ActionState().Subscribe(*this, [this] { UpdateView(); });
     _prevention.IsActionStartPrevented().Changed().Subscribe(*this, [this] { UpdateView(); });
+    // The finished building's view comes when the site is built.
+    _views.OnViewCreated().Subscribe(*this, [this] { UpdateView(); });
 }
 
 template <class TAction, class TView>
@@ -87,8 +89,10 @@ void BuildingActionPresenter<TAction, TView>::UpdateView() {
     ActionContainer->SetBrickCost(Action.BrickCost());
     ActionContainer->SetTimeCost(static_cast<uint64_t>(std::max(Action.Duration(), 0)));
     ActionContainer->SetXpReward(Action.XpReward());
+    // A site's drawer opens too, but its action waits for the building.
     ActionContainer->StartActionButton().SetClickable(Bricks.Value() >= Action.BrickCost() &&
-                                                      !_prevention.IsActionStartPrevented().Value());
+                                                      !_prevention.IsActionStartPrevented().Value() &&
+                                                      _access.IsBuildingUnlocked());
 }
 
 template class BuildingActionPresenter<BankAction, BankActionContainer>;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Game/Stronghold/Actions/BuildingActions.h"
+#include "Game/Stronghold/Buildings/BuildingModel.h"
 #include "Game/Stronghold/UI/StrongholdShell.h"
+#include "Game/Stronghold/World/BuildingViews.h"
 #include "Game/Toolkit/Buttons/StyledButton.h"
 
 namespace Velkor {
@@ -85,6 +87,8 @@ protected:
     BricksCurrency& Bricks = Inject();
     IActionStartPrevention& _prevention = Inject();
     IBuildingActionSkipHandler& _skip = Inject();
+    const IBuildingAccessHandler& _access = Inject();
+    IBuildingViewHandler& _views = Inject();
 };
 
 class BankActionPresenter : public BuildingActionPresenter<BankAction, BankActionContainer> {

@@ -58,6 +58,15 @@ protected:
 
     double Blobs() { return Get<ISessionDatabase>().Blobs().Value().ToDouble(); }
 
+    /// What the traps have thrown and not yet had back in their pools.
+    int ProjectilesOut() {
+        int out = 0;
+        for (const SceneObject* group : Runtime::Get<Scenes>().SceneRoot()->Children())
+            if (group->Name() == "Projectiles")
+                out += static_cast<int>(std::ranges::count_if(group->Children(), &SceneObject::IsActive));
+        return out;
+    }
+
     int kills = 0;
     double rewards = 0;
 };
@@ -144,8 +153,10 @@ TEST_P(FieldTest, EveryTrapKillsAtItsSlowestAndFastestAndEachKillIsPaid) {
                 enemy->Object().Require<EnemyBase>().TakeDamage(1e9f);
             while (!Enemies().empty())
                 Enemies().back()->Object().SetActive(false);
-            // What it has thrown or left lingering must not count for the next one.
+            // What it has thrown or left lingering must not count for the next one, and is back by then: a boulder
+            // that rolls away from the finish never is.
             driver.Game().RunFor(4.2);
+            EXPECT_EQ(ProjectilesOut(), 0) << trap->Object().Name() << " at speed level " << speedLevel;
         }
     EXPECT_GT(rewards, 0);
     EXPECT_NEAR(Blobs() - blobsBefore, rewards, 0.01);

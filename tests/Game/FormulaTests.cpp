@@ -51,9 +51,9 @@ TEST(Formulas, EndlessStagesPickTheSameLevelsForEverAndDoNotRepeatSoon) {
     for (int index = 55; index < 300; ++index)
         picks.push_back(LevelPicker::GetLevelFor(index));
 
-    EXPECT_EQ(std::vector(picks.begin(), picks.begin() + 11), std::vector({55, 52, 25, 55, 28, 1, 30, 4, 33, 6, 35}));
+    EXPECT_EQ(std::vector(picks.begin(), picks.begin() + 11), std::vector({55, 51, 24, 54, 27, 0, 29, 3, 32, 5, 34}));
     for (auto pick = picks.begin() + 6; pick != picks.end(); ++pick)
-        EXPECT_TRUE(*pick >= 1 && *pick <= 56 && std::count(pick - 5, pick, *pick) == 0) << pick - picks.begin();
+        EXPECT_TRUE(*pick >= 0 && *pick <= 55 && std::count(pick - 5, pick, *pick) == 0) << pick - picks.begin();
 }
 
 } // namespace Velkor

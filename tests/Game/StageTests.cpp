@@ -115,6 +115,16 @@ TEST_F(Stages, TheHighestLevelStopsAtTheLastAuthoredOne) {
     }
 }
 
+TEST_F(Stages, AnEndlessStageReplaysTheStageThatItDrewWithThatStagesOrderEntryAndOffsets) {
+    // Index 60 draws the first stage.
+    LaunchWith(
+        R"({"level_order": [2], "levels": {"1": {"target": 5, "trap_offset": 7}, "infinite_realm": {"target": 9}}})");
+    const LevelData level = Get<ILevelRegistry>().GetLevelData(60);
+    EXPECT_EQ(level.assetName, "Level_2");
+    EXPECT_EQ(level.TrapOffset, 7);
+    EXPECT_EQ(level.targetMoney, 9);
+}
+
 TEST_F(Stages, EveryStageHasALevelWhateverTheOrderAndEndlessOnesShareATarget) {
     LaunchWith(R"({"levels": {"infinite_realm": {"target": {"Mantissa": 9, "Exponent": 30}}}})");
     for (int index = -2; index < 200; ++index)

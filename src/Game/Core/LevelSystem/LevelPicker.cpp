@@ -50,7 +50,7 @@ int GetLevelFor(int levelIndex) {
         SubtractiveGenerator generator(index + SeedOffset);
         const bool avoidsRepeats = index >= LevelCount + RecentPicks;
         do
-            pick = generator.Next(1, LevelCount + 1);
+            pick = generator.Next(0, LevelCount);
         while (avoidsRepeats && std::count(recent.begin(), recent.end(), pick));
         recent[index % RecentPicks] = pick;
     }

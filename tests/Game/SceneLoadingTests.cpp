@@ -1,3 +1,5 @@
+#include "Game/Core/Database/LevelDataProcessor.h"
+#include "Game/Core/Database/TutorialDataProcessor.h"
 #include "Game/Core/Signals/AppSignals.h"
 #include "Support/ProjectTest.h"
 
@@ -67,6 +69,35 @@ TEST_F(SceneLoading, ASceneByKeyWaitsToBeActivatedAndFailuresAreOnlyLogged) {
     EXPECT_EQ(finish(loader.UnloadSceneAsync("Stronghold")), "Scene not loaded: Stronghold\n");
     EXPECT_TRUE(finish(loader.LoadSceneAsync("Nowhere", true)).ends_with("Failed to load scene: Nowhere\n"));
     EXPECT_FALSE(loader.IsSceneLoaded("Nowhere"));
+}
+
+TEST_F(SceneLoading, OnStageTwoTheFirstLevelOfARunGoesHomeOnceUnlessHomeCameFirstOrTheUpgradesAreTaught) {
+    using enum GameScene;
+    struct Case {
+        int stage;
+        bool upgradesTaught;
+        std::vector<GameScene> loads, seen;
+    };
+    const Case cases[] = {
+        {2, false, {Game, Game}, {Game, Home, Game}},
+        {2, false, {Home, Game}, {Home, Game}},
+        {2, true, {Game}, {Game}},
+        {3, false, {Game}, {Game}},
+    };
+    for (const Case& test : cases) {
+        Launch();
+        Get<LevelDataProcessor>().Data().currentLevel = test.stage;
+        Get<TutorialDataProcessor>().Data().upgradeTutorialComplete = test.upgradesTaught;
+        const auto changes = Record<SceneChangeSignal>();
+        for (const GameScene scene : test.loads) {
+            Get<ISceneLoader>().LoadScene(scene);
+            RunFor(0.1);
+        }
+        std::vector<GameScene> seen;
+        for (const SceneChangeSignal& change : *changes)
+            seen.push_back(change.Scene);
+        EXPECT_EQ(seen, test.seen) << "case " << &test - cases;
+    }
 }
 
 } // namespace Velkor

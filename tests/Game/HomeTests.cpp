@@ -82,11 +82,11 @@ TEST_F(HomeScreen, TheTabHighlightStartsBehindTheStoreAndSlidesOnlyToAnotherTab)
          {std::pair{TabPage::Store, "storeTabButton"}, {TabPage::Equipment, "deckTabButton"}}) {
         Get<ISceneLoader>().LoadScene(GameScene::Home,
                                       [page](Container& scene) { scene.BindValue(TabSceneSettings{page}); });
-        Drive("until scene Home\nwait 0.05");
+        Drive("until scene Home\nwait 0.4");
         const float early = xOf("tabHighlight");
         Drive("wait 1");
         EXPECT_EQ(xOf("tabHighlight"), xOf(button));
-        // Opened on the store, it is already in place; on another tab, it is still on its way there.
+        // Opened on the store, it is already in place; on another tab, it takes half a second to get there.
         EXPECT_EQ(early == xOf(button), page == TabPage::Store);
     }
 }

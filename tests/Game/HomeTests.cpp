@@ -65,6 +65,20 @@ protected:
     int LevelOf(UpgradeType type) { return Get<PlayerUpgradeMap>().at(type)->Level(); }
 };
 
+TEST_F(HomeScreen, EveryStartUpPopupTakesItsTurnInItsOrder) {
+    OpenAt(2);
+    std::vector<int> priorities;
+    for (const IHomeLaunchTrigger* trigger : Services().ResolveAll<IHomeLaunchTrigger>()) {
+        const HomeLaunchTriggerAttribute attribute = trigger->LaunchAttribute();
+        priorities.push_back(attribute.Priority);
+        // The season's pages stand back once something else has been shown.
+        EXPECT_EQ(attribute.QueueAfterCurrent, attribute.Priority > HomeLaunchPriority::SeasonEnd)
+            << attribute.Priority;
+    }
+    std::ranges::sort(priorities);
+    EXPECT_EQ(priorities, (std::vector<int>{-106, -105, -104, -103, -102, -101, -100, -99, -98, -97, -96}));
+}
+
 TEST_F(HomeScreen, OpensOnTheTabThatItIsGiven) {
     OpenAt(2);
     Get<ISceneLoader>().LoadScene(GameScene::Home,

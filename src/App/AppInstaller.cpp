@@ -62,21 +62,22 @@ class AppInstaller : public Installer {
         SeasonSystemInstaller::Install(container);
         AdvancedAnalyticsInstaller::Install(container);
         NotificationInstaller::Install(container);
+
+        ViewInitializableManager::Install(container);
+        container.Bind<UiElementRegistry>().As<IUiElementRegistry>().Eager();
+        container.Bind<FrameRateHandler>();
         FortuneWheel::FortuneWheelSystemInstaller::Install(container);
+        container.Bind<EnemyDeathListener>().Eager();
+        container.Bind<EliteDeathListener>().Eager();
 
         AnalyticsServiceInstaller::Install(container);
         ProgressionAnalyticsInstaller::Install(container);
         AttributionInstaller::Install(container);
         SocialSdkInstaller::Install(container);
 
-        container.Bind<FrameRateHandler>();
-        container.Bind<EnemyDeathListener>().Eager();
-        container.Bind<EliteDeathListener>().Eager();
         container.Bind<PurchaseRestoreFlow>();
         container.Bind<AdBreakFlow>();
         container.Bind<NextStageTransition>();
-        container.Bind<UiElementRegistry>().As<IUiElementRegistry>();
-        ViewInitializableManager::Install(container);
     }
 };
 

@@ -18,28 +18,28 @@ public:
     UpgradeSettings upgradeSettings;
     EnemySpawnSettings enemySpawnSettings;
     StoreSettings storeSettings;
-    StageBackgroundMusicPlayer::Settings backgroundMusicSettings;
-    LevelTrapHandler::Effects levelTrapEffects;
     AbilitySettings abilitySettings;
     BoosterPackSettings boosterPackSettings;
     AdBreakHandler::Settings adBreakSettings;
+    LevelTrapHandler::Effects levelTrapEffects;
+    FortuneWheel::FortuneWheelView::Settings fortuneWheelViewSettings;
+    StageBackgroundMusicPlayer::Settings backgroundMusicSettings;
     CommonButton::Settings buttonSettings;
     CardViewTemplateSettings cardViewTemplateSettings;
-    FortuneWheel::FortuneWheelView::Settings fortuneWheelViewSettings;
 
     void Describe(auto& fields) {
         fields.Add("privacySettings", privacySettings);
         fields.Add("upgradeSettings", upgradeSettings);
         fields.Add("enemySpawnSettings", enemySpawnSettings);
         fields.Add("storeSettings", storeSettings);
-        fields.Add("backgroundMusicSettings", backgroundMusicSettings);
-        fields.Add("levelTrapEffects", levelTrapEffects);
         fields.Add("abilitySettings", abilitySettings);
         fields.Add("boosterPackSettings", boosterPackSettings);
         fields.Add("adBreakSettings", adBreakSettings);
+        fields.Add("levelTrapEffects", levelTrapEffects);
+        fields.Add("fortuneWheelViewSettings", fortuneWheelViewSettings);
+        fields.Add("backgroundMusicSettings", backgroundMusicSettings);
         fields.Add("buttonSettings", buttonSettings);
         fields.Add("cardViewTemplateSettings", cardViewTemplateSettings);
-        fields.Add("fortuneWheelViewSettings", fortuneWheelViewSettings);
     }
 
 private:
@@ -51,15 +51,15 @@ private:
         container.Bind<EnemyConfigProvider>().With(enemySpawnSettings).Eager();
         container.BindMethod([](Container& c) -> auto& { return c.Resolve<EnemyConfigProvider>().SpawnSettings(); });
         container.BindInstance(storeSettings);
-        container.BindInstance(backgroundMusicSettings).OnlyInto<StageBackgroundMusicPlayer>();
-        container.BindInstance(levelTrapEffects).OnlyInto<LevelTrapHandler>();
         container.BindInstance(abilitySettings);
         container.BindInstance(boosterPackSettings);
+        container.BindInstance(levelTrapEffects).OnlyInto<LevelTrapHandler>();
+        container.BindInstance(fortuneWheelViewSettings);
+        container.BindInstance(privacySettings);
         container.BindInstance(adBreakSettings);
         container.BindInstance(buttonSettings);
         container.BindInstance(cardViewTemplateSettings);
-        container.BindInstance(privacySettings);
-        container.BindInstance(fortuneWheelViewSettings);
+        container.BindInstance(backgroundMusicSettings).OnlyInto<StageBackgroundMusicPlayer>();
     }
 };
 

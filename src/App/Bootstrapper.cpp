@@ -1,7 +1,7 @@
 #include "App/EntrySceneLauncher.h"
 #include "Engine/Core/Version.h"
 #include "Engine/UI/Label.h"
-#include "Game/Core/RemoteConfig/IRemoteConfig.h"
+#include "Game/Core/RemoteConfig/RemoteConfigManager.h"
 #include "Game/Meta/LevelSystem/LevelLoader.h"
 #include "Game/Meta/Purchasing/PurchasableController.h"
 #include "Game/Meta/Purchasing/StoreProductsController.h"
@@ -39,7 +39,7 @@ private:
         const Task services[] = {WhenInitialized(*_socialSdkManager), WhenInitialized(*_adsManager),
                                  WhenInitialized(*_purchasingManager), WhenInitialized(*_attributionManager),
                                  WhenInitialized(*_progressionAnalyticsInitializer)};
-        co_await WhenInitialized(*_remoteConfig);
+        co_await WhenInitialized(*_remoteConfigManager);
         co_await _levelLoader->LoadLevel();
         for (const Task& service : services)
             co_await WhenAny(service, Delay(ServiceTimeoutSeconds));
@@ -58,7 +58,7 @@ private:
     Injected<SocialSdkManager> _socialSdkManager{this};
     Injected<IPurchasingManager> _purchasingManager{this};
     Injected<AudioAdController> _audioAdController{this};
-    Injected<IRemoteConfig> _remoteConfig{this};
+    Injected<RemoteConfigManager> _remoteConfigManager{this};
     Injected<StoreProductsController> _productsController{this};
     Injected<PurchasableController> _purchasableController{this};
     Injected<AttributionManager> _attributionManager{this};

@@ -1,5 +1,9 @@
 #include "Game/Core/Database/PlayerDataProcessor.h"
+#include "Game/Core/EnemySystem/EnemyConfigProvider.h"
 #include "Game/Core/LevelSystem/ICurrentLevel.h"
+#include "Game/Gameplay/LevelSystem/Traps/LevelTrapHandler.h"
+#include "Game/Meta/UpgradeSystem/PlayerUpgradesConfigProvider.h"
+#include "Game/Services/Audio/StageBackgroundMusicPlayer.h"
 #include "Game/Services/Purchasing/IPurchaser.h"
 #include "Support/ProjectTest.h"
 
@@ -42,6 +46,14 @@ TEST_F(Startup, AServiceThatIsNeverReadyCostsTwelveSeconds) {
     EXPECT_EQ(OpenScene(), "Boot");
     RunFor(1);
     EXPECT_EQ(OpenScene(), "Game");
+}
+
+TEST_F(Startup, SettingsReachOnlyTheirOwnConsumersAndTheRemotePatchedCopiesAreHandedOut) {
+    Launch();
+    EXPECT_EQ(&Get<UpgradeSettings>(), &Get<PlayerUpgradesConfigProvider>().Settings());
+    EXPECT_EQ(&Get<EnemySpawnSettings>(), &Get<EnemyConfigProvider>().SpawnSettings());
+    EXPECT_ANY_THROW(Get<LevelTrapHandler::Effects>());
+    EXPECT_ANY_THROW(Get<StageBackgroundMusicPlayer::Settings>());
 }
 
 } // namespace Velkor

@@ -30,9 +30,9 @@ private:
     FreshStartHandler& _freshStartHandler = Inject();
     LevelDataProcessor& _levelDataProcessor = Inject();
     PackAutoOpenHandler& _packAutoOpenHandler = Inject();
+    FortuneWheel::FortuneWheelManager& _fortuneWheelManager = Inject();
     AbilityTemplateLoader& _abilityTemplateLoader = Inject();
     TubeTemplateLoader& _tubeTemplateLoader = Inject();
-    FortuneWheel::FortuneWheelManager& _fortuneWheelManager = Inject();
 };
 
 } // namespace Velkor

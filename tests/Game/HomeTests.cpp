@@ -86,6 +86,31 @@ TEST_F(HomeScreen, OpensOnTheTabThatItIsGiven) {
     Drive("wait 0.5\nexpect text \"Income\"\nexpect not control stageButton");
 }
 
+// A card of the club is unlocked like any other, but a player finds it in the club and not in the packs.
+TEST_F(HomeScreen, AStageThatUnlocksACardSaysWhereToFindIt) {
+    for (const auto& [stage, card, hint] : {std::tuple{2, "Fast Tube", "Find it in card packs"},
+                                            std::tuple{16, "Double Tube", "Yours in the VIP Club"}}) {
+        SCOPED_TRACE(card);
+        Drive(fmt::format(R"(quit
+                             config product_popups_enabled false
+                             save Player.json {{}}
+                             save Level.json {{"currentLevel": {}, "trapLevel": 1, "enemiesLevel": 20, "levelBlobsProgress": 1e15}}
+                             save TutorialData.json {{"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true, "cardUpgradeTutorialComplete": true, "trapTutorialComplete": true, "tapBoostTutorialComplete": true, "stageChallengeTutorialStep": 2}}
+                             save FortuneWheel.json {{"nextSpinTime": 4102444800}}
+                             quiet
+                             until scene Home
+                             tap playTabButton
+                             until scene Game
+                             until control nextStageButton
+                             tap nextStageButton
+                             until text "CARD UNLOCKED!" 30
+                             wait 1.5
+                             expect text "{}"
+                             expect text "{}")",
+                          stage, card, hint));
+    }
+}
+
 TEST_F(HomeScreen, TheTabHighlightStartsBehindTheStoreAndSlidesOnlyToAnotherTab) {
     const auto xOf = [this](std::string_view name) { return Find(name).AnchoredPosition().x; };
     OpenAt(2);

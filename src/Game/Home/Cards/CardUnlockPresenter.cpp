@@ -13,9 +13,11 @@ public:
     Ref<Button> continueButton;
     /// The card comes out of a white flash.
     Ref<UIEffect> cardViewEffect;
+    /// Where the card is found: in the packs, or for a club's card in the club.
+    Ref<SceneObject> packHint, clubHint;
     float flashSeconds = 1;
     FIELDS_WITH_BASE(HomeScreenView, cardNameLabel, cardFrameImage, cardBackgroundImage, continueButton, cardViewEffect,
-                     flashSeconds)
+                     packHint, clubHint, flashSeconds)
 
     const Event<>& OnContinueClick() const { return continueButton->OnClick; }
 
@@ -23,6 +25,8 @@ public:
         cardNameLabel->SetText(config.cardName);
         cardFrameImage->SetSprite(frameSprite);
         cardBackgroundImage->SetSprite(config.backgroundSprite);
+        packHint->SetActive(!config.isVipItem);
+        clubHint->SetActive(config.isVipItem);
         Object().SetActive(true);
         Show();
         Tween::Brightness(cardViewEffect, 0, flashSeconds, Ease::InQuad).From(1.0f);

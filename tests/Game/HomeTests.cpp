@@ -5,6 +5,7 @@
 #include "Game/Home/HomeLaunchCoordinator.h"
 #include "Game/Home/Tabs/TabsController.h"
 #include "Game/Meta/UpgradeSystem/IPlayerUpgrade.h"
+#include "Game/Widgets/LevelVanity/LevelVanityView.h"
 #include "Support/EngineTest.h"
 #include "Support/KitTest.h"
 
@@ -159,6 +160,32 @@ TEST_F(HomeScreen, BrowserReachesFromTheFirstStageToAnEndlessOne) {
     Drive("expect text \"Infinite Realm\"\nexpect disabled nextButton");
     Tap("prevButton", 59);
     Drive("expect text \"Stage 1\"\nexpect disabled prevButton");
+}
+
+TEST_F(HomeScreen, BrowsedStagesAheadAreLockedAndTheBlobsStayThoseOfThePlayersStage) {
+    Drive(R"(save Level.json {"currentLevel": 30, "levelBlobsProgress": {"Mantissa": 1.5, "Exponent": 3}}
+             save TutorialData.json {"strongholdTownHallTutorialComplete": true, "upgradeTutorialComplete": true}
+             quiet
+             until scene Home)");
+    const auto expectShown = [this](std::string_view stage, bool locked, bool isFinal = false) {
+        Drive(fmt::format("expect text \"{}\"", stage));
+        const SceneObject& root = *Runtime::Get<Scenes>().SceneRoot();
+        const std::vector<LevelVanityView*> previews = root.GetComponentsInChildren<LevelVanityView>();
+        ASSERT_EQ(previews.size(), 1u) << stage;
+        EXPECT_EQ(previews[0]->lockedView->IsActive(), locked) << stage;
+        EXPECT_EQ(root.Find("flameParticles") != nullptr, isFinal) << stage;
+        EXPECT_EQ(Find<Label>("blobsLabel").Text(), "1,500") << stage;
+    };
+
+    Tap("stageButton");
+    Tap("nextButton");
+    expectShown("Stage 31", true);
+    Tap("prevButton", 2);
+    expectShown("Stage 29", false);
+    Tap("nextButton", 28);
+    expectShown("Stage 57", false, true);
+    Tap("closeButton");
+    expectShown("Stage 30", false);
 }
 
 TEST_F(HomeScreen, EverySkillThatIsBoughtReachesTheNextLevel) {

@@ -38,6 +38,34 @@ TEST_F(LevelUpgradeTest, PricesFollowTheTablesFromTheStagesOffsetAndStopAtTheirE
     Drive("expect not enabled addSpeedButton");
 }
 
+TEST_F(LevelUpgradeTest, TheEnemyPriceAddsTheStagesOffsetAndFollowsTheRemoteCurve) {
+    Drive(R"(config idle_cost_factors {"enemies":{"base":1.1,"offset":10}})");
+    Start();
+    const int offset = Get<ICurrentLevel>().LevelSettings().EnemiesOffset;
+    // 21 x 1.1^31, rounded to a multiple of 3.
+    for (const auto& [level, cost] : {std::pair{-offset, 0}, {20 - offset, 402}}) {
+        Get<IStageProperties>().EnemyLevel().Set(level);
+        EXPECT_EQ(Get<IEnemyUpgradeCostProvider>().GetEnemyCost(), cost) << "at level " << level;
+    }
+}
+
+TEST_F(LevelUpgradeTest, AStageStartRaisesTheTrapsQuietlyAndAnnouncesTheEnemyLevel) {
+    Drive(R"(save Level.json {"currentLevel":7,"enemiesLevel":3,"trapLevel":0}
+             until scene Home)");
+    std::vector<int> enemyLevels, trapLevels;
+    Get<SignalBus>().Subscribe<UpgradeEnemySignal>(
+        owner, [&](const UpgradeEnemySignal& s) { enemyLevels.push_back(s.Level); });
+    Get<SignalBus>().Subscribe<UpgradeTrapSignal>(owner,
+                                                  [&](const UpgradeTrapSignal& s) { trapLevels.push_back(s.Level); });
+    EnterLevel();
+    const int startLevel = Get<ICurrentLevel>().LevelSettings().TrapStartLevel;
+    ASSERT_GT(startLevel, 0);
+    EXPECT_EQ(Get<IStageProperties>().TrapLevel().Value(), startLevel);
+    Drive(fmt::format("expect save Level.json trapLevel = {}", startLevel));
+    EXPECT_EQ(enemyLevels, std::vector{3});
+    EXPECT_TRUE(trapLevels.empty());
+}
+
 TEST_F(LevelUpgradeTest, TheBankLowersTrapAndSpeedPricesEachInItsOwnWay) {
     Drive(R"(config gameplay_cost_config {"trap_costs":[1000],"speed_costs":[1000]})");
     Start();

@@ -80,6 +80,8 @@ TEST_F(Cards, RemoteEntriesPatchACopyOfTheCard) {
     EXPECT_NE(authored.baseAttributes.enemyRate, 9);
     EXPECT_EQ(tube.GetAttributes(2).enemyRate, 9 + authored.attributePerLevel.enemyRate);
     EXPECT_EQ(tube.unlockStage, authored.unlockStage);
+    EXPECT_EQ(&Get<CardConfigRegistry<TubeConfig>>().GetCardConfig("steel_tube"), &tube);
+    EXPECT_EQ(tube.baseAttributes.enemyRate, 9);
 
     const TrapConfig& trap = Get<CardConfigRegistry<TrapConfig>>().GetCardConfig("sawblade");
     EXPECT_EQ(trap.unlockStage, 0);
@@ -133,6 +135,11 @@ TEST_F(Cards, AnUpgradeSpendsExactlyAndNeverPaysPastTheTable) {
         handler.UpgradeCard(id);
     EXPECT_EQ(upgrades->size(), 1u);
     handler.UpgradeCard("fast_tube", true);
+    // A free upgrade skips the checks but still uses up the copies that the level asks for.
+    Deck().AddTubeCard("shotgun_tube", 1);
+    handler.UpgradeCard("shotgun_tube", true);
+    EXPECT_EQ(Deck().GetCardData("shotgun_tube").owned, -3);
+    EXPECT_EQ(upgrades->back().Level, 2);
 
     Launch();
     EXPECT_EQ(Deck().GetCardLevel("fast_tube"), 3);

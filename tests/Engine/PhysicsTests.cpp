@@ -305,6 +305,52 @@ TEST_F(PhysicsTest, AKinematicBodyStandsPushesAndCanBeLetGo) {
     EXPECT_LT(pusher.Position().y, -0.5f);
 }
 
+TEST_F(PhysicsTest, WalkersPushEachOtherApartByTheirWeightWhereTheirHeightsMeet) {
+    const auto walker = [&](Vec3 place, float mass = 1) -> SceneObject& {
+        SceneObject& object = Instantiate(AddTemplate(fmt::format(
+            R"(<Object layer='Enemy'><RigidBody useGravity='false' freezePosition='y' freezeRotation='xyz' mass='{}'/>
+               <CapsuleCollider radius='0.12' height='0.4' center='0 0.2 0'/></Object>)",
+            mass)));
+        object.SetPosition(place);
+        return object;
+    };
+    std::vector<SceneObject*> pile;
+    for (int i = 0; i < 30; ++i)
+        pile.push_back(&walker({Random::Range(-0.15f, 0.15f), 0, Random::Range(-0.15f, 0.15f)}));
+    SceneObject &light = walker({3, 0, 0}), &heavy = walker({3.2f, 0, 0}, 3);
+    SceneObject &low = walker({-3, 0, 0}), &high = walker({-3, 0.45f, 0.05f});
+    Step(100);
+
+    float nearest = 1;
+    for (size_t i = 0; i < pile.size(); ++i) {
+        EXPECT_EQ(pile[i]->Position().y, 0);
+        for (size_t j = i + 1; j < pile.size(); ++j)
+            nearest = std::min(nearest, glm::distance(pile[i]->Position(), pile[j]->Position()));
+    }
+    EXPECT_GT(nearest, 0.23f);
+    EXPECT_NEAR(heavy.Position().x - light.Position().x, 0.24f, 0.005f);
+    EXPECT_NEAR(3 - light.Position().x, 3 * (heavy.Position().x - 3.2f), 0.002f);
+    EXPECT_EQ(low.Position(), Vec3(-3, 0, 0));
+    EXPECT_EQ(high.Position(), Vec3(-3, 0.45f, 0.05f));
+}
+
+TEST_F(PhysicsTest, AWalkerThatHearsContactsMeetsTheCrowdAsBodiesDo) {
+    SceneObject& crowd = Instantiate(AddTemplate(R"(<Object name='crowd' layer='Enemy'>
+        <RigidBody useGravity='false' freezePosition='y' freezeRotation='xyz'/>
+        <CapsuleCollider radius='0.12' height='0.4' center='0 0.2 0'/></Object>)"));
+    SceneObject& listener = MakeEnemy({-1, 0, 0});
+    listener.Require<RigidBody>().freezePosition = "y";
+    listener.SetActive(false);
+    listener.SetActive(true);
+    for (int step = 0; step < 50; ++step) {
+        listener.Require<RigidBody>().SetVelocity({1, 0, 0});
+        Step();
+    }
+    EXPECT_EQ(Diary(listener).Take(), "!crowd");
+    EXPECT_GT(crowd.Position().x, 0.2f);
+    EXPECT_GT(crowd.Position().x - listener.Position().x, 0.23f);
+}
+
 TEST_F(PhysicsTest, ContinuousDetectionStopsAFastBallAtAThinBoard) {
     Make("name='board'", "<BoxCollider size='9 9 0.05'/>");
     SceneObject& ball =

@@ -178,7 +178,15 @@ void PhysicsWorld::BeginStep(Collider& collider) {
     // A kinematic body's speed is read from its move, and a jump would fling whatever it lands on.
     if (hasJumped && role == Kinematic)
         _solids.Remove(*collider._solid);
-    _solids.Put(*collider._solid, collider._id, role, collider._layers, collider._reportsContacts);
+    _solids.Put(*collider._solid, collider._id, role, collider._layers, collider._reportsContacts,
+                role == Dynamic && IsWalker(*body, now));
+}
+
+bool PhysicsWorld::IsWalker(const RigidBody& body, const Volume& volume) {
+    // Within a few degrees of upright, its ends lie off the axis by a small part of its radius.
+    constexpr float UprightCosine = 0.999f;
+    return body._moves == Vec3(1, 0, 1) && body._turns == Vec3(0) && volume.core == Volume::Core::Segment &&
+           (volume.halfSize.y == 0 || std::abs((volume.rotation * Axis::Up).y) >= UprightCosine);
 }
 
 void PhysicsWorld::Admit(Collider& collider) {

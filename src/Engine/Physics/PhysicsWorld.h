@@ -39,6 +39,8 @@ private:
     void Step();
     void BeginStep(Collider& collider);
     void Admit(Collider& collider);
+    /// Upright, sliding on the ground and never turning, as each of a crowd does.
+    static bool IsWalker(const RigidBody& body, const Volume& volume);
     /// The colliders on and under the object look for their body again.
     void Readmit(const SceneObject& object);
     /// Ties the collider to the body that moves it, or to none.

@@ -93,6 +93,8 @@ private:
     LayerFilter _layers;
     int _solverIterations = 1;
     bool _hasMoved = false, _wasReshaped = false, _reportsContacts = false;
+    /// Kept apart from the others of the crowd by the world itself, not by Bullet.
+    bool _isCrowd = false;
     /// Whether the shape is a triangle mesh, and whether the last launch asked for continuous detection.
     bool _isMesh = false, _isContinuous = false, _wasLaunched = false;
     Volume _volume;

@@ -2,7 +2,9 @@
 
 #include "Engine/Core/Prefetch.h"
 
+#include <bit>
 #include <ctime>
+#include <numeric>
 
 namespace Velkor {
 
@@ -117,6 +119,8 @@ void SolidWorld::InBullet(Work&& work) {
 bool SolidWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const Solid& first = Solid::Of(static_cast<btCollisionObject*>(a->m_clientObject));
     const Solid& second = Solid::Of(static_cast<btCollisionObject*>(b->m_clientObject));
+    if (first._isCrowd && second._isCrowd)
+        return false;
     return (first._role == Solid::Role::Dynamic || second._role == Solid::Role::Dynamic) &&
            (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0;
 }
@@ -137,14 +141,18 @@ SolidWorld::SolidWorld() {
     _dispatcher.setNearCallback(CollideIfClose);
 }
 
-void SolidWorld::Put(Solid& solid, ColliderId id, Solid::Role role, LayerFilter layers, bool reportsContacts) {
+void SolidWorld::Put(Solid& solid, ColliderId id, Solid::Role role, LayerFilter layers, bool reportsContacts,
+                     bool isWalker) {
     solid._reportsContacts = reportsContacts;
-    if (solid._role == role && solid._layers == layers)
+    // Bullet asks whether a pair is its own only as the two come near, so a change is a new start in it.
+    const bool isCrowd = isWalker && !reportsContacts;
+    if (solid._role == role && solid._layers == layers && solid._isCrowd == isCrowd)
         return;
     Remove(solid);
     solid._id = id;
     solid._role = role;
     solid._layers = layers;
+    solid._isCrowd = isCrowd;
 
     btRigidBody& body = solid._body;
     body.setMassProps(role == Solid::Role::Dynamic ? 1 : 0, {0, 0, 0});
@@ -172,6 +180,8 @@ void SolidWorld::Remove(Solid& solid) {
 
 void SolidWorld::Step(float seconds) {
     Prepare();
+    // Before Bullet's step, so that the walls have the last word.
+    SeparateCrowd();
     InBullet([&] { _world.stepSimulation(seconds, 0); });
     for (btCollisionShape* shape : _reshaped)
         shape->setUserIndex(-1);
@@ -186,11 +196,14 @@ void SolidWorld::Prepare() {
     bool anyContinuous = false;
     _anyReports = false;
     _meshes.clear();
+    _crowd.clear();
     _reshaped.clear();
     for (Solid* solid : Prefetched(_solids, [](const Solid* solid) { solid->PrefetchPlace(); })) {
         if (solid->_role == Solid::Role::Dynamic) {
             iterations = std::max(iterations, solid->_solverIterations);
             anyContinuous |= solid->_isContinuous;
+            if (solid->_isCrowd)
+                _crowd.push_back(solid);
         } else if (solid->_role == Solid::Role::Static && std::exchange(solid->_hasMoved, false)) {
             _world.updateSingleAabb(&solid->_body);
         }
@@ -205,6 +218,87 @@ void SolidWorld::Prepare() {
     }
     _world.getSolverInfo().m_numIterations = iterations;
     _world.getDispatchInfo().m_useContinuous = anyContinuous;
+}
+
+void SolidWorld::SeparateCrowd() {
+    // Each pass takes away this share of what two overlap, which keeps a packed crowd from trembling.
+    constexpr float Firmness = 0.5f;
+    constexpr int Passes = 2;
+    if (_crowd.size() < 2)
+        return;
+
+    // Room grows with the crowd, not with how it happens to bunch.
+    _discs.clear();
+    _discs.reserve(std::bit_ceil(_crowd.size()));
+    _touching.clear();
+    _touching.reserve(std::bit_ceil(_crowd.size() * 4));
+    float widest = 0;
+    Vec2 low(std::numeric_limits<float>::infinity()), high(-low);
+    for (const Solid* solid : _crowd) {
+        const btRigidBody& body = solid->_body;
+        const auto& capsule = std::get<btCapsuleShape>(solid->_shape);
+        const btVector3 &at = body.getWorldTransform().getOrigin(), &velocity = body.getLinearVelocity();
+        const float radius = capsule.getRadius(), reach = capsule.getHalfHeight() + radius;
+        _discs.push_back({{at.x(), at.z()},
+                          {velocity.x(), velocity.z()},
+                          radius,
+                          at.y() - reach,
+                          at.y() + reach,
+                          body.getInvMass(),
+                          solid->_layers});
+        widest = std::max(widest, radius);
+        low = glm::min(low, _discs.back().at);
+        high = glm::max(high, _discs.back().at);
+    }
+
+    // Swept along the longer side of the ground that they stand on, where fewer stand abreast.
+    const int along = high.x - low.x >= high.y - low.y ? 0 : 1, across = 1 - along;
+    _sweepOrder.resize(_discs.size());
+    std::iota(_sweepOrder.begin(), _sweepOrder.end(), 0);
+    std::ranges::sort(_sweepOrder, [&](uint32_t a, uint32_t b) {
+        return std::pair(_discs[a].at[along], a) < std::pair(_discs[b].at[along], b);
+    });
+    for (size_t i = 0; i < _sweepOrder.size(); ++i) {
+        const Disc& a = _discs[_sweepOrder[i]];
+        for (size_t j = i + 1; j < _sweepOrder.size(); ++j) {
+            const Disc& b = _discs[_sweepOrder[j]];
+            if (b.at[along] - a.at[along] >= a.radius + widest)
+                break;
+            if (std::abs(b.at[across] - a.at[across]) < a.radius + b.radius && a.low < b.high && b.low < a.high &&
+                a.layers.Meets(b.layers))
+                _touching.emplace_back(_sweepOrder[i], _sweepOrder[j]);
+        }
+    }
+
+    for (int pass = 0; pass < Passes; ++pass)
+        for (const auto& [first, second] : _touching) {
+            Disc &a = _discs[first], &b = _discs[second];
+            const Vec2 between = a.at - b.at;
+            const float reach = a.radius + b.radius, distanceSquared = glm::dot(between, between);
+            if (distanceSquared >= reach * reach)
+                continue;
+            const float distance = std::sqrt(distanceSquared);
+            // Two on one spot part along x, the first to be swept ahead.
+            const Vec2 normal = distance > 0 ? between / distance : Vec2(1, 0);
+            const float lightness = a.lightness + b.lightness;
+            const float push = (reach - distance) * Firmness / lightness;
+            a.at += normal * (push * a.lightness);
+            b.at -= normal * (push * b.lightness);
+            // Neither bounces: what brought them together is taken away, as it is between any two bodies here.
+            if (const float closing = glm::dot(a.velocity - b.velocity, normal); pass == 0 && closing < 0) {
+                a.velocity -= normal * (closing * a.lightness / lightness);
+                b.velocity += normal * (closing * b.lightness / lightness);
+            }
+        }
+
+    for (size_t i = 0; i < _crowd.size(); ++i) {
+        btRigidBody& body = _crowd[i]->_body;
+        const Disc& disc = _discs[i];
+        btVector3& at = body.getWorldTransform().getOrigin();
+        at.setX(disc.at.x);
+        at.setZ(disc.at.y);
+        body.setLinearVelocity({disc.velocity.x, body.getLinearVelocity().y(), disc.velocity.y});
+    }
 }
 
 // A triangle has no inside: a body whose centre gets past it, by speed or under the weight of a crowd, would be pushed

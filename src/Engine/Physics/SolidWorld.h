@@ -21,8 +21,10 @@ public:
 
     SolidWorld();
 
-    /// Adds the solid, or brings it up to date. Contacts are followed only where one side asks for them.
-    void Put(Solid& solid, ColliderId id, Solid::Role role, LayerFilter layers, bool reportsContacts);
+    /// Adds the solid, or brings it up to date. Contacts are followed only where one side asks for them. Walkers,
+    /// bodies that stand upright and slide on the ground, are kept apart from each other as discs, unless they hear
+    /// contacts.
+    void Put(Solid& solid, ColliderId id, Solid::Role role, LayerFilter layers, bool reportsContacts, bool isWalker);
     void Remove(Solid& solid);
 
     void Step(float seconds);
@@ -49,6 +51,9 @@ private:
     template <class Work>
     void InBullet(Work&& work);
     void Prepare();
+    /// Bullet would find, keep and solve a manifold for each touching pair of a crowd, which costs more than the rest
+    /// of its step. Two walkers touch where their discs on the ground overlap and their heights meet.
+    void SeparateCrowd();
     void KeepOutOfMeshes(Solid& solid);
     void FindNewContacts();
 
@@ -63,7 +68,17 @@ private:
     btSequentialImpulseConstraintSolver _solver;
     World _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
 
-    std::vector<Solid*> _solids, _meshes;
+    std::vector<Solid*> _solids, _meshes, _crowd;
+    struct Disc {
+        Vec2 at, velocity;
+        float radius, low, high;
+        /// One over its mass: of a push between two, the lighter takes the greater part.
+        float lightness;
+        LayerFilter layers;
+    };
+    std::vector<Disc> _discs;
+    std::vector<uint32_t> _sweepOrder;
+    std::vector<std::pair<uint32_t, uint32_t>> _touching;
     /// The shapes of those whose size has changed since the last step: a crowd that flinches under fire reshapes half
     /// of itself at every step, and their pairs forget the contacts they remembered.
     std::vector<btCollisionShape*> _reshaped;

@@ -76,6 +76,14 @@ void Solid::Fit(const TriangleMesh& mesh, const Mat4& transform) {
     for (Vec3& vertex : _triangles.vertices)
         vertex = transform * Vec4(vertex, 1);
     _nearCells.clear();
+    _meshBounds = {};
+    for (const Vec3& vertex : _triangles.vertices)
+        _meshBounds.Include(vertex);
+    if (!_meshBounds.IsEmpty()) {
+        // As the cells are: wider than where a contact or a crossing is found.
+        const Vec3 far = glm::max(glm::abs(_meshBounds.min), glm::abs(_meshBounds.max));
+        _meshBounds = _meshBounds.Grown(0.01f + 1e-5f * std::max({far.x, far.y, far.z}));
+    }
     if (mesh.indices.size() >= 3) {
         _triangleView.emplace(_triangles.indices.size() / 3, _triangles.indices.data(), 3 * sizeof(int),
                               _triangles.vertices.size(), &_triangles.vertices[0].x, sizeof(Vec3));
@@ -115,6 +123,8 @@ void Solid::Launch(const Motion& motion) {
     }
     _body.updateInertiaTensor();
     _body.setLinearVelocity(ToBullet(motion.velocity));
+    _launchVelocity = motion.velocity;
+    _lightness = 1 / motion.mass;
     _body.setAngularVelocity(ToBullet(motion.spin));
 
     const Vec3& half = _volume.halfSize;

@@ -60,6 +60,12 @@ public:
     /// False when no triangle comes near the bounds: a sure answer, and far cheaper than the tree's. Only across the
     /// ground, as a crowd walks a field whose walls stand along lanes.
     bool MayReach(const Bounds& bounds) const;
+    /// Whether a mesh's triangles may reach into the bounds, by the box around them all first.
+    bool MeshMayReach(const Bounds& bounds) const {
+        return bounds.min.x <= _meshBounds.max.x && _meshBounds.min.x <= bounds.max.x &&
+               bounds.min.z <= _meshBounds.max.z && _meshBounds.min.z <= bounds.max.z &&
+               bounds.min.y <= _meshBounds.max.y && _meshBounds.min.y <= bounds.max.y && MayReach(bounds);
+    }
     /// Calls `visit(a, b, c)` for the triangles that may reach into the bounds.
     template <class Visit>
     void ForTriangles(const Bounds& bounds, Visit visit) const {
@@ -86,6 +92,8 @@ private:
     };
 
     void Reshape(const Volume& volume);
+    /// A wall that walkers are kept out of by the world's own pass over the crowd rather than by Bullet.
+    bool IsCrowdWall() const { return _isMesh && _role == Role::Static && !_reportsContacts; }
 
     // The world's passes over all solids read these alone, so they come first, together, ahead of Bullet's body.
     ColliderId _id = 0;
@@ -95,6 +103,9 @@ private:
     bool _hasMoved = false, _wasReshaped = false, _reportsContacts = false;
     /// Kept apart from the others of the crowd by the world itself, not by Bullet.
     bool _isCrowd = false;
+    /// What the last launch gave, for the crowd's pass, which would otherwise read it out of Bullet's body.
+    float _lightness = 1;
+    Vec3 _launchVelocity;
     /// Whether the shape is a triangle mesh, and whether the last launch asked for continuous detection.
     bool _isMesh = false, _isContinuous = false, _wasLaunched = false;
     Volume _volume;
@@ -108,6 +119,8 @@ private:
     std::optional<btTriangleIndexVertexArray> _triangleView;
     /// For a mesh, a bit for each cell of a grid on the ground that its triangles come near.
     std::vector<uint64_t> _nearCells;
+    /// Of a mesh, all its triangles.
+    Bounds _meshBounds;
 };
 
 } // namespace Velkor

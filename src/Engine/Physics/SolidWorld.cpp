@@ -119,7 +119,7 @@ void SolidWorld::InBullet(Work&& work) {
 bool SolidWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const Solid& first = Solid::Of(static_cast<btCollisionObject*>(a->m_clientObject));
     const Solid& second = Solid::Of(static_cast<btCollisionObject*>(b->m_clientObject));
-    if (first._isCrowd && second._isCrowd)
+    if ((first._isCrowd && (second._isCrowd || second.IsCrowdWall())) || (second._isCrowd && first.IsCrowdWall()))
         return false;
     return (first._role == Solid::Role::Dynamic || second._role == Solid::Role::Dynamic) &&
            (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0;
@@ -196,6 +196,7 @@ void SolidWorld::Prepare() {
     bool anyContinuous = false;
     _anyReports = false;
     _meshes.clear();
+    _crowdWalls.clear();
     _crowd.clear();
     _reshaped.clear();
     for (Solid* solid : Prefetched(_solids, [](const Solid* solid) { solid->PrefetchPlace(); })) {
@@ -209,6 +210,8 @@ void SolidWorld::Prepare() {
         }
         if (solid->_isMesh)
             _meshes.push_back(solid);
+        if (solid->IsCrowdWall())
+            _crowdWalls.push_back(solid);
         if (std::exchange(solid->_wasReshaped, false)) {
             btCollisionShape* shape = solid->_body.getCollisionShape();
             shape->setUserIndex(ReshapedMark);
@@ -224,7 +227,7 @@ void SolidWorld::SeparateCrowd() {
     // Each pass takes away this share of what two overlap, which keeps a packed crowd from trembling.
     constexpr float Firmness = 0.5f;
     constexpr int Passes = 2;
-    if (_crowd.size() < 2)
+    if (_crowd.empty())
         return;
 
     // Room grows with the crowd, not with how it happens to bunch.
@@ -234,41 +237,76 @@ void SolidWorld::SeparateCrowd() {
     _touching.reserve(std::bit_ceil(_crowd.size() * 4));
     float widest = 0;
     Vec2 low(std::numeric_limits<float>::infinity()), high(-low);
+    // Of the solid's own fields alone, which the pass before has just read, and of where Bullet has put it.
     for (const Solid* solid : _crowd) {
-        const btRigidBody& body = solid->_body;
-        const auto& capsule = std::get<btCapsuleShape>(solid->_shape);
-        const btVector3 &at = body.getWorldTransform().getOrigin(), &velocity = body.getLinearVelocity();
-        const float radius = capsule.getRadius(), reach = capsule.getHalfHeight() + radius;
+        const btVector3& at = solid->_body.getWorldTransform().getOrigin();
+        const float radius = solid->_volume.radius, half = solid->_volume.halfSize.y, reach = half + radius;
+        const Vec3& velocity = solid->_launchVelocity;
         _discs.push_back({{at.x(), at.z()},
-                          {velocity.x(), velocity.z()},
+                          {velocity.x, velocity.z},
+                          at.y(),
+                          half,
                           radius,
                           at.y() - reach,
                           at.y() + reach,
-                          body.getInvMass(),
-                          solid->_layers});
+                          solid->_lightness,
+                          solid->_layers,
+                          false});
         widest = std::max(widest, radius);
         low = glm::min(low, _discs.back().at);
         high = glm::max(high, _discs.back().at);
     }
 
-    // Swept along the longer side of the ground that they stand on, where fewer stand abreast.
-    const int along = high.x - low.x >= high.y - low.y ? 0 : 1, across = 1 - along;
-    _sweepOrder.resize(_discs.size());
-    std::iota(_sweepOrder.begin(), _sweepOrder.end(), 0);
-    std::ranges::sort(_sweepOrder, [&](uint32_t a, uint32_t b) {
-        return std::pair(_discs[a].at[along], a) < std::pair(_discs[b].at[along], b);
-    });
-    for (size_t i = 0; i < _sweepOrder.size(); ++i) {
-        const Disc& a = _discs[_sweepOrder[i]];
-        for (size_t j = i + 1; j < _sweepOrder.size(); ++j) {
-            const Disc& b = _discs[_sweepOrder[j]];
-            if (b.at[along] - a.at[along] >= a.radius + widest)
-                break;
-            if (std::abs(b.at[across] - a.at[across]) < a.radius + b.radius && a.low < b.high && b.low < a.high &&
-                a.layers.Meets(b.layers))
-                _touching.emplace_back(_sweepOrder[i], _sweepOrder[j]);
+    // Laid in a grid on the ground whose cells are as wide as the widest two: a walker can touch only those of its own
+    // cell and the eight around it.
+    constexpr float MostCells = 1 << 14;
+    const Vec2 spread = high - low;
+    const float side = std::max(
+        {2 * widest, std::sqrt(spread.x * spread.y / MostCells), spread.x / MostCells, spread.y / MostCells, 1e-3f});
+    const size_t columns = static_cast<size_t>(spread.x / side) + 1, rows = static_cast<size_t>(spread.y / side) + 1;
+    const auto cellOf = [&](const Disc& disc) {
+        const Vec2 place = (disc.at - low) / side;
+        return std::min(static_cast<size_t>(place.y), rows - 1) * columns +
+               std::min(static_cast<size_t>(place.x), columns - 1);
+    };
+    _cellStarts.assign(columns * rows + 1, 0);
+    for (const Disc& disc : _discs)
+        ++_cellStarts[cellOf(disc) + 1];
+    std::partial_sum(_cellStarts.begin(), _cellStarts.end(), _cellStarts.begin());
+    _inCells.resize(_discs.size());
+    _cellFill.assign(_cellStarts.begin(), _cellStarts.end() - 1);
+    for (uint32_t i = 0; i < _discs.size(); ++i)
+        _inCells[_cellFill[cellOf(_discs[i])]++] = i;
+
+    const auto meet = [&](uint32_t first, uint32_t second) {
+        const Disc &a = _discs[first], &b = _discs[second];
+        const float reach = a.radius + b.radius;
+        if (std::abs(b.at.x - a.at.x) < reach && std::abs(b.at.y - a.at.y) < reach && a.low < b.high &&
+            b.low < a.high && a.layers.Meets(b.layers))
+            _touching.emplace_back(first, second);
+    };
+    for (size_t row = 0; row < rows; ++row)
+        for (size_t column = 0; column < columns; ++column) {
+            const size_t cell = row * columns + column;
+            for (uint32_t i = _cellStarts[cell]; i < _cellStarts[cell + 1]; ++i) {
+                for (uint32_t j = i + 1; j < _cellStarts[cell + 1]; ++j)
+                    meet(_inCells[i], _inCells[j]);
+                // Each pair of cells once: the one after it in its row, and the three below it.
+                const auto withCell = [&](size_t other) {
+                    for (uint32_t j = _cellStarts[other]; j < _cellStarts[other + 1]; ++j)
+                        meet(_inCells[i], _inCells[j]);
+                };
+                if (column + 1 < columns)
+                    withCell(cell + 1);
+                if (row + 1 < rows) {
+                    if (column > 0)
+                        withCell(cell + columns - 1);
+                    withCell(cell + columns);
+                    if (column + 1 < columns)
+                        withCell(cell + columns + 1);
+                }
+            }
         }
-    }
 
     for (int pass = 0; pass < Passes; ++pass)
         for (const auto& [first, second] : _touching) {
@@ -278,12 +316,13 @@ void SolidWorld::SeparateCrowd() {
             if (distanceSquared >= reach * reach)
                 continue;
             const float distance = std::sqrt(distanceSquared);
-            // Two on one spot part along x, the first to be swept ahead.
+            // Two on one spot part along x, the first of the pair ahead.
             const Vec2 normal = distance > 0 ? between / distance : Vec2(1, 0);
             const float lightness = a.lightness + b.lightness;
             const float push = (reach - distance) * Firmness / lightness;
             a.at += normal * (push * a.lightness);
             b.at -= normal * (push * b.lightness);
+            a.isPushed = b.isPushed = true;
             // Neither bounces: what brought them together is taken away, as it is between any two bodies here.
             if (const float closing = glm::dot(a.velocity - b.velocity, normal); pass == 0 && closing < 0) {
                 a.velocity -= normal * (closing * a.lightness / lightness);
@@ -291,13 +330,60 @@ void SolidWorld::SeparateCrowd() {
             }
         }
 
-    for (size_t i = 0; i < _crowd.size(); ++i) {
-        btRigidBody& body = _crowd[i]->_body;
-        const Disc& disc = _discs[i];
-        btVector3& at = body.getWorldTransform().getOrigin();
-        at.setX(disc.at.x);
-        at.setZ(disc.at.y);
-        body.setLinearVelocity({disc.velocity.x, body.getLinearVelocity().y(), disc.velocity.y});
+    // Last, so that no walker is left in a wall.
+    if (!_crowdWalls.empty())
+        for (Disc& disc : _discs)
+            PushOutOfMeshes(disc);
+
+    for (size_t i = 0; i < _crowd.size(); ++i)
+        if (const Disc& disc = _discs[i]; disc.isPushed) {
+            btRigidBody& body = _crowd[i]->_body;
+            btVector3& at = body.getWorldTransform().getOrigin();
+            at.setX(disc.at.x);
+            at.setZ(disc.at.y);
+            body.setLinearVelocity({disc.velocity.x, body.getLinearVelocity().y(), disc.velocity.y});
+        }
+}
+
+void SolidWorld::PushOutOfMeshes(Disc& disc) {
+    // Nearly flat, a floor or a roof would take a walker far across the ground to get out of it.
+    constexpr float SteepestFloor = 0.2f;
+    const auto core = [&] {
+        return std::pair(Vec3(disc.at.x, disc.height - disc.half, disc.at.y),
+                         Vec3(disc.at.x, disc.height + disc.half, disc.at.y));
+    };
+    for (const Solid* wall : _crowdWalls) {
+        const auto [low, high] = core();
+        const Bounds around = Bounds{low, high}.Grown(disc.radius);
+        if (!disc.layers.Meets(wall->_layers) || !wall->MeshMayReach(around))
+            continue;
+        wall->ForTriangles(around, [&](Vec3 a, Vec3 b, Vec3 c) {
+            const auto [low, high] = core();
+            // From the core's middle to the face and back: exact on a face, close at an edge.
+            const Vec3 onCore =
+                disc.half > 0 ? NearestOnSegment(NearestOnTriangle((low + high) * 0.5f, a, b, c), low, high) : low;
+            const Vec3 onTriangle = NearestOnTriangle(onCore, a, b, c);
+            const float distance = glm::distance(onCore, onTriangle);
+            if (distance >= disc.radius)
+                return;
+            Vec3 away = onCore - onTriangle;
+            if (distance < 1e-5f) {
+                const Vec3 face = Normalized(glm::cross(b - a, c - a));
+                away = glm::dot(onCore - a, face) < 0 ? -face : face;
+            } else {
+                away /= distance;
+            }
+            const Vec2 across(away.x, away.z);
+            const float flatness = glm::length(across);
+            if (flatness < SteepestFloor)
+                return;
+            // Moving across the ground by a unit opens the gap by the flatness.
+            const Vec2 out = across / flatness;
+            disc.at += out * ((disc.radius - distance) / flatness);
+            if (const float closing = glm::dot(disc.velocity, out); closing < 0)
+                disc.velocity -= out * closing;
+            disc.isPushed = true;
+        });
     }
 }
 

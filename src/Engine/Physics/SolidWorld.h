@@ -48,12 +48,26 @@ private:
         void ForgetSweeps() { releasePredictiveContacts(); }
     };
 
+    /// A walker as the crowd's pass sees it.
+    struct Disc {
+        Vec2 at, velocity;
+        /// Its core's middle and half its length, upright, and how far its surface stands off the core.
+        float height, half, radius, low, high;
+        /// One over its mass: of a push between two, the lighter takes the greater part.
+        float lightness;
+        LayerFilter layers;
+        bool isPushed;
+    };
+
     template <class Work>
     void InBullet(Work&& work);
     void Prepare();
-    /// Bullet would find, keep and solve a manifold for each touching pair of a crowd, which costs more than the rest
-    /// of its step. Two walkers touch where their discs on the ground overlap and their heights meet.
+    /// Bullet would find, keep and solve a manifold for each touching pair of a crowd, and for each walker along a
+    /// wall, which costs more than the rest of its step. Two walkers touch where their discs on the ground overlap and
+    /// their heights meet; a walker is pushed out of the still meshes across the ground alone, as it moves no other
+    /// way.
     void SeparateCrowd();
+    void PushOutOfMeshes(Disc& disc);
     void KeepOutOfMeshes(Solid& solid);
     void FindNewContacts();
 
@@ -69,15 +83,12 @@ private:
     World _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
 
     std::vector<Solid*> _solids, _meshes, _crowd;
-    struct Disc {
-        Vec2 at, velocity;
-        float radius, low, high;
-        /// One over its mass: of a push between two, the lighter takes the greater part.
-        float lightness;
-        LayerFilter layers;
-    };
+    /// Those of `_meshes` that stand still and hear nothing: walkers leave them to the crowd's pass.
+    std::vector<const Solid*> _crowdWalls;
     std::vector<Disc> _discs;
-    std::vector<uint32_t> _sweepOrder;
+    /// The discs by cell of a grid on the ground: those of cell `i` are `_inCells[_cellStarts[i]]` up to
+    /// `_inCells[_cellStarts[i + 1]]`.
+    std::vector<uint32_t> _cellStarts, _cellFill, _inCells;
     std::vector<std::pair<uint32_t, uint32_t>> _touching;
     /// The shapes of those whose size has changed since the last step: a crowd that flinches under fire reshapes half
     /// of itself at every step, and their pairs forget the contacts they remembered.

@@ -15,10 +15,10 @@ Vec3 WithinReach(Vec3 point) {
     return point;
 }
 
-/// A mesh's grid on the ground: cells of a quarter unit, repeating every 16, so that a far-off triangle costs a wasted
-/// look at the tree at worst.
-constexpr int GridSide = 64;
-constexpr float CellsPerUnit = 4;
+/// A mesh's grid on the ground: cells of an eighth of a unit, repeating every 16, so that a far-off triangle costs a
+/// wasted look at the tree at worst.
+constexpr int GridSide = 128;
+constexpr float CellsPerUnit = 8;
 
 /// Calls `visit(cell)` for the cells under the bounds, until it returns true.
 template <class Visit>

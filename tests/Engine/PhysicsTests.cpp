@@ -351,6 +351,34 @@ TEST_F(PhysicsTest, AWalkerThatHearsContactsMeetsTheCrowdAsBodiesDo) {
     EXPECT_GT(crowd.Position().x - listener.Position().x, 0.23f);
 }
 
+TEST_F(PhysicsTest, WalkersSlideAlongStillWallsAndAWallThatListensHearsThem) {
+    // Upright across z at z = 0.3, as a lane's kerb stands.
+    const auto wallMesh = std::make_shared<TriangleMesh>(
+        TriangleMesh{{{-3, -1, 0.3f}, {3, -1, 0.3f}, {3, 1, 0.3f}, {-3, 1, 0.3f}}, {0, 1, 2, 0, 2, 3}});
+    for (const bool listens : {false, true}) {
+        SCOPED_TRACE(listens ? "listening" : "deaf");
+        SceneObject& wall = listens ? Make("name='wall'", "<MeshCollider/>")
+                                    : Instantiate(AddTemplate("<Object name='wall'><MeshCollider/></Object>"));
+        wall.Require<MeshCollider>().SetMesh(wallMesh);
+        SceneObject& walker = Instantiate(AddTemplate(R"(<Object name='walker' layer='Enemy'>
+            <RigidBody useGravity='false' freezePosition='y' freezeRotation='xyz'/>
+            <CapsuleCollider radius='0.12' height='0.4' center='0 0.2 0' friction='0'/></Object>)"));
+        walker.SetPosition({0, 0, -0.5f});
+        for (int step = 0; step < 60; ++step) {
+            walker.Require<RigidBody>().SetVelocity({1, 0, 2});
+            Step();
+        }
+        // Against it, at most a step's travel into it.
+        EXPECT_NEAR(walker.Position().z, 0.2f, 0.021f);
+        EXPECT_GT(walker.Position().x, 1);
+        if (listens)
+            EXPECT_EQ(Diary(wall).Take(), "!walker");
+        wall.Destroy();
+        walker.Destroy();
+        Step();
+    }
+}
+
 TEST_F(PhysicsTest, ContinuousDetectionStopsAFastBallAtAThinBoard) {
     Make("name='board'", "<BoxCollider size='9 9 0.05'/>");
     SceneObject& ball =

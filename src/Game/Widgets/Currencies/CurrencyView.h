@@ -22,23 +22,13 @@ public:
 
 protected:
     void HandleStarted() override {
-        // Each hit of a crowd pays, so a counter that follows every change would set its text many times in a frame
-        // for one that is seen.
-        TargetCurrency().OnValueChange.Subscribe(*this, [this](T value) { _shown = value; });
-        Runtime::Current().OnPhase(Phase::LateTick).Subscribe(*this, [this] {
-            if (_shown)
-                OnCurrencyUpdate(*std::exchange(_shown, std::nullopt));
-        });
+        TargetCurrency().OnValueChange.Subscribe(*this, [this](T value) { OnCurrencyUpdate(value); });
         OnCurrencyUpdate(TargetCurrency().Value());
     }
 
     virtual ICurrency<T>& TargetCurrency() const = 0;
     virtual void OnCurrencyUpdate(T value) = 0;
     virtual void UpdateText(std::string_view text) { components.label->SetText(text); }
-
-private:
-    /// The last value that the currency took in this frame, until its late tick.
-    std::optional<T> _shown;
 };
 
 } // namespace Velkor

@@ -15,8 +15,6 @@ constexpr float DashSeconds = 0.25f;
 constexpr float StepsPerSecond = 50;
 constexpr float WhirlwindSlowdown = 3;
 const TagId Whirlwind = TagIdOf("Whirlwind");
-/// A twentieth of a degree off.
-constexpr float AlignedCosine = 0.9999996f;
 
 } // namespace
 
@@ -52,9 +50,7 @@ void EnemyMovementHandler::FixedTick() {
     const Vec3 forward = _object.Forward();
     if (!_body.isKinematic)
         _body.SetVelocity(forward * (stride * StepsPerSecond));
-    // Once within rounding of its heading, turning would only work out the same rotation again.
-    if (glm::dot(forward, _forward) < AlignedCosine)
-        _object.SetForward(Lerp(forward, _forward, stride));
+    _object.SetForward(Lerp(forward, _forward, stride));
 }
 
 } // namespace Velkor

@@ -11,6 +11,8 @@ namespace Velkor {
 namespace {
 
 constexpr float Touching = 0.002f;
+/// Far beyond any walker, and far within what Bullet can place.
+constexpr float LargestWalker = 1e4f;
 /// How far in front of a wall a centre is put when it would have crossed it.
 constexpr float WallSkin = 0.01f;
 constexpr int MostWallSlides = 3;
@@ -240,7 +242,13 @@ void SolidWorld::SeparateCrowd() {
     // Of the solid's own fields alone, which the pass before has just read, and of where Bullet has put it.
     for (const Solid* solid : _crowd) {
         const btVector3& at = solid->_body.getWorldTransform().getOrigin();
-        const float radius = solid->_volume.radius, half = solid->_volume.halfSize.y, reach = half + radius;
+        // Whatever code did to its scale or mass, nothing that the pass gives Bullet is out of reach or not a number.
+        const auto sane = [](float value, float most) {
+            return std::isfinite(value) ? std::clamp(value, 0.0f, most) : 0;
+        };
+        const float radius = sane(solid->_volume.radius, LargestWalker),
+                    half = sane(solid->_volume.halfSize.y, LargestWalker);
+        const float reach = half + radius;
         const Vec3& velocity = solid->_launchVelocity;
         _discs.push_back({{at.x(), at.z()},
                           {velocity.x, velocity.z},
@@ -249,7 +257,7 @@ void SolidWorld::SeparateCrowd() {
                           radius,
                           at.y() - reach,
                           at.y() + reach,
-                          solid->_lightness,
+                          sane(solid->_lightness, std::numeric_limits<float>::max()),
                           solid->_layers,
                           false});
         widest = std::max(widest, radius);
@@ -319,6 +327,8 @@ void SolidWorld::SeparateCrowd() {
             // Two on one spot part along x, the first of the pair ahead.
             const Vec2 normal = distance > 0 ? between / distance : Vec2(1, 0);
             const float lightness = a.lightness + b.lightness;
+            if (!(lightness > 0 && lightness < std::numeric_limits<float>::infinity()))
+                continue;
             const float push = (reach - distance) * Firmness / lightness;
             a.at += normal * (push * a.lightness);
             b.at -= normal * (push * b.lightness);

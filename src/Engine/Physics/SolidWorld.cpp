@@ -226,43 +226,52 @@ void SolidWorld::Prepare() {
 }
 
 void SolidWorld::SeparateCrowd() {
-    // Each pass takes away this share of what two overlap, which keeps a packed crowd from trembling.
-    constexpr float Firmness = 0.5f;
-    constexpr int Passes = 2;
     if (_crowd.empty())
         return;
+    LayDiscs();
+    FindTouching();
+    PushApart();
+    // Last, so that no walker is left in a wall.
+    if (!_crowdWalls.empty())
+        for (Disc& disc : _discs)
+            PushOutOfMeshes(disc);
+    GiveBack();
+}
 
+void SolidWorld::LayDiscs() {
     // Room grows with the crowd, not with how it happens to bunch.
     _discs.clear();
     _discs.reserve(std::bit_ceil(_crowd.size()));
-    _touching.clear();
-    _touching.reserve(std::bit_ceil(_crowd.size() * 4));
-    float widest = 0;
-    Vec2 low(std::numeric_limits<float>::infinity()), high(-low);
+    // Whatever code did to its scale or mass, nothing that the pass gives Bullet is out of reach or not a number.
+    const auto sane = [](float value, float most) { return std::isfinite(value) ? std::clamp(value, 0.0f, most) : 0; };
     // Of the solid's own fields alone, which the pass before has just read, and of where Bullet has put it.
     for (const Solid* solid : _crowd) {
         const btVector3& at = solid->_body.getWorldTransform().getOrigin();
-        // Whatever code did to its scale or mass, nothing that the pass gives Bullet is out of reach or not a number.
-        const auto sane = [](float value, float most) {
-            return std::isfinite(value) ? std::clamp(value, 0.0f, most) : 0;
-        };
         const float radius = sane(solid->_volume.radius, LargestWalker),
                     half = sane(solid->_volume.halfSize.y, LargestWalker);
-        const float reach = half + radius;
         const Vec3& velocity = solid->_launchVelocity;
         _discs.push_back({{at.x(), at.z()},
                           {velocity.x, velocity.z},
                           at.y(),
                           half,
                           radius,
-                          at.y() - reach,
-                          at.y() + reach,
+                          at.y() - half - radius,
+                          at.y() + half + radius,
                           sane(solid->_lightness, std::numeric_limits<float>::max()),
                           solid->_layers,
                           false});
-        widest = std::max(widest, radius);
-        low = glm::min(low, _discs.back().at);
-        high = glm::max(high, _discs.back().at);
+    }
+}
+
+void SolidWorld::FindTouching() {
+    _touching.clear();
+    _touching.reserve(std::bit_ceil(_discs.size() * 4));
+    float widest = 0;
+    Vec2 low(std::numeric_limits<float>::infinity()), high(-low);
+    for (const Disc& disc : _discs) {
+        widest = std::max(widest, disc.radius);
+        low = glm::min(low, disc.at);
+        high = glm::max(high, disc.at);
     }
 
     // Laid in a grid on the ground whose cells are as wide as the widest two: a walker can touch only those of its own
@@ -315,20 +324,24 @@ void SolidWorld::SeparateCrowd() {
                 }
             }
         }
+}
 
+void SolidWorld::PushApart() {
+    // Each pass takes away this share of what two overlap, which keeps a packed crowd from trembling.
+    constexpr float Firmness = 0.5f;
+    constexpr int Passes = 2;
     for (int pass = 0; pass < Passes; ++pass)
         for (const auto& [first, second] : _touching) {
             Disc &a = _discs[first], &b = _discs[second];
             const Vec2 between = a.at - b.at;
             const float reach = a.radius + b.radius, distanceSquared = glm::dot(between, between);
-            if (distanceSquared >= reach * reach)
+            const float lightness = a.lightness + b.lightness;
+            if (distanceSquared >= reach * reach ||
+                !(lightness > 0 && lightness < std::numeric_limits<float>::infinity()))
                 continue;
             const float distance = std::sqrt(distanceSquared);
             // Two on one spot part along x, the first of the pair ahead.
             const Vec2 normal = distance > 0 ? between / distance : Vec2(1, 0);
-            const float lightness = a.lightness + b.lightness;
-            if (!(lightness > 0 && lightness < std::numeric_limits<float>::infinity()))
-                continue;
             const float push = (reach - distance) * Firmness / lightness;
             a.at += normal * (push * a.lightness);
             b.at -= normal * (push * b.lightness);
@@ -339,12 +352,9 @@ void SolidWorld::SeparateCrowd() {
                 b.velocity += normal * (closing * b.lightness / lightness);
             }
         }
+}
 
-    // Last, so that no walker is left in a wall.
-    if (!_crowdWalls.empty())
-        for (Disc& disc : _discs)
-            PushOutOfMeshes(disc);
-
+void SolidWorld::GiveBack() {
     for (size_t i = 0; i < _crowd.size(); ++i)
         if (const Disc& disc = _discs[i]; disc.isPushed) {
             btRigidBody& body = _crowd[i]->_body;

@@ -67,7 +67,13 @@ private:
     /// their heights meet; a walker is pushed out of the still meshes across the ground alone, as it moves no other
     /// way.
     void SeparateCrowd();
+    void LayDiscs();
+    /// The pairs of walkers that may touch, each once.
+    void FindTouching();
+    void PushApart();
     void PushOutOfMeshes(Disc& disc);
+    /// Hands Bullet the places and speeds of those that were pushed.
+    void GiveBack();
     void KeepOutOfMeshes(Solid& solid);
     void FindNewContacts();
 

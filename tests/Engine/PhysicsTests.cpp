@@ -115,6 +115,37 @@ TEST_F(PhysicsTest, WhicheverSideGoesTheOtherHearsItsExitAndIsNoLongerInside) {
         }
 }
 
+TEST_F(PhysicsTest, ABodyDeepInABallLeavesItAtTheStepItIsOutWhicheverMoves) {
+    // The body's core stands upright from 0.12 to 0.28 above its place, 0.12 thick; the ball reaches 1 from its middle.
+    const std::pair<const char*, std::function<void(SceneObject & ball, SceneObject & enemy)>> ways[] = {
+        {"the body walks", [](SceneObject&, SceneObject& enemy) { enemy.Require<RigidBody>().SetVelocity({1, 0, 0}); }},
+        {"the ball drifts",
+         [](SceneObject& ball, SceneObject&) { ball.SetPosition(ball.Position() - Vec3(0.02f, 0, 0)); }},
+        {"the ball shrinks", [](SceneObject& ball, SceneObject&) { ball.SetLocalScale(ball.LocalScale() * 0.985f); }},
+    };
+    for (const auto& [way, move] : ways) {
+        SceneObject& ball = Make("name='ball'", "<SphereCollider isTrigger='true' radius='1'/>");
+        SceneObject& enemy = MakeEnemy({0.5f, 0, 0});
+        Step(5);
+        ASSERT_EQ(Diary(enemy).Take(), "+ball") << way;
+        for (int step = 0; step < 150; ++step) {
+            move(ball, enemy);
+            Step();
+            const Vec3 offset = enemy.Position() - ball.Position();
+            const float gap =
+                std::hypot(offset.x, std::max(std::abs(offset.y + 0.2f) - 0.08f, 0.0f)) - 0.12f - ball.LocalScale().x;
+            if (gap < -0.01f)
+                EXPECT_EQ(enemy.Require<Collider>().CountInside(""), 1) << way << " at step " << step;
+            else if (gap > 0.01f)
+                EXPECT_EQ(enemy.Require<Collider>().CountInside(""), 0) << way << " at step " << step;
+        }
+        EXPECT_EQ(Diary(enemy).Take(), "-ball") << way;
+        ball.Destroy();
+        enemy.Destroy();
+        Step();
+    }
+}
+
 TEST_F(PhysicsTest, ACountGoesByTheTagsAsTheyAreNowOnEitherSide) {
     SceneObject &zone = Make("name='zone' tag='Whirlwind'", "<BoxCollider isTrigger='true'/>"), &enemy = MakeEnemy();
     const Collider &walker = enemy.Require<Collider>(), &volume = zone.Require<Collider>();

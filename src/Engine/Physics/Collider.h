@@ -65,6 +65,8 @@ private:
     Volume _volume;
     uint32_t _measuredVersion = 0;
     bool _isResized = true, _isSolidStale = true, _isNew = true, _reportsContacts = false;
+    /// Its sweep begins where the last one ended.
+    bool _isSweepWhole = false;
     ColliderId _id = 0;
     /// Its object's, kept here so that counting what another is inside goes no further than the colliders.
     TagId _tag{};

@@ -158,6 +158,7 @@ void PhysicsWorld::BeginStep(Collider& collider) {
     const Volume& now = collider.WorldVolume();
     const bool hasJumped = collider._isNew || glm::distance(now.center, collider._sweep.to.center) > LongestSweep;
     collider._sweep.from = hasJumped ? now : collider._sweep.to;
+    collider._isSweepWhole = !hasJumped;
     // No code runs within the step that could change a layer.
     collider._layers = FilterOf(collider);
     // Not when it is switched on: its body may come later, and whoever took it from a pool has yet to place it.
@@ -252,8 +253,8 @@ void PhysicsWorld::TrackTriggers() {
     WalkColliders([this](Collider& collider) {
         collider._sweep.to = collider.WorldVolume();
         if (!collider.Triangles())
-            _participants.push_back(
-                {collider._id, collider._body, collider._layers, collider.isTrigger, &collider._sweep});
+            _participants.push_back({collider._id, collider._body, collider._layers, collider.isTrigger,
+                                     collider._isSweepWhole && !collider._isNew, &collider._sweep});
     });
     _triggers.Step(_participants);
 }

@@ -52,12 +52,16 @@ uint64_t TriggerTracker::Strips::Within(float min, float max, size_t word) const
 
 void TriggerTracker::Step(std::span<const Participant> participants) {
     std::swap(_inside, _wasInside);
+    std::swap(_depth, _wasDepth);
     _reviewed = 0;
+    // Grows with the crowd, not with what it happens to walk into.
+    const size_t room = std::bit_ceil(participants.size() * 4);
     for (std::vector<Pair>* pairs : {&_inside, &_left, &_entered, &_passedThrough}) {
         pairs->clear();
-        // Grows with the crowd, not with what it happens to walk into.
-        pairs->reserve(std::bit_ceil(participants.size() * 4));
+        pairs->reserve(room);
     }
+    _depth.clear();
+    _depth.reserve(room);
 
     IndexTriggers(participants);
     for (size_t i = 0; i < participants.size(); ++i) {
@@ -75,8 +79,9 @@ void TriggerTracker::IndexTriggers(std::span<const Participant> participants) {
     _triggers.clear();
     for (const Participant& participant : participants)
         if (participant.isTrigger && !participant.sweep->to.IsCollapsed())
-            _triggers.push_back(
-                {&participant, participant.sweep->Enclosure().Grown(ExitSlack), GapProbe(participant.sweep->to)});
+            _triggers.push_back({&participant, participant.sweep->Enclosure().Grown(ExitSlack),
+                                 GapProbe(participant.sweep->to),
+                                 participant.isSweepWhole && participant.sweep->from == participant.sweep->to});
 
     _alongX.Reset(Words());
     _alongZ.Reset(Words());
@@ -90,27 +95,36 @@ void TriggerTracker::IndexTriggers(std::span<const Participant> participants) {
 void TriggerTracker::Visit(const Participant& visitor) {
     const Bounds bounds = visitor.sweep->Enclosure();
     const GapProbe probe(visitor.sweep->to);
+    const Sweep& sweep = *visitor.sweep;
+    const float travel = visitor.isSweepWhole ? glm::distance(sweep.from.center, sweep.to.center) + sweep.Swing()
+                                              : std::numeric_limits<float>::infinity();
     for (size_t word = 0; word < Words(); ++word) {
         uint64_t near =
             _alongX.Within(bounds.min.x, bounds.max.x, word) & _alongZ.Within(bounds.min.z, bounds.max.z, word);
         for (; near != 0; near &= near - 1) {
             const Trigger& trigger = _triggers[word * 64 + std::countr_zero(near)];
             if (Overlap(bounds, trigger.bounds) && Visits(visitor, *trigger.participant))
-                Test(visitor, probe, trigger);
+                Test(visitor, probe, travel, trigger);
         }
     }
 }
 
-void TriggerTracker::Test(const Participant& visitor, const GapProbe& visitorProbe, const Trigger& near) {
+void TriggerTracker::Test(const Participant& visitor, const GapProbe& visitorProbe, float travel, const Trigger& near) {
     const Participant& trigger = *near.participant;
     const Pair pair{visitor.id, trigger.id};
-    const bool wasInside = WasInside(pair);
+    const std::optional<float> depth = WasInside(pair);
+    const bool wasInside = depth.has_value();
+    // Most of a crowd stands well within the lane's markers, and cannot have walked out of one in a step.
+    if (wasInside && near.isStill && *depth > travel) {
+        KeepInside(pair, *depth - travel);
+        return;
+    }
     if (const auto bounds = BoundGap(visitorProbe, near.probe)) {
         // Surely touching: inside, whatever the exact gap.
         if (bounds->high <= 0) {
             if (!wasInside)
                 _entered.push_back(pair);
-            _inside.push_back(pair);
+            KeepInside(pair, -bounds->high);
             return;
         }
         // Surely apart, now and, unless it was inside already, all through the step.
@@ -122,20 +136,30 @@ void TriggerTracker::Test(const Participant& visitor, const GapProbe& visitorPro
     }
     const float gap = Separation(visitor.sweep->to, trigger.sweep->to);
     if (wasInside) {
-        (gap <= ExitSlack ? _inside : _left).push_back(pair);
+        if (gap <= ExitSlack)
+            KeepInside(pair, 0);
+        else
+            _left.push_back(pair);
     } else if (gap <= 0 || MeetInPassing(*visitor.sweep, *trigger.sweep, gap)) {
         _entered.push_back(pair);
-        (gap <= ExitSlack ? _inside : _passedThrough).push_back(pair);
+        if (gap <= ExitSlack)
+            KeepInside(pair, 0);
+        else
+            _passedThrough.push_back(pair);
     }
 }
 
-bool TriggerTracker::WasInside(Pair pair) {
+std::optional<float> TriggerTracker::WasInside(Pair pair) {
     while (_reviewed < _wasInside.size() && _wasInside[_reviewed] < pair)
         _left.push_back(_wasInside[_reviewed++]);
     if (_reviewed == _wasInside.size() || _wasInside[_reviewed] != pair)
-        return false;
-    ++_reviewed;
-    return true;
+        return {};
+    return _wasDepth[_reviewed++];
+}
+
+void TriggerTracker::KeepInside(Pair pair, float depth) {
+    _inside.push_back(pair);
+    _depth.push_back(depth);
 }
 
 } // namespace Velkor

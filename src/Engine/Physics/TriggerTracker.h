@@ -26,6 +26,8 @@ public:
         const void* body;
         LayerFilter layers;
         bool isTrigger;
+        /// Its sweep begins where the one of the last step ended.
+        bool isSweepWhole;
         const Sweep* sweep;
     };
 
@@ -50,6 +52,8 @@ private:
         const Participant* participant;
         Bounds bounds;
         GapProbe probe;
+        /// Just as it was at the end of the last step.
+        bool isStill;
     };
 
     /// For each strip across one axis of the ground, a bit for every trigger that reaches into it.
@@ -65,14 +69,19 @@ private:
 
     void IndexTriggers(std::span<const Participant> participants);
     void Visit(const Participant& visitor);
-    void Test(const Participant& visitor, const GapProbe& visitorProbe, const Trigger& near);
-    /// Pairs are asked for in order, so those of the last step that are skipped have parted.
-    bool WasInside(Pair pair);
+    /// `travel` is how far any point of the visitor can have gone since the last step.
+    void Test(const Participant& visitor, const GapProbe& visitorProbe, float travel, const Trigger& near);
+    /// Pairs are asked for in order, so those of the last step that are skipped have parted. Of one that was inside,
+    /// how deep it surely was.
+    std::optional<float> WasInside(Pair pair);
+    void KeepInside(Pair pair, float depth);
     size_t Words() const { return (_triggers.size() + 63) / 64; }
 
     std::vector<Trigger> _triggers;
     Strips _alongX, _alongZ;
     std::vector<Pair> _inside, _wasInside, _left, _entered, _passedThrough;
+    /// Beside `_inside` and `_wasInside`: how far each visitor surely was within its trigger, or 0 where unknown.
+    std::vector<float> _depth, _wasDepth;
     size_t _reviewed = 0;
 };
 

@@ -67,6 +67,7 @@ void Solid::Reshape(const Volume& volume) {
     else // A sphere is a capsule too: Bullet's cached pairs would not survive a change of kind.
         _body.setCollisionShape(&_shape.emplace<btCapsuleShape>(radius, 2 * volume.halfSize.y));
     _isMesh = false;
+    _tree = nullptr;
     _wasReshaped = true;
 }
 
@@ -103,7 +104,41 @@ void Solid::Fit(const TriangleMesh& mesh, const Mat4& transform) {
         }
     }
     _isMesh = std::holds_alternative<btBvhTriangleMeshShape>(_shape);
+    static uint64_t meshesFitted = 0;
+    _meshGeneration = ++meshesFitted;
+    _treeBoxes.clear();
+    _tree = nullptr;
+    if (auto* shape = std::get_if<btBvhTriangleMeshShape>(&_shape); shape && shape->getOptimizedBvh()->isQuantized()) {
+        _tree = shape->getOptimizedBvh();
+        _treeBoxes.resize(_triangles.indices.size() / 3);
+        // A tree of n leaves has 2n - 1 nodes; its array has room for more.
+        const auto& nodes = _tree->getQuantizedNodeArray();
+        for (int i = 0; i < std::min<int>(nodes.size(), 2 * static_cast<int>(_treeBoxes.size()) - 1); ++i)
+            if (const btQuantizedBvhNode& node = nodes[i];
+                node.isLeafNode() && node.getPartId() == 0 &&
+                static_cast<size_t>(node.getTriangleIndex()) < _treeBoxes.size())
+                _treeBoxes[node.getTriangleIndex()] = {
+                    {node.m_quantizedAabbMin[0], node.m_quantizedAabbMin[1], node.m_quantizedAabbMin[2]},
+                    {node.m_quantizedAabbMax[0], node.m_quantizedAabbMax[1], node.m_quantizedAabbMax[2]}};
+    }
     _hasMoved = _wasReshaped = true;
+}
+
+Solid::TreeBox Solid::Quantized(const Bounds& bounds) const {
+    TreeBox box;
+    _tree->quantizeWithClamp(box.min.data(), ToBullet(bounds.min), 0);
+    _tree->quantizeWithClamp(box.max.data(), ToBullet(bounds.max), 1);
+    return box;
+}
+
+Solid::NearWall& Solid::NearWallFor(const Solid& wall) {
+    for (NearWall& near : _nearWalls)
+        if (near.wall == &wall)
+            return near;
+    NearWall& taken = _nearWalls[_nextNearWall];
+    _nextNearWall = static_cast<uint8_t>((_nextNearWall + 1) % _nearWalls.size());
+    taken.wall = nullptr;
+    return taken;
 }
 
 bool Solid::MayReach(const Bounds& bounds) const {

@@ -83,6 +83,38 @@ public:
 private:
     friend class SolidWorld;
 
+    /// A box as Bullet's tree of a mesh quantizes it, in which a triangle is found exactly when its own box meets it.
+    struct TreeBox {
+        std::array<uint16_t, 3> min, max;
+
+        bool Meets(const TreeBox& other) const {
+            for (int axis = 0; axis < 3; ++axis)
+                if (min[axis] > other.max[axis] || other.min[axis] > max[axis])
+                    return false;
+            return true;
+        }
+        bool Holds(const TreeBox& other) const {
+            for (int axis = 0; axis < 3; ++axis)
+                if (min[axis] > other.min[axis] || other.max[axis] > max[axis])
+                    return false;
+            return true;
+        }
+    };
+    /// Of a walker: the triangles of a wall that came near it, found in a box wider than it needed, so that while it
+    /// stays within that box the wall's tree need not be asked again.
+    struct NearWall {
+        const Solid* wall = nullptr;
+        uint64_t generation = 0;
+        TreeBox box{};
+        std::vector<uint32_t> triangles;
+    };
+
+    /// Just as `ForTriangles` would, in the same order.
+    template <class Visit>
+    void ForTrianglesNear(const Bounds& bounds, NearWall& near, Visit visit) const;
+    NearWall& NearWallFor(const Solid& wall);
+    TreeBox Quantized(const Bounds& bounds) const;
+
     /// What a launch gave Bullet of the body's mass and of its free axes.
     struct Heft {
         float mass, inertia;
@@ -121,6 +153,42 @@ private:
     std::vector<uint64_t> _nearCells;
     /// Of a mesh, all its triangles.
     Bounds _meshBounds;
+    /// Of a mesh, each triangle's box in its tree, and a number that no other mesh fitted in any solid has had.
+    std::vector<TreeBox> _treeBoxes;
+    btQuantizedBvh* _tree = nullptr;
+    uint64_t _meshGeneration = 0;
+    std::array<NearWall, 2> _nearWalls;
+    uint8_t _nextNearWall = 0;
 };
+
+template <class Visit>
+void Solid::ForTrianglesNear(const Bounds& bounds, NearWall& near, Visit visit) const {
+    // A step's walk is a small share of this.
+    constexpr float Slack = 0.1f;
+    const auto* mesh = std::get_if<btBvhTriangleMeshShape>(&_shape);
+    if (!mesh || !_tree) {
+        ForTriangles(bounds, visit);
+        return;
+    }
+    const TreeBox box = Quantized(bounds);
+    if (near.wall != this || near.generation != _meshGeneration || !near.box.Holds(box)) {
+        struct Finder final : btTriangleCallback {
+            std::vector<uint32_t>& found;
+            explicit Finder(std::vector<uint32_t>& found) : found(found) {}
+            void processTriangle(btVector3*, int, int triangle) override { found.push_back(triangle); }
+        } finder(near.triangles);
+        const Bounds wide = bounds.Grown(Slack);
+        near.wall = this;
+        near.generation = _meshGeneration;
+        near.box = Quantized(wide);
+        near.triangles.clear();
+        mesh->processAllTriangles(&finder, ToBullet(wide.min), ToBullet(wide.max));
+    }
+    const auto& [vertices, indices] = _triangles;
+    for (const uint32_t triangle : near.triangles)
+        if (_treeBoxes[triangle].Meets(box))
+            visit(vertices[indices[3 * triangle]], vertices[indices[3 * triangle + 1]],
+                  vertices[indices[3 * triangle + 2]]);
+}
 
 } // namespace Velkor

@@ -134,6 +134,16 @@ void SolidWorld::World::solveConstraints(btContactSolverInfo& settings) {
                                        nullptr, 0, settings, nullptr, m_dispatcher1);
 }
 
+void SolidWorld::World::createPredictiveContacts(btScalar seconds) {
+    if (getDispatchInfo().m_useContinuous) {
+        btDiscreteDynamicsWorld::createPredictiveContacts(seconds);
+        return;
+    }
+    releasePredictiveContacts();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        m_nonStaticRigidBodies[i]->setHitFraction(1);
+}
+
 SolidWorld::SolidWorld() {
     _world.setGravity({0, 0, 0});
     _world.setForceUpdateAllAabbs(false);
@@ -233,8 +243,8 @@ void SolidWorld::SeparateCrowd() {
     PushApart();
     // Last, so that no walker is left in a wall.
     if (!_crowdWalls.empty())
-        for (Disc& disc : _discs)
-            PushOutOfMeshes(disc);
+        for (size_t i = 0; i < _discs.size(); ++i)
+            PushOutOfMeshes(_discs[i], *_crowd[i]);
     GiveBack();
 }
 
@@ -302,28 +312,30 @@ void SolidWorld::FindTouching() {
             b.low < a.high && a.layers.Meets(b.layers))
             _touching.emplace_back(first, second);
     };
-    for (size_t row = 0; row < rows; ++row)
-        for (size_t column = 0; column < columns; ++column) {
-            const size_t cell = row * columns + column;
-            for (uint32_t i = _cellStarts[cell]; i < _cellStarts[cell + 1]; ++i) {
-                for (uint32_t j = i + 1; j < _cellStarts[cell + 1]; ++j)
+    // Only the cells that hold someone, in order: most of a field is empty.
+    for (uint32_t start = 0; start < _inCells.size();) {
+        const size_t cell = cellOf(_discs[_inCells[start]]), row = cell / columns, column = cell % columns;
+        const uint32_t end = _cellStarts[cell + 1];
+        for (uint32_t i = start; i < end; ++i) {
+            for (uint32_t j = i + 1; j < end; ++j)
+                meet(_inCells[i], _inCells[j]);
+            // Each pair of cells once: the one after it in its row, and the three below it.
+            const auto withCell = [&](size_t other) {
+                for (uint32_t j = _cellStarts[other]; j < _cellStarts[other + 1]; ++j)
                     meet(_inCells[i], _inCells[j]);
-                // Each pair of cells once: the one after it in its row, and the three below it.
-                const auto withCell = [&](size_t other) {
-                    for (uint32_t j = _cellStarts[other]; j < _cellStarts[other + 1]; ++j)
-                        meet(_inCells[i], _inCells[j]);
-                };
+            };
+            if (column + 1 < columns)
+                withCell(cell + 1);
+            if (row + 1 < rows) {
+                if (column > 0)
+                    withCell(cell + columns - 1);
+                withCell(cell + columns);
                 if (column + 1 < columns)
-                    withCell(cell + 1);
-                if (row + 1 < rows) {
-                    if (column > 0)
-                        withCell(cell + columns - 1);
-                    withCell(cell + columns);
-                    if (column + 1 < columns)
-                        withCell(cell + columns + 1);
-                }
+                    withCell(cell + columns + 1);
             }
         }
+        start = end;
+    }
 }
 
 void SolidWorld::PushApart() {
@@ -365,7 +377,7 @@ void SolidWorld::GiveBack() {
         }
 }
 
-void SolidWorld::PushOutOfMeshes(Disc& disc) {
+void SolidWorld::PushOutOfMeshes(Disc& disc, Solid& walker) {
     // Nearly flat, a floor or a roof would take a walker far across the ground to get out of it.
     constexpr float SteepestFloor = 0.2f;
     const auto core = [&] {
@@ -377,7 +389,7 @@ void SolidWorld::PushOutOfMeshes(Disc& disc) {
         const Bounds around = Bounds{low, high}.Grown(disc.radius);
         if (!disc.layers.Meets(wall->_layers) || !wall->MeshMayReach(around))
             continue;
-        wall->ForTriangles(around, [&](Vec3 a, Vec3 b, Vec3 c) {
+        wall->ForTrianglesNear(around, walker.NearWallFor(*wall), [&](Vec3 a, Vec3 b, Vec3 c) {
             const auto [low, high] = core();
             // From the core's middle to the face and back: exact on a face, close at an edge.
             const Vec3 onCore =

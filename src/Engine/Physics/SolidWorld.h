@@ -44,6 +44,8 @@ private:
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
         void calculateSimulationIslands() override {}
         void solveConstraints(btContactSolverInfo& settings) override;
+        /// Without continuous detection, Bullet would still work out where each body goes, only to throw it away.
+        void createPredictiveContacts(btScalar seconds) override;
         /// Bullet keeps the contacts of continuous detection until the next step, even when their body is gone.
         void ForgetSweeps() { releasePredictiveContacts(); }
     };
@@ -71,7 +73,7 @@ private:
     /// The pairs of walkers that may touch, each once.
     void FindTouching();
     void PushApart();
-    void PushOutOfMeshes(Disc& disc);
+    void PushOutOfMeshes(Disc& disc, Solid& walker);
     /// Hands Bullet the places and speeds of those that were pushed.
     void GiveBack();
     void KeepOutOfMeshes(Solid& solid);

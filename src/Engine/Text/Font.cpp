@@ -101,8 +101,13 @@ Font::~Font() {
 }
 
 const Glyph& Font::GlyphOf(char32_t character) {
+    const bool isAscii = character < _ascii.size();
+    if (isAscii && _ascii[character])
+        return *_ascii[character];
     const auto [entry, isNew] = _glyphs.try_emplace(character, Glyph{.advance = 0.6f});
     Glyph& glyph = entry->second;
+    if (isAscii)
+        _ascii[character] = &glyph;
     if (!isNew || !_face)
         return glyph;
 

@@ -53,6 +53,8 @@ private:
     Kerning _kerning;
     float _capHeight = 0.7f;
     std::unordered_map<char32_t, Glyph> _glyphs;
+    /// Into `_glyphs`, whose entries stay where they are: most text is of these.
+    std::array<const Glyph*, 128> _ascii{};
     std::unordered_map<uint32_t, GlyphField> _fields;
 };
 

@@ -21,10 +21,17 @@ Kerning::Kerning(std::vector<uint8_t> table) : _table(std::move(table)) {
 }
 
 int Kerning::Between(uint32_t first, uint32_t second) {
-    const auto [entry, isNew] = _known.try_emplace(first << 16 | second, 0);
+    const uint32_t pair = first << 16 | second;
+    Recent& recent = _recent[(pair ^ pair >> 16) * 0x9E3779B1u >> 22];
+    if (recent.pair == pair)
+        return recent.adjustment;
+    const auto [entry, isNew] = _known.try_emplace(pair, 0);
     for (size_t i = 0; isNew && i < _subtables.size(); ++i)
-        if (const std::optional<int> adjustment = LookUp(_subtables[i], first, second))
-            return entry->second = *adjustment;
+        if (const std::optional<int> adjustment = LookUp(_subtables[i], first, second)) {
+            entry->second = *adjustment;
+            break;
+        }
+    recent = {pair, entry->second};
     return entry->second;
 }
 

@@ -23,6 +23,13 @@ private:
     std::vector<uint8_t> _table;
     std::vector<size_t> _subtables;
     std::unordered_map<uint32_t, int> _known;
+    /// The pairs met last, in front of `_known`: a counter that changes with every kill sets the same few again and
+    /// again.
+    struct Recent {
+        uint32_t pair = ~0u;
+        int adjustment = 0;
+    };
+    std::array<Recent, 1024> _recent{};
 };
 
 } // namespace Velkor

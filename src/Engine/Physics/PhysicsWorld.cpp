@@ -300,9 +300,14 @@ void Befriend(std::vector<Company>& company, Company other) {
 
 } // namespace
 
-size_t PhysicsWorld::Forget(Collider& told, const Collider& other) {
+bool PhysicsWorld::Forget(Collider& told, const Collider& other) {
     told._counted = -1;
-    return std::erase_if(told._inside, [&](const Collider::Company& company) { return company.collider == &other; });
+    // Each is there once, and a crowd leaves a trigger about as it came in, so that those who leave are near the front.
+    const auto company = std::ranges::find(told._inside, &other, &Collider::Company::collider);
+    if (company == told._inside.end())
+        return false;
+    told._inside.erase(company);
+    return true;
 }
 
 void PhysicsWorld::Enter(ColliderId visitor, ColliderId trigger) {
@@ -323,8 +328,9 @@ void PhysicsWorld::Exit(ColliderId visitor, ColliderId trigger) {
     if (!a || !b)
         return;
     for (const auto& [told, other] : {std::pair(a, b), std::pair(b, a)})
-        if (Find(visitor) == a && Find(trigger) == b && Forget(*told, *other) > 0) {
-            std::erase(other->_heardBy, told);
+        if (Find(visitor) == a && Find(trigger) == b && Forget(*told, *other)) {
+            if (const auto heard = std::ranges::find(other->_heardBy, told); heard != other->_heardBy.end())
+                other->_heardBy.erase(heard);
             Tell(*told, *other, false);
         }
 }

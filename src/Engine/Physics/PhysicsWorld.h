@@ -68,7 +68,7 @@ private:
     void Enter(ColliderId visitor, ColliderId trigger);
     void Exit(ColliderId visitor, ColliderId trigger);
     /// Takes `other` out of those that `told` is inside, and says whether it was there.
-    static size_t Forget(Collider& told, const Collider& other);
+    static bool Forget(Collider& told, const Collider& other);
     /// Whoever has heard of its enter hears of its exit.
     void Depart(Collider& collider);
     /// The components of `told` hear, for as long as it is on and, unless it is leaving, so is `other`.

@@ -3,7 +3,7 @@
 #include "Engine/Core/Prefetch.h"
 
 #include <bit>
-#include <ctime>
+#include <chrono>
 #include <numeric>
 
 namespace Velkor {
@@ -98,11 +98,10 @@ void CollideIfClose(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, c
     }
 }
 
-/// Of this thread alone, so that neither the mixer nor other programs count.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+/// The wall clock, which the system reads without a call into the kernel, where the thread's own clock needs one: a
+/// spell in Bullet is too short to be interrupted often, and each enemy that dies enters Bullet several times.
+double Milliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace
@@ -113,9 +112,9 @@ void SolidWorld::InBullet(Work&& work) {
         work();
         return;
     }
-    const double start = ThreadMilliseconds();
+    const double start = Milliseconds();
     work();
-    _bulletMilliseconds += ThreadMilliseconds() - start;
+    _bulletMilliseconds += Milliseconds() - start;
 }
 
 bool SolidWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {

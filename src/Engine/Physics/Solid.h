@@ -103,10 +103,16 @@ private:
     /// Of a walker: the triangles of a wall that came near it, found in a box wider than it needed, so that while it
     /// stays within that box the wall's tree need not be asked again.
     struct NearWall {
+        /// With its box, so that the walker's look at them reads nothing of the wall's.
+        struct Triangle {
+            TreeBox box;
+            uint32_t index;
+        };
+
         const Solid* wall = nullptr;
         uint64_t generation = 0;
         TreeBox box{};
-        std::vector<uint32_t> triangles;
+        std::vector<Triangle> triangles;
     };
 
     /// Just as `ForTriangles` would, in the same order.
@@ -173,10 +179,13 @@ void Solid::ForTrianglesNear(const Bounds& bounds, NearWall& near, Visit visit) 
     const TreeBox box = Quantized(bounds);
     if (near.wall != this || near.generation != _meshGeneration || !near.box.Holds(box)) {
         struct Finder final : btTriangleCallback {
-            std::vector<uint32_t>& found;
-            explicit Finder(std::vector<uint32_t>& found) : found(found) {}
-            void processTriangle(btVector3*, int, int triangle) override { found.push_back(triangle); }
-        } finder(near.triangles);
+            const Solid& wall;
+            std::vector<NearWall::Triangle>& found;
+            Finder(const Solid& wall, std::vector<NearWall::Triangle>& found) : wall(wall), found(found) {}
+            void processTriangle(btVector3*, int, int triangle) override {
+                found.push_back({wall._treeBoxes[triangle], static_cast<uint32_t>(triangle)});
+            }
+        } finder(*this, near.triangles);
         const Bounds wide = bounds.Grown(Slack);
         near.wall = this;
         near.generation = _meshGeneration;
@@ -185,8 +194,8 @@ void Solid::ForTrianglesNear(const Bounds& bounds, NearWall& near, Visit visit) 
         mesh->processAllTriangles(&finder, ToBullet(wide.min), ToBullet(wide.max));
     }
     const auto& [vertices, indices] = _triangles;
-    for (const uint32_t triangle : near.triangles)
-        if (_treeBoxes[triangle].Meets(box))
+    for (const auto& [triangleBox, triangle] : near.triangles)
+        if (triangleBox.Meets(box))
             visit(vertices[indices[3 * triangle]], vertices[indices[3 * triangle + 1]],
                   vertices[indices[3 * triangle + 2]]);
 }

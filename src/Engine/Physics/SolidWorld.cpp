@@ -295,14 +295,16 @@ void SolidWorld::FindTouching() {
         return std::min(static_cast<size_t>(place.y), rows - 1) * columns +
                std::min(static_cast<size_t>(place.x), columns - 1);
     };
+    _discCells.resize(_discs.size());
+    std::ranges::transform(_discs, _discCells.begin(), cellOf);
     _cellStarts.assign(columns * rows + 1, 0);
-    for (const Disc& disc : _discs)
-        ++_cellStarts[cellOf(disc) + 1];
+    for (const size_t cell : _discCells)
+        ++_cellStarts[cell + 1];
     std::partial_sum(_cellStarts.begin(), _cellStarts.end(), _cellStarts.begin());
     _inCells.resize(_discs.size());
     _cellFill.assign(_cellStarts.begin(), _cellStarts.end() - 1);
     for (uint32_t i = 0; i < _discs.size(); ++i)
-        _inCells[_cellFill[cellOf(_discs[i])]++] = i;
+        _inCells[_cellFill[_discCells[i]]++] = i;
 
     const auto meet = [&](uint32_t first, uint32_t second) {
         const Disc &a = _discs[first], &b = _discs[second];
@@ -313,7 +315,7 @@ void SolidWorld::FindTouching() {
     };
     // Only the cells that hold someone, in order: most of a field is empty.
     for (uint32_t start = 0; start < _inCells.size();) {
-        const size_t cell = cellOf(_discs[_inCells[start]]), row = cell / columns, column = cell % columns;
+        const size_t cell = _discCells[_inCells[start]], row = cell / columns, column = cell % columns;
         const uint32_t end = _cellStarts[cell + 1];
         for (uint32_t i = start; i < end; ++i) {
             for (uint32_t j = i + 1; j < end; ++j)

@@ -97,6 +97,8 @@ private:
     /// The discs by cell of a grid on the ground: those of cell `i` are `_inCells[_cellStarts[i]]` up to
     /// `_inCells[_cellStarts[i + 1]]`.
     std::vector<uint32_t> _cellStarts, _cellFill, _inCells;
+    /// Each disc's cell, by its place in `_discs`.
+    std::vector<size_t> _discCells;
     std::vector<std::pair<uint32_t, uint32_t>> _touching;
     /// The shapes of those whose size has changed since the last step: a crowd that flinches under fire reshapes half
     /// of itself at every step, and their pairs forget the contacts they remembered.

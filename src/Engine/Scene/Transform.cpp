@@ -65,6 +65,8 @@ Vec3 Transform::StalePosition() const {
         return local;
     // The last column of the product in `Recompute`, term by term in the same order, so that it is the same float.
     const Mat4& outer = _parent->World().matrix;
+    if (_parent->_isPlainWorld)
+        return local;
     return outer[0] * local.x + outer[1] * local.y + outer[2] * local.z + outer[3] * 1.0f;
 }
 
@@ -75,7 +77,11 @@ void Transform::Recompute() const {
     const uint32_t version = _world.version + 1;
     if (const Transform* parent = _parent) {
         const WorldState& outer = parent->World();
-        _world = {outer.matrix * local, outer.rotation * _rotation, outer.scale * _scale, version};
+        // Under a plain world, as pooled objects are, the products would give the same numbers.
+        if (parent->_isPlainWorld)
+            _world = {local, _rotation, _scale, version};
+        else
+            _world = {outer.matrix * local, outer.rotation * _rotation, outer.scale * _scale, version};
         parent->_hasFreshChild = true;
     } else {
         _world = {local, _rotation, _scale, version};

@@ -20,15 +20,17 @@ Vec3 WithinReach(Vec3 point) {
 constexpr int GridSide = 128;
 constexpr float CellsPerUnit = 8;
 
+/// The cells from `min` to `max` along one axis of the ground, at most a whole repeat of them.
+std::pair<int64_t, int64_t> CellSpan(float min, float max) {
+    const int64_t first = FloorToInt(min * CellsPerUnit);
+    return {first, std::min<int64_t>(FloorToInt(max * CellsPerUnit), first + GridSide - 1)};
+}
+
 /// Calls `visit(cell)` for the cells under the bounds, until it returns true.
 template <class Visit>
 void ForCells(const Bounds& bounds, Visit visit) {
-    const auto span = [](float min, float max) {
-        const int64_t first = FloorToInt(min * CellsPerUnit);
-        return std::pair(first, std::min<int64_t>(FloorToInt(max * CellsPerUnit), first + GridSide - 1));
-    };
-    const auto [firstX, lastX] = span(bounds.min.x, bounds.max.x);
-    const auto [firstZ, lastZ] = span(bounds.min.z, bounds.max.z);
+    const auto [firstX, lastX] = CellSpan(bounds.min.x, bounds.max.x);
+    const auto [firstZ, lastZ] = CellSpan(bounds.min.z, bounds.max.z);
     for (int64_t x = firstX; x <= lastX; ++x)
         for (int64_t z = firstZ; z <= lastZ; ++z)
             if (visit(static_cast<size_t>((x & (GridSide - 1)) * GridSide + (z & (GridSide - 1)))))
@@ -142,10 +144,21 @@ Solid::NearWall& Solid::NearWallFor(const Solid& wall) {
 }
 
 bool Solid::MayReach(const Bounds& bounds) const {
-    bool isNear = false;
-    if (!_nearCells.empty())
-        ForCells(bounds, [&](size_t cell) { return isNear = (_nearCells[cell / 64] >> cell % 64 & 1) != 0; });
-    return isNear;
+    if (_nearCells.empty())
+        return false;
+    // The cells of one row across z lie side by side in the bits, so that a word answers for as many as it holds.
+    const auto [firstX, lastX] = CellSpan(bounds.min.x, bounds.max.x);
+    const auto [firstZ, lastZ] = CellSpan(bounds.min.z, bounds.max.z);
+    for (int64_t x = firstX; x <= lastX; ++x)
+        for (int64_t z = firstZ; z <= lastZ;) {
+            const size_t cell = static_cast<size_t>((x & (GridSide - 1)) * GridSide + (z & (GridSide - 1)));
+            const int64_t run = std::min<int64_t>(lastZ - z + 1, 64 - static_cast<int64_t>(cell % 64));
+            const uint64_t cells = run == 64 ? ~0ull : (1ull << run) - 1;
+            if ((_nearCells[cell / 64] & cells << cell % 64) != 0)
+                return true;
+            z += run;
+        }
+    return false;
 }
 
 void Solid::Launch(const Motion& motion) {

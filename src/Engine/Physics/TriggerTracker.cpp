@@ -52,16 +52,15 @@ uint64_t TriggerTracker::Strips::Within(float min, float max, size_t word) const
 
 void TriggerTracker::Step(std::span<const Participant> participants) {
     std::swap(_inside, _wasInside);
-    std::swap(_depth, _wasDepth);
     _reviewed = 0;
     // Grows with the crowd, not with what it happens to walk into.
     const size_t room = std::bit_ceil(participants.size() * 4);
-    for (std::vector<Pair>* pairs : {&_inside, &_left, &_entered, &_passedThrough}) {
+    for (std::vector<Pair>* pairs : {&_left, &_entered, &_passedThrough}) {
         pairs->clear();
         pairs->reserve(room);
     }
-    _depth.clear();
-    _depth.reserve(room);
+    _inside.clear();
+    _inside.reserve(room);
 
     IndexTriggers(participants);
     for (size_t i = 0; i < participants.size(); ++i) {
@@ -72,7 +71,8 @@ void TriggerTracker::Step(std::span<const Participant> participants) {
             (participant.body || !participant.isTrigger) && !participant.sweep->to.IsCollapsed())
             Visit(participant);
     }
-    _left.insert(_left.end(), _wasInside.begin() + _reviewed, _wasInside.end());
+    for (size_t i = _reviewed; i < _wasInside.size(); ++i)
+        _left.push_back(_wasInside[i].pair);
 }
 
 void TriggerTracker::IndexTriggers(std::span<const Participant> participants) {
@@ -93,10 +93,11 @@ void TriggerTracker::IndexTriggers(std::span<const Participant> participants) {
 }
 
 void TriggerTracker::Visit(const Participant& visitor) {
-    const Bounds bounds = visitor.sweep->Enclosure();
-    const GapProbe probe(visitor.sweep->to);
     const Sweep& sweep = *visitor.sweep;
-    const float travel = visitor.isSweepWhole ? glm::distance(sweep.from.center, sweep.to.center) + sweep.Swing()
+    const float swing = sweep.Swing();
+    const Bounds bounds = sweep.Enclosure(swing);
+    const GapProbe probe(sweep.to);
+    const float travel = visitor.isSweepWhole ? glm::distance(sweep.from.center, sweep.to.center) + swing
                                               : std::numeric_limits<float>::infinity();
     for (size_t word = 0; word < Words(); ++word) {
         uint64_t near =
@@ -150,16 +151,15 @@ void TriggerTracker::Test(const Participant& visitor, const GapProbe& visitorPro
 }
 
 std::optional<float> TriggerTracker::WasInside(Pair pair) {
-    while (_reviewed < _wasInside.size() && _wasInside[_reviewed] < pair)
-        _left.push_back(_wasInside[_reviewed++]);
-    if (_reviewed == _wasInside.size() || _wasInside[_reviewed] != pair)
+    while (_reviewed < _wasInside.size() && _wasInside[_reviewed].pair < pair)
+        _left.push_back(_wasInside[_reviewed++].pair);
+    if (_reviewed == _wasInside.size() || _wasInside[_reviewed].pair != pair)
         return {};
-    return _wasDepth[_reviewed++];
+    return _wasInside[_reviewed++].depth;
 }
 
 void TriggerTracker::KeepInside(Pair pair, float depth) {
-    _inside.push_back(pair);
-    _depth.push_back(depth);
+    _inside.push_back({pair, depth});
 }
 
 } // namespace Velkor

@@ -79,9 +79,13 @@ private:
 
     std::vector<Trigger> _triggers;
     Strips _alongX, _alongZ;
-    std::vector<Pair> _inside, _wasInside, _left, _entered, _passedThrough;
-    /// Beside `_inside` and `_wasInside`: how far each visitor surely was within its trigger, or 0 where unknown.
-    std::vector<float> _depth, _wasDepth;
+    /// A pair inside, with how far its visitor surely was within the trigger, or 0 where that is unknown.
+    struct Inside {
+        Pair pair;
+        float depth;
+    };
+    std::vector<Inside> _inside, _wasInside;
+    std::vector<Pair> _left, _entered, _passedThrough;
     size_t _reviewed = 0;
 };
 

@@ -118,10 +118,10 @@ float Sweep::Swing() const {
            std::abs(from.radius - to.radius);
 }
 
-Bounds Sweep::Enclosure() const {
+Bounds Sweep::Enclosure(float swing) const {
     const Bounds end = to.Enclosure();
     const Vec3 back = from.center - to.center;
-    return end.Joined({end.min + back, end.max + back}).Grown(Swing());
+    return end.Joined({end.min + back, end.max + back}).Grown(swing);
 }
 
 float Closing(const Sweep& a, const Sweep& b) {
@@ -185,9 +185,15 @@ Vec3 NearestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
     const auto isWithin = [&](Vec3 from, Vec3 to) { return glm::dot(glm::cross(to - from, point - from), normal) > 0; };
     if (isWithin(a, b) && isWithin(b, c) && isWithin(c, a))
         return point - normal * (glm::dot(point - a, normal) / glm::dot(normal, normal));
-    return std::ranges::min(
-        {NearestOnSegment(point, a, b), NearestOnSegment(point, b, c), NearestOnSegment(point, c, a)}, {},
-        [&](Vec3 near) { return glm::distance(near, point); });
+    // The first of the nearest, each distance found once.
+    const std::array near{NearestOnSegment(point, a, b), NearestOnSegment(point, b, c), NearestOnSegment(point, c, a)};
+    const std::array distance{glm::distance(near[0], point), glm::distance(near[1], point),
+                              glm::distance(near[2], point)};
+    size_t nearest = 0;
+    for (size_t i = 1; i < near.size(); ++i)
+        if (distance[i] < distance[nearest])
+            nearest = i;
+    return near[nearest];
 }
 
 } // namespace Velkor

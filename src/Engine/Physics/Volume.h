@@ -37,7 +37,9 @@ struct Sweep {
     Volume At(float t) const;
     /// How far the surface can get by turning and growing, the centre's travel aside.
     float Swing() const;
-    Bounds Enclosure() const;
+    Bounds Enclosure() const { return Enclosure(Swing()); }
+    /// For one whose `Swing` is known.
+    Bounds Enclosure(float swing) const;
 };
 
 /// Whether two volumes that are apart at both ends of a step, by `finalGap` at the last, meet on the way.

@@ -108,11 +108,15 @@ private:
             TreeBox box;
             uint32_t index;
         };
+        /// More than a walker ever has near it. Kept in place, so that walking takes no memory; where there are more,
+        /// the tree is asked each time.
+        static constexpr size_t MostTriangles = 64;
 
         const Solid* wall = nullptr;
         uint64_t generation = 0;
         TreeBox box{};
-        std::vector<Triangle> triangles;
+        std::array<Triangle, MostTriangles> triangles;
+        size_t count = 0;
     };
 
     /// Just as `ForTriangles` would, in the same order.
@@ -180,21 +184,28 @@ void Solid::ForTrianglesNear(const Bounds& bounds, NearWall& near, Visit visit) 
     if (near.wall != this || near.generation != _meshGeneration || !near.box.Holds(box)) {
         struct Finder final : btTriangleCallback {
             const Solid& wall;
-            std::vector<NearWall::Triangle>& found;
-            Finder(const Solid& wall, std::vector<NearWall::Triangle>& found) : wall(wall), found(found) {}
+            NearWall& near;
+            Finder(const Solid& wall, NearWall& near) : wall(wall), near(near) {}
             void processTriangle(btVector3*, int, int triangle) override {
-                found.push_back({wall._treeBoxes[triangle], static_cast<uint32_t>(triangle)});
+                if (near.count < near.triangles.size())
+                    near.triangles[near.count] = {wall._treeBoxes[triangle], static_cast<uint32_t>(triangle)};
+                ++near.count;
             }
-        } finder(*this, near.triangles);
+        } finder(*this, near);
         const Bounds wide = bounds.Grown(Slack);
         near.wall = this;
         near.generation = _meshGeneration;
         near.box = Quantized(wide);
-        near.triangles.clear();
+        near.count = 0;
         mesh->processAllTriangles(&finder, ToBullet(wide.min), ToBullet(wide.max));
     }
+    if (near.count > near.triangles.size()) {
+        near.wall = nullptr;
+        ForTriangles(bounds, visit);
+        return;
+    }
     const auto& [vertices, indices] = _triangles;
-    for (const auto& [triangleBox, triangle] : near.triangles)
+    for (const auto& [triangleBox, triangle] : std::span(near.triangles).first(near.count))
         if (triangleBox.Meets(box))
             visit(vertices[indices[3 * triangle]], vertices[indices[3 * triangle + 1]],
                   vertices[indices[3 * triangle + 2]]);

@@ -63,8 +63,9 @@ Vec3 Transform::StalePosition() const {
     const Vec3 local = LocalPosition();
     if (!_parent)
         return local;
-    // The last column of the product in `Recompute`, term by term in the same order, so that it is the same float.
     const Mat4& outer = _parent->World().matrix;
+    // As `Recompute` has it, so that it is the same float: there under a plain world, and otherwise the last column
+    // of the product, term by term in the same order.
     if (_parent->_isPlainWorld)
         return local;
     return outer[0] * local.x + outer[1] * local.y + outer[2] * local.z + outer[3] * 1.0f;

@@ -19,6 +19,18 @@ void Transform::SetPosition(Vec3 position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
+bool Transform::IsUnderPlainWorld() const {
+    return !_parent || (!_parent->_isStale && _parent->_isPlainWorld);
+}
+
+Quat Transform::Rotation() const {
+    return IsUnderPlainWorld() ? _rotation : World().rotation;
+}
+
+Vec3 Transform::WorldScale() const {
+    return IsUnderPlainWorld() ? _scale : World().scale;
+}
+
 void Transform::SetRotation(Quat rotation) {
     SetLocalRotation(_parent ? glm::conjugate(_parent->Rotation()) * rotation : rotation);
 }

@@ -32,13 +32,13 @@ public:
 
     Vec3 Position() const { return _isStale ? StalePosition() : Vec3(_world.matrix[3]); }
     void SetPosition(Vec3 position);
-    Quat Rotation() const { return World().rotation; }
+    Quat Rotation() const;
     void SetRotation(Quat rotation);
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
     void SetPositionAndRotation(Vec3 position, Quat rotation);
     /// Exact unless a stretched parent has a turned child.
-    Vec3 WorldScale() const { return World().scale; }
+    Vec3 WorldScale() const;
 
     Vec3 Forward() const { return Rotation() * Axis::Forward; }
     Vec3 Right() const { return Rotation() * Axis::Right; }
@@ -78,6 +78,10 @@ private:
             Invalidate();
         }
     }
+
+    /// At the top, or under a parent that stands plain in the world as it is now: its own turn and size are the
+    /// world's, as `Recompute` would give them, without working out the rest.
+    bool IsUnderPlainWorld() const;
 
     const WorldState& World() const {
         if (_isStale)

@@ -395,12 +395,15 @@ TEST_F(PhysicsTest, WalkersSlideAlongStillWallsAndAWallThatListensHearsThem) {
             <RigidBody useGravity='false' freezePosition='y' freezeRotation='xyz'/>
             <CapsuleCollider radius='0.12' height='0.4' center='0 0.2 0' friction='0'/></Object>)"));
         walker.SetPosition({0, 0, -0.5f});
+        float deepest = -1;
         for (int step = 0; step < 60; ++step) {
             walker.Require<RigidBody>().SetVelocity({1, 0, 2});
             Step();
+            deepest = std::max(deepest, walker.Position().z);
         }
-        // Against it, at most a step's travel into it.
+        // Against it, and never more than a step's travel into it.
         EXPECT_NEAR(walker.Position().z, 0.2f, 0.021f);
+        EXPECT_LT(deepest, 0.3f - 0.12f + 0.04f + 0.001f);
         EXPECT_GT(walker.Position().x, 1);
         if (listens)
             EXPECT_EQ(Diary(wall).Take(), "!walker");

@@ -16,6 +16,8 @@ constexpr float LargestWalker = 1e4f;
 /// How far in front of a wall a centre is put when it would have crossed it.
 constexpr float WallSkin = 0.01f;
 constexpr int MostWallSlides = 3;
+/// Far more than the rounding of a distance to a triangle near the field.
+constexpr float PlaneRounding = 1e-3f;
 
 struct Crossing {
     /// The share of the way at which it happens.
@@ -392,6 +394,14 @@ void SolidWorld::PushOutOfMeshes(Disc& disc, Solid& walker) {
             continue;
         wall->ForTrianglesNear(around, walker.NearWallFor(*wall), [&](Vec3 a, Vec3 b, Vec3 c) {
             const auto [low, high] = core();
+            // Most triangles near a walker stand beside it: where the whole core is on one side of the triangle's
+            // plane, and further from it than the radius, so is it from the triangle.
+            const Vec3 normal = glm::cross(b - a, c - a);
+            const float toLow = glm::dot(low - a, normal), toHigh = glm::dot(high - a, normal);
+            const float clear = std::min(std::abs(toLow), std::abs(toHigh)), reach = disc.radius + PlaneRounding;
+            if ((toLow > 0) == (toHigh > 0) && clear * clear >= reach * reach * glm::dot(normal, normal) &&
+                glm::dot(normal, normal) > 0)
+                return;
             // From the core's middle to the face and back: exact on a face, close at an edge.
             const Vec3 onCore =
                 disc.half > 0 ? NearestOnSegment(NearestOnTriangle((low + high) * 0.5f, a, b, c), low, high) : low;

@@ -355,7 +355,8 @@ void PhysicsWorld::Tell(Collider& told, Collider& other, bool isEnter) {
         return told.IsRunning() && told._id == toldId && (isLeaving || (other.IsRunning() && other._id == otherId));
     };
     for (size_t i = 0; i < told.Object().Components().size() && areThere(); ++i)
-        if (Component& component = *told.Object().Components()[i]; component.IsRunning())
+        if (Component& component = *told.Object().Components()[i];
+            component.Type().hearsTriggers && component.IsRunning())
             Guarded([&] { isEnter ? component.HandleTriggerEnter(other) : component.HandleTriggerExit(other); });
 }
 

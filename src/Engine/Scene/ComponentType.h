@@ -17,6 +17,9 @@ struct ComponentType {
     const ComponentType* companion;
     /// Whether it overrides `HandleCollisionEnter`. Physics follows only the contacts that someone hears of.
     bool hearsCollisions;
+    /// Whether it overrides `HandleTriggerEnter` or `HandleTriggerExit`: most of an object's components are told of
+    /// neither.
+    bool hearsTriggers;
 
     template <class T>
     static const ComponentType& Of() {
@@ -33,6 +36,10 @@ struct ComponentType {
                 made.companion = &Of<typename T::Companion>();
             made.hearsCollisions = !requires {
                 requires std::same_as<decltype(&T::HandleCollisionEnter), void (Component::*)(const Collision&)>;
+            };
+            made.hearsTriggers = !requires {
+                requires std::same_as<decltype(&T::HandleTriggerEnter), void (Component::*)(Collider&)>;
+                requires std::same_as<decltype(&T::HandleTriggerExit), void (Component::*)(Collider&)>;
             };
             return made;
         }();

@@ -60,7 +60,7 @@ Particle Particle::Draw(const ParticleSettings& settings, bool isFlat, float tur
 
 void Particle::Advance(std::span<Particle> particles, const ParticleSettings& settings, const Pivot& pivot,
                        float seconds) {
-    const float slowing = 1 + settings.drag * seconds;
+    const float keeps = 1 / (1 + settings.drag * seconds);
     const float flutter = settings.flutter;
     const std::optional<Quat> turn =
         settings.orbit != 0 ? std::optional(AngleAxis(settings.orbit * seconds, pivot.axis)) : std::nullopt;
@@ -69,7 +69,7 @@ void Particle::Advance(std::span<Particle> particles, const ParticleSettings& se
         particle.age += seconds;
         particle.angle += particle.spin * seconds;
         particle.velocity.y -= settings.gravity * particle.scale * seconds;
-        particle.velocity /= slowing;
+        particle.velocity *= keeps;
         particle.position += particle.velocity * seconds;
 
         if (flutter != 0)

@@ -122,7 +122,16 @@ private:
     /// Just as `ForTriangles` would, in the same order.
     template <class Visit>
     void ForTrianglesNear(const Bounds& bounds, NearWall& near, Visit visit) const;
+    /// The same where the triangles near the bounds are known already, and true; otherwise false, having visited
+    /// none. Those visited may then lie further off than `MayReach` would have let through, never nearer.
+    template <class Visit>
+    bool ForKnownTrianglesNear(const Bounds& bounds, const Solid& walker, Visit visit) const;
     NearWall& NearWallFor(const Solid& wall);
+    bool Knows(const NearWall& near, const TreeBox& box) const {
+        return near.wall == this && near.generation == _meshGeneration && near.box.Holds(box);
+    }
+    template <class Visit>
+    void VisitKept(const NearWall& near, const TreeBox& box, Visit& visit) const;
     TreeBox Quantized(const Bounds& bounds) const;
 
     /// What a launch gave Bullet of the body's mass and of its free axes.
@@ -181,7 +190,7 @@ void Solid::ForTrianglesNear(const Bounds& bounds, NearWall& near, Visit visit) 
         return;
     }
     const TreeBox box = Quantized(bounds);
-    if (near.wall != this || near.generation != _meshGeneration || !near.box.Holds(box)) {
+    if (!Knows(near, box)) {
         struct Finder final : btTriangleCallback {
             const Solid& wall;
             NearWall& near;
@@ -204,6 +213,25 @@ void Solid::ForTrianglesNear(const Bounds& bounds, NearWall& near, Visit visit) 
         ForTriangles(bounds, visit);
         return;
     }
+    VisitKept(near, box, visit);
+}
+
+template <class Visit>
+bool Solid::ForKnownTrianglesNear(const Bounds& bounds, const Solid& walker, Visit visit) const {
+    if (!_tree)
+        return false;
+    const auto kept = std::ranges::find(walker._nearWalls, this, &NearWall::wall);
+    if (kept == walker._nearWalls.end())
+        return false;
+    const TreeBox box = Quantized(bounds);
+    if (!Knows(*kept, box) || kept->count > kept->triangles.size())
+        return false;
+    VisitKept(*kept, box, visit);
+    return true;
+}
+
+template <class Visit>
+void Solid::VisitKept(const NearWall& near, const TreeBox& box, Visit& visit) const {
     const auto& [vertices, indices] = _triangles;
     for (const auto& [triangleBox, triangle] : std::span(near.triangles).first(near.count))
         if (triangleBox.Meets(box))

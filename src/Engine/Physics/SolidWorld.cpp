@@ -145,6 +145,16 @@ void SolidWorld::World::createPredictiveContacts(btScalar seconds) {
         m_nonStaticRigidBodies[i]->setHitFraction(1);
 }
 
+void SolidWorld::World::predictUnconstraintMotion(btScalar seconds) {
+    if (getDispatchInfo().m_useContinuous) {
+        btDiscreteDynamicsWorld::predictUnconstraintMotion(seconds);
+        return;
+    }
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        if (btRigidBody* body = m_nonStaticRigidBodies[i]; !body->isStaticOrKinematicObject())
+            body->applyDamping(seconds);
+}
+
 SolidWorld::SolidWorld() {
     _world.setGravity({0, 0, 0});
     _world.setForceUpdateAllAabbs(false);
@@ -390,9 +400,9 @@ void SolidWorld::PushOutOfMeshes(Disc& disc, Solid& walker) {
     for (const Solid* wall : _crowdWalls) {
         const auto [low, high] = core();
         const Bounds around = Bounds{low, high}.Grown(disc.radius);
-        if (!disc.layers.Meets(wall->_layers) || !wall->MeshMayReach(around))
+        if (!disc.layers.Meets(wall->_layers))
             continue;
-        wall->ForTrianglesNear(around, walker.NearWallFor(*wall), [&](Vec3 a, Vec3 b, Vec3 c) {
+        const auto pushOut = [&](Vec3 a, Vec3 b, Vec3 c) {
             const auto [low, high] = core();
             // Most triangles near a walker stand beside it: where the whole core is on one side of the triangle's
             // plane, and further from it than the radius, so is it from the triangle.
@@ -426,7 +436,10 @@ void SolidWorld::PushOutOfMeshes(Disc& disc, Solid& walker) {
             if (const float closing = glm::dot(disc.velocity, out); closing < 0)
                 disc.velocity -= out * closing;
             disc.isPushed = true;
-        });
+        };
+        // The triangles that a walker is kept from are seldom far, and the first look is the dearer one.
+        if (!wall->ForKnownTrianglesNear(around, walker, pushOut) && wall->MeshMayReach(around))
+            wall->ForTrianglesNear(around, walker.NearWallFor(*wall), pushOut);
     }
 }
 
@@ -439,12 +452,14 @@ void SolidWorld::KeepOutOfMeshes(Solid& solid) {
         Crossing first;
         const Bounds travel{glm::min(from, to), glm::max(from, to)};
         for (const Solid* mesh : _meshes) {
-            if (!solid._layers.Meets(mesh->_layers) || !mesh->MayReach(travel))
+            if (!solid._layers.Meets(mesh->_layers))
                 continue;
-            mesh->ForTriangles(travel, [&](Vec3 a, Vec3 b, Vec3 c) {
+            const auto findFirst = [&](Vec3 a, Vec3 b, Vec3 c) {
                 if (const auto crossing = Cross(from, to, a, b, c); crossing && crossing->when < first.when)
                     first = *crossing;
-            });
+            };
+            if (!mesh->ForKnownTrianglesNear(travel, solid, findFirst) && mesh->MayReach(travel))
+                mesh->ForTrianglesNear(travel, solid.NearWallFor(*mesh), findFirst);
         }
         if (first.when > 1)
             return;

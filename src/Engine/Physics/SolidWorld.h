@@ -46,6 +46,8 @@ private:
         void solveConstraints(btContactSolverInfo& settings) override;
         /// Without continuous detection, Bullet would still work out where each body goes, only to throw it away.
         void createPredictiveContacts(btScalar seconds) override;
+        /// The same, before the solver: only continuous detection reads where a body would go unhindered.
+        void predictUnconstraintMotion(btScalar seconds) override;
         /// Bullet keeps the contacts of continuous detection until the next step, even when their body is gone.
         void ForgetSweeps() { releasePredictiveContacts(); }
     };

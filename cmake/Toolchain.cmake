@@ -11,6 +11,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 set(VELKOR_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
 option(VELKOR_OPTIMIZE_GAME "Optimise the game's layers as well as the engine" ON)
+option(VELKOR_LTO "Optimise across source files as each program is linked" OFF)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -gline-tables-only)
 # Clang 19 reports a deprecated call inside libstdc++ 12's own std::stable_sort.
@@ -27,6 +28,13 @@ endif()
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
+endif()
+
+# A step of a level calls small functions of other files at every turn. Each program keeps what its last link made
+# of each file, so that a relink after an edit makes only that file anew.
+if(VELKOR_LTO)
+    add_compile_options(-flto=thin)
+    add_link_options(-flto=thin "LINKER:-plugin-opt,cache-dir=${CMAKE_BINARY_DIR}/link-cache")
 endif()
 
 find_program(CCACHE ccache)

@@ -31,10 +31,11 @@ if(MOLD)
 endif()
 
 # A step of a level calls small functions of other files at every turn. Each program keeps what its last link made
-# of each file, so that a relink after an edit makes only that file anew.
+# of each file, so that a relink after an edit makes only that file anew; the oldest go beyond a gigabyte.
 if(VELKOR_LTO)
     add_compile_options(-flto=thin)
-    add_link_options(-flto=thin "LINKER:-plugin-opt,cache-dir=${CMAKE_BINARY_DIR}/link-cache")
+    add_link_options(-flto=thin "LINKER:-plugin-opt,cache-dir=${CMAKE_BINARY_DIR}/link-cache"
+                     "LINKER:-plugin-opt,cache-policy=cache_size_bytes=1g")
 endif()
 
 find_program(CCACHE ccache)

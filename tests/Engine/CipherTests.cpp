@@ -33,6 +33,10 @@ TEST(Cipher, RefusesDamagedInput) {
     EXPECT_FALSE(Cipher::Decrypt(encrypted.substr(0, 20), Key));
     EXPECT_FALSE(Cipher::Decrypt("", Key));
     EXPECT_THROW(Cipher::Encrypt("text", "short"), std::invalid_argument);
+    // None of the failures leaves anything behind for the next call.
+    EXPECT_EQ(Cipher::Decrypt(encrypted, Key), "some text of two blocks");
+    EXPECT_EQ(Cipher::Decrypt(encrypted, Key), "some text of two blocks");
+    EXPECT_EQ(Cipher::Encrypt("some text of two blocks", Key), encrypted);
 
     for (const char* text : {"A", "AAA", "A===", "====", "AA=A", "AA==AAAA", "AA-_"})
         EXPECT_FALSE(Cipher::FromBase64(text)) << text;

@@ -29,16 +29,33 @@ std::optional<std::string> Run(Direction direction, std::string_view input, std:
     if (key.size() != KeySize)
         throw std::invalid_argument(fmt::format("A cipher key has {} bytes, not {}", KeySize, key.size()));
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
+    // Looked up once: finding the algorithm by name costs more than ciphering a record. Each thread keeps a context
+    // set up for the last key and direction, as saves are ciphered on one and read on another, nearly all with one key.
+    static const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> Aes(
+        EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr), EVP_CIPHER_free);
+    struct Kept {
+        std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context{EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free};
+        std::string key;
+        std::optional<Direction> direction;
+    };
+    static thread_local Kept kept;
+    EVP_CIPHER_CTX* const context = kept.context.get();
     constexpr std::array<unsigned char, BlockSize> Zeros{};
+    const bool isSetUp = kept.direction == direction && kept.key == key;
+    kept.direction.reset();
+    if (!Aes || !context ||
+        !(isSetUp
+              ? EVP_CipherInit_ex(context, nullptr, nullptr, nullptr, Zeros.data(), -1)
+              : EVP_CipherInit_ex(context, Aes.get(), nullptr, In(key), Zeros.data(), direction == Direction::Encrypt)))
+        return std::nullopt;
+    kept.key = key;
+    kept.direction = direction;
+
     std::string output(input.size() + BlockSize, '\0');
     int body = 0, tail = 0;
-    if (!context ||
-        !EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, In(key), Zeros.data(),
-                           direction == Direction::Encrypt) ||
-        !EVP_CipherUpdate(context.get(), Out(output), &body, In(input), SizeOf(input)) ||
-        !EVP_CipherFinal_ex(context.get(), Out(output) + body, &tail))
+    if (!EVP_CipherUpdate(context, Out(output), &body, In(input), SizeOf(input)) ||
+        !EVP_CipherFinal_ex(context, Out(output) + body, &tail))
         return std::nullopt;
     output.resize(body + tail);
     return output;

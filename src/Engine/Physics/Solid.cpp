@@ -169,7 +169,9 @@ void Solid::Launch(const Motion& motion) {
         _body.setAngularFactor(ToBullet(motion.turns));
         _heft = heft;
     }
-    _body.updateInertiaTensor();
+    // Bullet turns the inertia to the world only to meet it with the free axes; with none it comes to nothing.
+    if (motion.turns != Vec3(0))
+        _body.updateInertiaTensor();
     _body.setLinearVelocity(ToBullet(motion.velocity));
     _launchVelocity = motion.velocity;
     _lightness = 1 / motion.mass;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/OncePerFrame.h"
 #include "Engine/Engine.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -22,13 +23,18 @@ public:
 
 protected:
     void HandleStarted() override {
-        TargetCurrency().OnValueChange.Subscribe(*this, [this](T value) { OnCurrencyUpdate(value); });
+        // A counter that every hit pays into is redrawn once a frame, with what it holds by then.
+        _redraw.Hook(*this, Phase::LateTick, [this] { OnCurrencyUpdate(TargetCurrency().Value()); });
+        TargetCurrency().OnValueChange.Subscribe(*this, [this] { _redraw.Ask(); });
         OnCurrencyUpdate(TargetCurrency().Value());
     }
 
     virtual ICurrency<T>& TargetCurrency() const = 0;
     virtual void OnCurrencyUpdate(T value) = 0;
     virtual void UpdateText(std::string_view text) { components.label->SetText(text); }
+
+private:
+    OncePerFrame _redraw;
 };
 
 } // namespace Velkor

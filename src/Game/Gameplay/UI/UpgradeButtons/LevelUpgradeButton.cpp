@@ -7,7 +7,9 @@
 namespace Velkor {
 
 void LevelUpgradeButton::HandleStarted() {
-    _sessionDatabase->Blobs().Subscribe(*this, &LevelUpgradeButton::FollowBlobs);
+    // Nearly every hit pays: the button looks at the blobs once a frame, after the hits.
+    _followBlobs.Hook(*this, Phase::LateTick, &LevelUpgradeButton::FollowBlobs);
+    _sessionDatabase->Blobs().Changed().Subscribe(*this, [this] { _followBlobs.Ask(); });
     UpgradeLevel().Subscribe(*this, &LevelUpgradeButton::Redraw);
 }
 
@@ -27,7 +29,7 @@ void LevelUpgradeButton::Redraw() {
 }
 
 void LevelUpgradeButton::FollowBlobs() {
-    // Nearly every hit pays, and nearly every payment leaves the button as it was.
+    // Nearly every payment leaves the button as it was.
     if (CurrentLook() != _drawn)
         Redraw();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/OncePerFrame.h"
 #include "Engine/UI/UI.h"
 #include "Game/Toolkit/Buttons/CommonButton.h"
 
@@ -54,6 +55,7 @@ private:
     void FollowBlobs();
 
     Injected<ISessionDatabase> _sessionDatabase{this};
+    OncePerFrame _followBlobs;
     std::optional<Look> _drawn;
 };
 

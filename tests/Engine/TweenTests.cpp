@@ -83,6 +83,29 @@ TEST_F(Tweens, CompletingAllSparesThoseThatTheCallbacksStart) {
     EXPECT_EQ(Tween::LiveCount(), 1);
 }
 
+TEST_F(Tweens, ASetterMayStopOthersAndCountThemInTheMiddleOfTheFrame) {
+    Marker &first = object->AddComponent<Marker>(), &last = object->AddComponent<Marker>();
+    float firstValue = 0, lastValue = 0;
+    const Tween earlier = Tween::Value(first, 0, 1.0f, 1, [&](float value) { firstValue = value; }, Ease::Linear);
+    std::vector<int> counted;
+    Tween::Value(
+        object, 0, 1.0f, 1,
+        [&](float) {
+            earlier.Stop();
+            counted.push_back(Tween::LiveCount());
+        },
+        Ease::Linear);
+    const Tween later = Tween::Value(last, 0, 1.0f, 1, [&](float value) { lastValue = value; }, Ease::Linear);
+    runtime.RunFor(0.5);
+    EXPECT_EQ(counted.front(), 2);
+    EXPECT_GT(firstValue, 0) << "it played until the one after it stopped it";
+    EXPECT_LT(firstValue, 0.1f);
+    EXPECT_NEAR(lastValue, 0.5f, 0.02f);
+    runtime.RunFor(0.6);
+    EXPECT_EQ(lastValue, 1);
+    EXPECT_EQ(Tween::LiveCount(), 0);
+}
+
 TEST_F(Tweens, TheLaterWinsEvenWhenItIsShorter) {
     Await(owner, Slide(10, 1), &trace);
     runtime.RunFor(0.1);

@@ -28,10 +28,13 @@ void Files::Later(std::function<void()> work) {
         work();
         return;
     }
-    const std::scoped_lock lock(_mutex);
-    _work.push_back(std::move(work));
-    if (!_worker.joinable())
-        _worker = std::thread([this] { Work(); });
+    {
+        const std::scoped_lock lock(_mutex);
+        _work.push_back(std::move(work));
+        if (!_worker.joinable())
+            _worker = std::thread([this] { Work(); });
+    }
+    // Told once the lock is free, so that the writer does not wake only to wait for it.
     _changed.notify_all();
 }
 

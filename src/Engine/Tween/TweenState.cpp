@@ -177,13 +177,19 @@ void TweenSystem::Update() {
     const float scaled = Time::Delta(), real = Time::RealDelta();
     // Those made meanwhile wait for the next frame, so a loop of instant tweens cannot hold this one.
     const auto count = std::ssize(_tweens);
-    for (ptrdiff_t i = 0; i < count; ++i)
-        if (PlaysAlone(_tweens[i]))
-            AdvanceGuarded(TweenOf(_tweens[i]), TweenOf(_tweens[i]).isUnscaled ? real : scaled);
-
-    const auto kept = std::remove_if(_tweens.begin(), _tweens.begin() + count, std::not_fn(PlaysAlone));
-    _firstNew = kept - _tweens.begin();
-    _tweens.erase(kept, _tweens.begin() + count);
+    // Those that play on close up in order, while each is still at hand. One that a later one's handler ends goes in
+    // the next frame.
+    ptrdiff_t kept = 0;
+    for (ptrdiff_t i = 0; i < count; ++i) {
+        if (!PlaysAlone(_tweens[i]))
+            continue;
+        AdvanceGuarded(TweenOf(_tweens[i]), TweenOf(_tweens[i]).isUnscaled ? real : scaled);
+        // A swap leaves every handle whole, should a handler look through them.
+        if (PlaysAlone(_tweens[i]) && kept++ != i)
+            std::swap(_tweens[kept - 1], _tweens[i]);
+    }
+    _firstNew = kept;
+    _tweens.erase(_tweens.begin() + kept, _tweens.begin() + count);
 }
 
 // What pops in from nothing must not be drawn at its full size for one frame first.

@@ -22,7 +22,7 @@ float InverseLerp(float from, float to, float value) {
 
 Vec3 Normalized(Vec3 vector) {
     const float length = glm::length(vector);
-    return length > 1e-6f ? vector / length : Vec3();
+    return length > ShortestDirection ? vector / length : Vec3();
 }
 
 float AngleBetween(Vec3 a, Vec3 b) {

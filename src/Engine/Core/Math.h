@@ -103,7 +103,12 @@ inline int CeilToInt(double value) {
     return ClampTo<int>(std::ceil(value));
 }
 
-/// The zero vector stays zero.
+/// Shorter than this, a vector has no direction.
+inline constexpr float ShortestDirection = 1e-6f;
+inline bool HasDirection(Vec3 vector) {
+    return glm::length(vector) > ShortestDirection;
+}
+/// A vector without direction comes out as zero.
 Vec3 Normalized(Vec3 vector);
 float AngleBetween(Vec3 a, Vec3 b);
 

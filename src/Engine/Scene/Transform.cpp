@@ -41,7 +41,7 @@ void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
 }
 
 void Transform::SetForward(Vec3 direction) {
-    if (Normalized(direction) != Vec3())
+    if (HasDirection(direction))
         SetRotation(LookRotation(direction));
 }
 

@@ -22,7 +22,9 @@ EnemyMovementHandler::EnemyMovementHandler(EnemyView& view)
     : _object(view.Object()), _body(*view.rigidBody), _hitCollider(*view.hitCollider) {}
 
 float EnemyMovementHandler::Speed() const {
-    return _speed / std::pow(WhirlwindSlowdown, static_cast<float>(_hitCollider.CountInside(Whirlwind)));
+    // Nearly every enemy is out of every whirlwind, and a power is dear to take every step.
+    const int whirlwinds = _hitCollider.CountInside(Whirlwind);
+    return whirlwinds == 0 ? _speed : _speed / std::pow(WhirlwindSlowdown, static_cast<float>(whirlwinds));
 }
 
 void EnemyMovementHandler::SetPreset(const EnemyConfig& config) {

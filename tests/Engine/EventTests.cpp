@@ -1,4 +1,3 @@
-#include "Engine/Core/OncePerFrame.h"
 #include "Support/EngineTest.h"
 
 namespace Velkor {
@@ -120,30 +119,6 @@ TEST_F(Events, AReactiveDeliversAtOnceThenChangesAndEndsOnTheLatest) {
     health.Set(-3);
     EXPECT_EQ(heard.back(), 0);
     EXPECT_EQ(std::ranges::count(heard, -3), 0);
-}
-
-TEST_F(Events, WorkAskedForOncePerFrameIsDoneOnceInItsPhaseAndEndsWithItsOwner) {
-    OncePerFrame redraw;
-    int done = 0;
-    auto viewer = std::make_unique<Owner>();
-    redraw.Hook(*viewer, Phase::LateTick, [&] { ++done; });
-    runtime.Step();
-    EXPECT_EQ(done, 0) << "not asked";
-    redraw.Ask();
-    redraw.Ask();
-    EXPECT_EQ(done, 0) << "not before its phase";
-    runtime.Step();
-    runtime.Step();
-    EXPECT_EQ(done, 1);
-    // Asked in the frame after its phase, it is done in the next frame's.
-    Runtime::Current().OnPhase(Phase::EndOfFrame).Subscribe(owner, [&] { redraw.Ask(); });
-    runtime.Step();
-    EXPECT_EQ(done, 1);
-    runtime.Step();
-    EXPECT_EQ(done, 2);
-    viewer.reset();
-    runtime.Step();
-    EXPECT_EQ(done, 2);
 }
 
 } // namespace Velkor

@@ -84,11 +84,9 @@ TEST_F(LevelUpgradeTest, ExactlyEnoughBlobsBuyOneLevelAndSaveAtOnce) {
     Start();
     auto& session = Get<Gameplay::SessionDatabase>();
     session.AddBlobs(Get<ISpeedUpgradeCostProvider>().GetSpeedCost() - 1);
-    // A button looks at the blobs once a frame, after the hits.
-    Drive("wait 0.02\nexpect not enabled addSpeedButton");
+    Drive("expect not enabled addSpeedButton");
     session.AddBlobs(1);
-    Drive(R"(wait 0.02
-             tap addSpeedButton
+    Drive(R"(tap addSpeedButton
              expect not enabled addSpeedButton
              expect save Level.json speedLevel = 2
              expect save Level.json blobsAmount = 0)");
@@ -100,7 +98,6 @@ TEST_F(LevelUpgradeTest, APriceLoweredUnannouncedShowsAtTheNextPayment) {
     const auto& button = Runtime::Get<Scenes>().SceneRoot()->Find("addTrapButton")->Require<LevelUpgradeButton>();
     auto& session = Get<Gameplay::SessionDatabase>();
     session.AddBlobs(1);
-    Drive("wait 0.02");
     EXPECT_EQ(button.components.costLabel->Text(), "1,000");
 
     // The bank's skills change in the stronghold, and nothing tells the stage.
@@ -108,14 +105,9 @@ TEST_F(LevelUpgradeTest, APriceLoweredUnannouncedShowsAtTheNextPayment) {
     Get<StrongholdDataProcessor>().Data().GetSkillData(BuildingIdentifiers::BankBuilding).skillLevels[skill->Id()] =
         RoundToInt(10 / skill->benefitPerLevel);
     session.AddBlobs(1);
-    Drive("wait 0.02");
     EXPECT_EQ(button.components.costLabel->Text(), "900");
     EXPECT_FALSE(button.Clickable());
-    // Many payments in one frame are looked at once, at its end.
-    session.AddBlobs(800);
-    session.AddBlobs(98);
-    EXPECT_FALSE(button.Clickable());
-    Drive("wait 0.02");
+    session.AddBlobs(898);
     EXPECT_TRUE(button.Clickable());
 }
 

@@ -37,7 +37,7 @@ TEST_F(ZombieMeat, AnUpgradeIsOfferedWhileTheMeatPaysForItUpToItsLastLevel) {
     Drive("expect disabled addDamageButton\nexpect disabled addTurretButton");
 
     AddMeat(5);
-    Drive("wait 0.02\nexpect enabled addDamageButton\ntap addDamageButton\nwait 0.1\nexpect disabled addDamageButton");
+    Drive("expect enabled addDamageButton\ntap addDamageButton\nwait 0.1\nexpect disabled addDamageButton");
     EXPECT_EQ(Meat(), 0) << "a balance equal to the price pays it";
     EXPECT_EQ(Upgrades().DamageLevel().Value(), 2);
     EXPECT_EQ(CostShown("addDamageButton"), "10");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Core/OncePerFrame.h"
 #include "Engine/Engine.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -23,18 +22,13 @@ public:
 
 protected:
     void HandleStarted() override {
-        // A counter that every hit pays into is redrawn once a frame, with what it holds by then.
-        _redraw.Hook(*this, Phase::LateTick, [this] { OnCurrencyUpdate(TargetCurrency().Value()); });
-        TargetCurrency().OnValueChange.Subscribe(*this, [this] { _redraw.Ask(); });
+        TargetCurrency().OnValueChange.Subscribe(*this, [this](T value) { OnCurrencyUpdate(value); });
         OnCurrencyUpdate(TargetCurrency().Value());
     }
 
     virtual ICurrency<T>& TargetCurrency() const = 0;
     virtual void OnCurrencyUpdate(T value) = 0;
     virtual void UpdateText(std::string_view text) { components.label->SetText(text); }
-
-private:
-    OncePerFrame _redraw;
 };
 
 } // namespace Velkor

@@ -7,9 +7,7 @@
 namespace Velkor {
 
 void LevelUpgradeButton::HandleStarted() {
-    // Nearly every hit pays: the button looks at the blobs once a frame, after the hits.
-    _followBlobs.Hook(*this, Phase::LateTick, &LevelUpgradeButton::FollowBlobs);
-    _sessionDatabase->Blobs().Changed().Subscribe(*this, [this] { _followBlobs.Ask(); });
+    _sessionDatabase->Blobs().Subscribe(*this, &LevelUpgradeButton::FollowBlobs);
     UpgradeLevel().Subscribe(*this, &LevelUpgradeButton::Redraw);
 }
 
@@ -29,7 +27,7 @@ void LevelUpgradeButton::Redraw() {
 }
 
 void LevelUpgradeButton::FollowBlobs() {
-    // Nearly every payment leaves the button as it was.
+    // Nearly every hit pays, and nearly every payment leaves the button as it was.
     if (CurrentLook() != _drawn)
         Redraw();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Core/OncePerFrame.h"
 #include "Engine/UI/UI.h"
 #include "Game/Toolkit/Buttons/CommonButton.h"
 
@@ -55,7 +54,6 @@ private:
     void FollowBlobs();
 
     Injected<ISessionDatabase> _sessionDatabase{this};
-    OncePerFrame _followBlobs;
     std::optional<Look> _drawn;
 };
 

@@ -65,6 +65,31 @@ TEST_F(PhysicsTest, BothSidesHearOnceOfAnEnterAndOnceOfAnExit) {
     EXPECT_NEAR(enemy.Position().z, 1, 1e-3f);
 }
 
+/// Hears nothing.
+class Bystander : public Component {};
+
+TEST_F(PhysicsTest, EveryComponentThatHearsIsToldWhereverItStandsAmongThoseThatDoNot) {
+    SceneObject &zone = MakeZone(), &enemy = MakeEnemy({0, 0, -1});
+    std::vector<Component*> bystanders;
+    const auto addBystanders = [&](int count) {
+        while (count-- > 0)
+            bystanders.push_back(&enemy.AddComponent<Bystander>());
+    };
+    addBystanders(10);
+    ContactDiary& middle = enemy.AddComponent<ContactDiary>();
+    addBystanders(60);
+    ContactDiary& far = enemy.AddComponent<ContactDiary>();
+    enemy.Require<RigidBody>().SetVelocity({0, 0, 1});
+    Step(50);
+    // Two before the later diaries leave, so that both move up the list.
+    bystanders[0]->DestroyComponent();
+    bystanders[5]->DestroyComponent();
+    Step(50);
+    for (const ContactDiary* diary : {&Diary(enemy), &middle, &far})
+        EXPECT_EQ(diary->entries, "+zone-zone");
+    EXPECT_EQ(Diary(zone).entries, "+enemy-enemy");
+}
+
 TEST_F(PhysicsTest, SwitchingMovingOrGrowingAVolumeAroundABodyIsOneEnter) {
     SceneObject &zone = MakeZone(), &enemy = MakeEnemy();
     Collider& collider = zone.Require<Collider>();

@@ -268,8 +268,10 @@ void PhysicsWorld::TellBoth(ColliderId first, ColliderId second, Tell tell) {
     const auto areBothThere = [&] { return a->IsRunning() && a->_id == first && b->IsRunning() && b->_id == second; };
     for (const auto& [told, other] : {std::pair(a, b), std::pair(b, a)})
         for (size_t i = 0; i < told->Object().Components().size() && areBothThere(); ++i)
-            if (Component& component = *told->Object().Components()[i]; component.IsRunning())
-                Guarded([&] { tell(component, *other, told == a); });
+            if (told->Object().MayHearCollisions(i))
+                if (Component& component = *told->Object().Components()[i];
+                    component.Type().hearsCollisions && component.IsRunning())
+                    Guarded([&] { tell(component, *other, told == a); });
 }
 
 void PhysicsWorld::Dispatch() {
@@ -355,9 +357,10 @@ void PhysicsWorld::Tell(Collider& told, Collider& other, bool isEnter) {
         return told.IsRunning() && told._id == toldId && (isLeaving || (other.IsRunning() && other._id == otherId));
     };
     for (size_t i = 0; i < told.Object().Components().size() && areThere(); ++i)
-        if (Component& component = *told.Object().Components()[i];
-            component.Type().hearsTriggers && component.IsRunning())
-            Guarded([&] { isEnter ? component.HandleTriggerEnter(other) : component.HandleTriggerExit(other); });
+        if (told.Object().MayHearTriggers(i))
+            if (Component& component = *told.Object().Components()[i];
+                component.Type().hearsTriggers && component.IsRunning())
+                Guarded([&] { isEnter ? component.HandleTriggerEnter(other) : component.HandleTriggerExit(other); });
 }
 
 void PhysicsWorld::Interpolate() {

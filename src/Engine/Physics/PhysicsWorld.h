@@ -62,7 +62,8 @@ private:
     void Dispatch();
     void Interpolate();
 
-    /// Calls `tell(component, other, isFirst)` on both sides, for as long as both are still there.
+    /// Calls `tell(component, other, isFirst)` on each component of both sides that hears of collisions, for as long
+    /// as both are still there.
     template <class Tell>
     void TellBoth(ColliderId first, ColliderId second, Tell tell);
     void Enter(ColliderId visitor, ColliderId trigger);

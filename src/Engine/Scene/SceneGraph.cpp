@@ -96,6 +96,7 @@ void SceneGraph::RunDestruction() {
             component->NotifyDestroyed();
             component->Retire();
             std::erase(component->_object->_components, component);
+            component->_object->RecountHearers();
             delete component;
         }
     }

@@ -171,7 +171,17 @@ Component& SceneObject::Attach(const ComponentType& type, bool atFront) {
     component->_type = &type;
     component->_hooks = static_cast<uint8_t>(type.hooks);
     _components.insert(atFront ? _components.begin() : _components.end(), component);
+    RecountHearers();
     return *component;
+}
+
+void SceneObject::RecountHearers() {
+    _hearsTriggers = _hearsCollisions = 0;
+    for (size_t i = 0; i < std::min(_components.size(), HearerBits); ++i) {
+        const ComponentType& type = _components[i]->Type();
+        _hearsTriggers |= static_cast<uint64_t>(type.hearsTriggers) << i;
+        _hearsCollisions |= static_cast<uint64_t>(type.hearsCollisions) << i;
+    }
 }
 
 Component& SceneObject::AddComponent(const ComponentType& type) {

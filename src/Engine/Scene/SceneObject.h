@@ -47,6 +47,10 @@ public:
     SceneObject* Find(std::string_view path) const;
 
     std::span<Component* const> Components() const { return _components; }
+    /// Whether the component at `index` of `Components()` may be told of triggers, or of collisions. A walk for those
+    /// who hear need not reach the others' memory, which a crowd's objects would each miss in the cache.
+    bool MayHearTriggers(size_t index) const { return index >= HearerBits || (_hearsTriggers >> index & 1) != 0; }
+    bool MayHearCollisions(size_t index) const { return index >= HearerBits || (_hearsCollisions >> index & 1) != 0; }
 
     /// Injected from the nearest container, and created at once on an active object.
     template <class T>
@@ -123,11 +127,16 @@ private:
     bool RefreshActivityFlags();
     void NotifyChildrenChanged();
     [[noreturn]] void ThrowMissing(TypeId type) const;
+    /// After the components have changed.
+    void RecountHearers();
 
     std::string _name;
     std::string _tag;
     LayerMask _layer = LayerMask::Default();
     std::vector<Component*> _components;
+    /// A bit for each of the first components whose type hears of triggers, or of collisions.
+    static constexpr size_t HearerBits = 64;
+    uint64_t _hearsTriggers = 0, _hearsCollisions = 0;
     bool _isActive = true;
     bool _isActiveInHierarchy = false;
     bool _isHeld = true;

@@ -1,5 +1,7 @@
 #include "Engine/Tween/TweenState.h"
 
+#include "Engine/Core/Prefetch.h"
+
 namespace Velkor {
 namespace {
 
@@ -181,6 +183,9 @@ void TweenSystem::Update() {
     // the next frame.
     ptrdiff_t kept = 0;
     for (ptrdiff_t i = 0; i < count; ++i) {
+        // Each tween lies where it was made on the heap.
+        if (const ptrdiff_t ahead = i + 2 * static_cast<ptrdiff_t>(PrefetchDistance); ahead < count)
+            Prefetch(_tweens[ahead].State(), 2 * 64);
         if (!PlaysAlone(_tweens[i]))
             continue;
         AdvanceGuarded(TweenOf(_tweens[i]), TweenOf(_tweens[i]).isUnscaled ? real : scaled);

@@ -192,6 +192,25 @@ TEST_F(PhysicsTest, ACountGoesByTheTagsAsTheyAreNowOnEitherSide) {
     EXPECT_EQ(walker.CountInside("Calm"), 0);
 }
 
+TEST_F(PhysicsTest, AKeptCountFollowsThoseOfItsTagAsTheyComeAndGo) {
+    const Collider& volume = MakeZone().Require<Collider>();
+    SceneObject &first = MakeEnemy({-0.3f, 0, 0}), &other = MakeEnemy({0.3f, 0, 0});
+    first.SetTag("Enemy");
+    other.SetTag("Other");
+    Step();
+    EXPECT_EQ(volume.CountInside("Enemy"), 1);
+    first.Require<RigidBody>().SetVelocity({-3, 0, 0});
+    Step(30);
+    EXPECT_EQ(volume.CountInside("Enemy"), 0);
+    MakeEnemy().SetTag("Enemy");
+    Step();
+    EXPECT_EQ(volume.CountInside("Enemy"), 1);
+    other.Require<RigidBody>().SetVelocity({3, 0, 0});
+    Step(30);
+    EXPECT_EQ(volume.CountInside("Enemy"), 1);
+    EXPECT_EQ(volume.CountInside("Other"), 0);
+}
+
 TEST_F(PhysicsTest, AVolumeNeverHearsTheExitOfABodyWhoseEnterItMissed) {
     SceneObject &zone = MakeZone(), &enemy = MakeEnemy();
     // The one who enters hears first, and may be gone before the volume is told.

@@ -303,11 +303,13 @@ void Befriend(std::vector<Company>& company, Company other) {
 } // namespace
 
 bool PhysicsWorld::Forget(Collider& told, const Collider& other) {
-    told._counted = -1;
     // Each is there once, and a crowd leaves a trigger about as it came in, so that those who leave are near the front.
     const auto company = std::ranges::find(told._inside, &other, &Collider::Company::collider);
     if (company == told._inside.end())
         return false;
+    // The last count follows the company, so that a trigger in a crowd's path is not counted again at each step.
+    if (told._counted >= 0 && company->tag == told._countedTag)
+        --told._counted;
     told._inside.erase(company);
     return true;
 }
@@ -319,7 +321,8 @@ void PhysicsWorld::Enter(ColliderId visitor, ColliderId trigger) {
         if (!a || !b || Find(visitor) != a || Find(trigger) != b)
             return;
         Befriend(told->_inside, {other, other->_tag});
-        told->_counted = -1;
+        if (told->_counted >= 0 && other->_tag == told->_countedTag)
+            ++told->_counted;
         Befriend(other->_heardBy, told);
         Tell(*told, *other, true);
     }

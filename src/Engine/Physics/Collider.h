@@ -70,8 +70,8 @@ private:
     ColliderId _id = 0;
     /// Its object's, kept here so that counting what another is inside goes no further than the colliders.
     TagId _tag{};
-    /// The last count asked of it, kept up as its company comes and goes, so that asking at every step reads no
-    /// further.
+    /// The last count asked of it, kept up as its company comes and goes, so that one asked at every step is not
+    /// taken again.
     mutable TagId _countedTag{};
     mutable int _counted = -1;
     /// Its object's layer, and those that meet it, as the step found them when it began.

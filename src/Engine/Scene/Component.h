@@ -76,8 +76,9 @@ using OptionallyInjected = Injected<T, false>;
 class Component : public Ticking {
 public:
     SceneObject& Object() const { return *_object; }
-    /// Asks ahead for its first three cache lines: what the engine reads of it and the first of its own fields.
-    void PrefetchOwn() const { Prefetch(this, 3 * 64); }
+    /// Asks ahead for its first six cache lines: what the engine reads of it, and the fields of its own that follow
+    /// those of a base such as a model's.
+    void PrefetchOwn() const { Prefetch(this, 6 * 64); }
 
     /// Its own switch, apart from its object's.
     bool IsEnabled() const { return _isEnabled; }

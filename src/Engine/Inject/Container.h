@@ -115,6 +115,11 @@ public:
         if (Service* first = _ticking[hook].first)
             Prefetch(first, 2 * 64);
     }
+    /// Asks for what the first service that a hook runs will reach, once that service is at hand.
+    void PrefetchReach(Ticking::Hook hook) const {
+        if (const Service* first = _ticking[hook].first)
+            first->PrefetchReach(hook);
+    }
     void Dispose();
     /// Retires every service, so that none hears of the others being deleted.
     void RetireServices();

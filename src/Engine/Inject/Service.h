@@ -18,6 +18,8 @@ public:
 
     /// An exception is logged.
     void RunHook(Hook hook);
+    /// Asks ahead for what `hook` will read beyond this one's own memory, as a walk over many comes near it.
+    virtual void PrefetchReach(Hook /*hook*/) const {}
 
     /// A bit for each hook that `T` overrides. One that cannot be named here is private, and so overridden.
     template <class T>

@@ -60,8 +60,9 @@ void SceneGraph::RunStarts() {
 void SceneGraph::RunTicks(Ticking::Hook hook) {
     std::vector<Component*>& components = _ticking[hook];
     // A hook may add components at the end, which wait for the next frame, and remove some, which leave a null.
+    const size_t count = components.size();
     WalkAhead(
-        components.size(),
+        count,
         [&](size_t i) {
             if (components[i])
                 components[i]->PrefetchOwn();
@@ -76,6 +77,10 @@ void SceneGraph::RunTicks(Ticking::Hook hook) {
             }
         },
         [&](size_t i) {
+            // The next one is at hand by now, and what it points to can be asked for while this one runs.
+            if (i + 1 < count)
+                if (const Component* next = components[i + 1])
+                    next->PrefetchReach(hook);
             if (components[i])
                 components[i]->RunHook(hook);
         });

@@ -17,6 +17,7 @@ private:
     void FixedTick() override { _container->RunHook(FixedTickHook); }
     void Tick() override { _container->RunHook(TickHook); }
     void LateTick() override { _container->RunHook(LateTickHook); }
+    void PrefetchReach(Hook hook) const override { _container->PrefetchReach(hook); }
 
     std::optional<Container> _container;
 };

@@ -46,6 +46,11 @@ void EnemyMovementHandler::StopMovement() {
     _body.isKinematic = true;
 }
 
+void EnemyMovementHandler::PrefetchReach(Hook /*hook*/) const {
+    // Its body lies apart from its object, and every step reads and sets its speed.
+    _body.PrefetchOwn();
+}
+
 void EnemyMovementHandler::FixedTick() {
     const float speed = Time::Now() < _dashEndTime ? DashSpeed : Speed() * _enemyGlobalSpeed.Speed();
     const float stride = speed * Time::Delta();

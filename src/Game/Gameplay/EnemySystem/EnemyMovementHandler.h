@@ -30,6 +30,7 @@ public:
 
 private:
     void FixedTick() override;
+    void PrefetchReach(Hook hook) const override;
 
     // The parts of its own enemy that every step touches, held here rather than reached through the view each time.
     SceneObject& _object;

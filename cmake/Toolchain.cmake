@@ -38,6 +38,26 @@ if(VELKOR_LTO)
                      "LINKER:-plugin-opt,cache-policy=cache_size_bytes=1g")
 endif()
 
+# Counts of where the bench's measures spend their time, by which Clang lays out and inlines the hot paths. A function
+# changed since they were taken is built as if there were none; scripts/refresh-profile takes them anew.
+set(VELKOR_PROFILE "" CACHE FILEPATH "Counts from scripts/refresh-profile to optimise by, or none")
+option(VELKOR_PROFILE_GENERATE "Build to take the counts that VELKOR_PROFILE reads" OFF)
+if(VELKOR_PROFILE_GENERATE)
+    add_compile_options(-fprofile-generate)
+    add_link_options(-fprofile-generate)
+elseif(VELKOR_PROFILE AND NOT EXISTS ${VELKOR_PROFILE})
+    message(WARNING "No counts at ${VELKOR_PROFILE}: building without them")
+elseif(VELKOR_PROFILE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VELKOR_PROFILE})
+    # Named by their content, so that new counts rebuild whatever they guide.
+    file(SHA1 ${VELKOR_PROFILE} counts)
+    string(SUBSTRING ${counts} 0 12 counts)
+    set(counted ${CMAKE_BINARY_DIR}/counts-${counts}.profdata)
+    configure_file(${VELKOR_PROFILE} ${counted} COPYONLY)
+    add_compile_options(-fprofile-use=${counted} -Wno-profile-instr-out-of-date -Wno-profile-instr-unprofiled
+                        -Wno-profile-instr-missing)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Without these, nothing that uses a precompiled header is ever found in the cache.

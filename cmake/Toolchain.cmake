@@ -54,8 +54,9 @@ elseif(VELKOR_PROFILE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     string(SUBSTRING ${counts} 0 12 counts)
     set(counted ${CMAKE_BINARY_DIR}/counts-${counts}.profdata)
     configure_file(${VELKOR_PROFILE} ${counted} COPYONLY)
+    # Each program has its own main, and the counts hold only one of them.
     add_compile_options(-fprofile-use=${counted} -Wno-profile-instr-out-of-date -Wno-profile-instr-unprofiled
-                        -Wno-profile-instr-missing)
+                        -Wno-profile-instr-missing -Wno-backend-plugin)
 endif()
 
 find_program(CCACHE ccache)

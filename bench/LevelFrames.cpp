@@ -263,13 +263,19 @@ void MeasurePicture() {
                              name),
                  "", TimeFrames(game, Frames, KeepingCrowd(crowd)).Text(), true);
     }
-    Crowd crowd = StartFight(game, frameTime.level, UsualCrowd);
-    Runtime::Get<Renderer>().SetMultisampling(Multisampling::Off);
-    for (Sun* sun : Runtime::Get<Scenes>().SceneRoot()->GetComponentsInChildren<Sun>())
-        sun->lighting.shadows = false;
-    PrintRow(fmt::format("Frames a second at 540 x 960 with {} enemies, level {}, no samples, no shadow pass",
-                         UsualCrowd, frameTime.level),
-             "", TimeFrames(game, Frames, KeepingCrowd(crowd)).Text(), true);
+    // Where Auto goes last, and what the shadows cost at all.
+    const std::pair<void (*)(Lighting&), const char*> shadows[] = {
+        {[](Lighting& lighting) { lighting.softness = 0; }, "hard shadows"},
+        {[](Lighting& lighting) { lighting.shadows = false; }, "no shadow pass"}};
+    for (const auto& [change, name] : shadows) {
+        Crowd crowd = StartFight(game, frameTime.level, UsualCrowd);
+        Runtime::Get<Renderer>().SetMultisampling(Multisampling::Off);
+        for (Sun* sun : Runtime::Get<Scenes>().SceneRoot()->GetComponentsInChildren<Sun>())
+            change(sun->lighting);
+        PrintRow(fmt::format("Frames a second at 540 x 960 with {} enemies, level {}, no samples, {}", UsualCrowd,
+                             frameTime.level, name),
+                 "", TimeFrames(game, Frames, KeepingCrowd(crowd)).Text(), true);
+    }
 }
 
 void MeasureOtherPictures() {

@@ -71,11 +71,23 @@ TEST_F(CameraTest, AutomaticSmoothingStepsDownWhileFramesRunLongAndUpAfterALongC
     EXPECT_EQ(frames(30, 0.0345), 0);
     EXPECT_EQ(frames(7 * 30, 0.012), 0);
     EXPECT_EQ(frames(30, 0.012), 2);
+    EXPECT_TRUE(renderer.SoftShadows());
+
+    // Below no samples the shadows' edges go hard, and come back first.
+    EXPECT_EQ(frames(30, 0.05), 0);
+    EXPECT_TRUE(renderer.SoftShadows());
+    EXPECT_EQ(frames(300, 0.05), 0);
+    EXPECT_FALSE(renderer.SoftShadows());
+    EXPECT_EQ(frames(8 * 30, 0.012), 0);
+    EXPECT_TRUE(renderer.SoftShadows());
+    EXPECT_EQ(frames(8 * 30, 0.012), 2);
+    EXPECT_EQ(frames(30, 0.05), 0);
 
     for (const auto& [choice, samples] :
          {std::pair{Multisampling::Off, 0}, {Multisampling::Two, 2}, {Multisampling::Four, 4}}) {
         renderer.SetMultisampling(choice);
         EXPECT_EQ(frames(300, 0.1), samples);
+        EXPECT_TRUE(renderer.SoftShadows());
         EXPECT_EQ(frames(300, 0.001), samples);
     }
 }
@@ -103,6 +115,13 @@ TEST_F(DrawingTest, SunlitGroundKeepsItsColourAndShadowsAreBlue) {
     EXPECT_LT(shaded.g, lit.g - 35);
     EXPECT_GT(shaded.b, shaded.r + 25);
     EXPECT_EQ(PixelAt({2.6f, 0, 0}), glm::ivec3(0, 0, 255));
+
+    // Frames that run long take the smoothing away and then the shadows' soft edges, not the shadows.
+    for (int i = 0; i < 90; ++i)
+        renderer.ReportFrameTime(0.1);
+    ASSERT_FALSE(renderer.SoftShadows());
+    EXPECT_EQ(PixelAt({1, 0, -2}), lit);
+    EXPECT_NEAR(PixelAt({1, 0, 2}).g, shaded.g, 2);
 }
 
 TEST_F(DrawingTest, EveryChoiceOfSmoothingDrawsTheSamePicture) {

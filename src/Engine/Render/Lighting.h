@@ -16,7 +16,7 @@ struct Lighting {
     Color sky{0.64f, 0.665f, 0.86f}, ground{0.64f, 0.56f, 0.66f};
     Color rim{0.7f, 0.76f, 0.86f};
     bool shadows = true;
-    /// The width of a shadow's edge, in units of the world.
+    /// The width of a shadow's edge, in units of the world; at 0 the edge is as hard as the sun's map is fine.
     float softness = 0.09f;
 };
 

@@ -96,6 +96,7 @@ int SamplesOf(Multisampling value) {
 void Renderer::SetMultisampling(Multisampling value) {
     _multisampling = value;
     _samples = SamplesOf(value);
+    _softShadows = true;
     _judgedSeconds = 0;
     _judgedFrames = _calmSpells = 0;
 }
@@ -111,8 +112,16 @@ void Renderer::ReportFrameTime(double seconds) {
     if (mean > LongSpell && _samples > 0) {
         _samples = _samples > 2 ? 2 : 0;
         Log::Info("Frames run long: the world is drawn with {} samples a pixel now", _samples);
-    } else if (_calmSpells >= CalmSpellsToRaise && _samples < 4) {
-        _samples = _samples > 0 ? 4 : 2;
+    } else if (mean > LongSpell && _softShadows) {
+        // A soft edge looks into the sun's map four times for every lit pixel, a hard one once: a tenth of a frame in
+        // a software rasteriser, for an edge that is a pixel or two narrower.
+        _softShadows = false;
+        Log::Info("Frames run long: shadows are drawn with hard edges now");
+    } else if (_calmSpells >= CalmSpellsToRaise && (_samples < 4 || !_softShadows)) {
+        // Back up the way it came down.
+        if (_softShadows)
+            _samples = _samples > 0 ? 4 : 2;
+        _softShadows = true;
         _calmSpells = 0;
     }
 }
@@ -128,6 +137,8 @@ void Renderer::DrawGame() {
         _camerasInOrder.insert(std::ranges::upper_bound(_camerasInOrder, camera->depth, {}, &Camera::depth), camera);
     for (const Camera* camera : _camerasInOrder) {
         Gl::WorldPainter::Shot shot{LightingFor(*camera), _fog};
+        if (!_softShadows)
+            shot.lighting.softness = 0;
         if (camera->background.a > 0 || camera->backgroundTop)
             shot.bottomAndTop = {camera->background, camera->backgroundTop.value_or(camera->background)};
         if (camera->target)

@@ -16,7 +16,8 @@ class Texture;
 } // namespace Gl
 
 /// How smooth the world's edges are. `Auto` begins at four samples a pixel, goes down a step while frames run longer
-/// than a thirtieth of a second, and back up once they have long run far shorter.
+/// than a thirtieth of a second, and back up once they have long run far shorter; below none, its last step gives the
+/// shadows hard edges.
 enum class Multisampling { Auto, Off, Two, Four };
 
 /// Draws the frame. It touches no GL before it first draws; from then on the context must be current whenever it
@@ -36,6 +37,8 @@ public:
     void SetMultisampling(Multisampling value);
     /// Those that the world is drawn with now: 0, 2 or 4 a pixel.
     int Samples() const { return _samples; }
+    /// False while `Auto` has gone below no samples, and draws every shadow with a hard edge.
+    bool SoftShadows() const { return _softShadows; }
     /// What a whole frame took, its drawing included, for `Multisampling::Auto` to follow.
     void ReportFrameTime(double seconds);
 
@@ -74,6 +77,7 @@ private:
     DrawList _list;
     Multisampling _multisampling = Multisampling::Auto;
     int _samples = 4;
+    bool _softShadows = true;
     /// Of the frames that `Auto` is judging now.
     double _judgedSeconds = 0;
     int _judgedFrames = 0, _calmSpells = 0;

@@ -106,9 +106,10 @@ void WorldPainter::DrawBatch(const DrawList::Batch& batch, size_t firstInstance,
     const bool shadowed = shadows && pass.lit && pass.receiveShadows;
     // The edge of a shadow on one of a crowd is too short for its softness to be seen.
     const bool tiny = key.mesh && glm::length(key.mesh->LocalBounds().Size()) * batch.zoom < 1.2f;
+    const bool soft = shadowed && !tiny && shot.lighting.softness > 0;
     const Program& program = _shaders.Surface({.lit = pass.lit,
                                                .shadowed = shadowed,
-                                               .soft = shadowed && !tiny,
+                                               .soft = soft,
                                                .textured = pass.texture != nullptr,
                                                .fogged = pass.fog && shot.fog.Reaches(batch.bounds.min.y),
                                                .inflated = key.inflated});

@@ -73,10 +73,12 @@ TEST_F(CameraTest, AutomaticSmoothingStepsDownWhileFramesRunLongAndUpAfterALongC
     EXPECT_EQ(frames(30, 0.012), 2);
     EXPECT_TRUE(renderer.SoftShadows());
 
-    // Below no samples the shadows' edges go hard, and come back first.
+    // Below no samples the shadows' edges go hard, a little before frames run long, and come back first.
     EXPECT_EQ(frames(30, 0.05), 0);
     EXPECT_TRUE(renderer.SoftShadows());
-    EXPECT_EQ(frames(300, 0.05), 0);
+    EXPECT_EQ(frames(300, 0.029), 0);
+    EXPECT_TRUE(renderer.SoftShadows());
+    EXPECT_EQ(frames(30, 0.031), 0);
     EXPECT_FALSE(renderer.SoftShadows());
     EXPECT_EQ(frames(8 * 30, 0.012), 0);
     EXPECT_TRUE(renderer.SoftShadows());

@@ -82,6 +82,9 @@ constexpr int SpellFrames = 30, CalmSpellsToRaise = 8;
 /// A spell that misses the target on average steps down: a margin above it would let the renderer settle on a
 /// choice that gives 28 or 29 frames a second where a lower one gives more than 30.
 constexpr double LongSpell = FrameBudget, CalmSpell = 0.6 * FrameBudget;
+/// A hard edge is hardly seen, so it comes a little before frames run long: a rate that hovers about the target would
+/// otherwise keep the soft one and miss it every other spell.
+constexpr double HardeningSpell = 0.9 * FrameBudget;
 
 int SamplesOf(Multisampling value) {
     switch (value) {
@@ -112,7 +115,7 @@ void Renderer::ReportFrameTime(double seconds) {
     if (mean > LongSpell && _samples > 0) {
         _samples = _samples > 2 ? 2 : 0;
         Log::Info("Frames run long: the world is drawn with {} samples a pixel now", _samples);
-    } else if (mean > LongSpell && _softShadows) {
+    } else if (mean > HardeningSpell && _samples == 0 && _softShadows) {
         // A soft edge looks into the sun's map four times for every lit pixel, a hard one once: a tenth of a frame in
         // a software rasteriser, for an edge that is a pixel or two narrower.
         _softShadows = false;

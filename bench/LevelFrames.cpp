@@ -231,14 +231,27 @@ void MeasurePicture() {
     constexpr int Frames = PictureFrames;
 
     BenchGame game(BenchGame::Drawing::EveryFrame);
-    Worst drawCalls, triangles, frameTime;
-    FrameCost worst;
+    Worst drawCalls, triangles, firstFrameTime;
+    std::vector<std::pair<double, int>> sweep;
     for (int level = 1; level <= Levels; ++level) {
         Crowd crowd = StartFight(game, level, UsualCrowd);
         const FrameCost cost = TimeFrames(game, Frames, KeepingCrowd(crowd), [&](const RenderStats& stats) {
             drawCalls.Note(stats.drawCalls, level);
             triangles.Note(stats.triangles, level);
         });
+        firstFrameTime.Note(cost.milliseconds, level);
+        sweep.emplace_back(cost.milliseconds, level);
+    }
+    // On a shared machine three seconds of one level stray by a few frames a second, and the slowest of fifty-six such
+    // spells finds the machine's worst moment as often as the worst level: the slowest few are measured again, for
+    // longer, and the slowest of those is the worst level.
+    constexpr int Suspects = 3, LongerFrames = 3 * Frames;
+    std::ranges::sort(sweep, std::greater());
+    Worst frameTime;
+    FrameCost worst;
+    for (const auto& [milliseconds, level] : std::span(sweep).first(Suspects)) {
+        Crowd crowd = StartFight(game, level, UsualCrowd);
+        const FrameCost cost = TimeFrames(game, LongerFrames, KeepingCrowd(crowd));
         frameTime.Note(cost.milliseconds, level);
         if (frameTime.level == level)
             worst = cost;
@@ -250,7 +263,11 @@ void MeasurePicture() {
     print("Draw calls", "60", drawCalls.value, drawCalls.level, drawCalls.value <= 60);
     print("Triangles", "100000", triangles.value, triangles.level, triangles.value <= 100'000);
     PrintRow(fmt::format("Frames a second at 540 x 960 with {} enemies, worst level", UsualCrowd), "30",
-             fmt::format("{}, level {}", worst.Text(), frameTime.level), 1000 / frameTime.value >= 30);
+             fmt::format("{}, level {}, the slowest of the {} slowest measured again for {} frames (the first sweep's "
+                         "slowest: {:.0f}, level {})",
+                         worst.Text(), frameTime.level, Suspects, LongerFrames, 1000 / firstFrameTime.value,
+                         firstFrameTime.level),
+             1000 / frameTime.value >= 30);
     MeasureStrongholdPicture(game);
     MeasureZombiePicture(game);
     // The renderer steps down by itself; what each choice costs, and what the pixels and the shadows do, on that level.

@@ -315,6 +315,25 @@ TEST_F(PhysicsTest, AForceActsForOneStepAndALandingIsOneCollision) {
     EXPECT_LT(body.AngularVelocity().z, -1) << "it rolls";
 }
 
+TEST_F(PhysicsTest, AFrictionChangedInPlayHoldsFromTheNextStep) {
+    Make("name='floor' position='0 -0.5 0'", "<BoxCollider size='90 1 90'/>");
+    SceneObject& block = Make("name='block' position='0 0.25 0'",
+                              "<RigidBody freezeRotation='xyz'/><BoxCollider size='0.5 0.5 0.5' friction='0'/>");
+    Step(20);
+    // Back to Bullet's own starting value, and away from it, in turn.
+    for (const auto [friction, slides] : {std::pair(0.0f, true), {1.0f, false}, {0.5f, false}, {0.0f, true}}) {
+        SCOPED_TRACE(friction);
+        block.Require<BoxCollider>().friction = friction;
+        block.Require<RigidBody>().SetVelocity({2, 0, 0});
+        const float from = block.Position().x;
+        Step(30);
+        if (slides)
+            EXPECT_GT(block.Position().x - from, 1.1f);
+        else
+            EXPECT_LT(block.Position().x - from, 0.7f);
+    }
+}
+
 TEST_F(PhysicsTest, BallsThatGrowOrShrinkOnTheFloorRestOnItAndTheOthersStayPut) {
     for (const float from : {0.4f, 0.1f}) {
         // Every other one changes its size: it comes to rest at its new size, never flung off by where it touched

@@ -8,6 +8,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstddef>
+
 namespace Velkor {
 
 inline btVector3 ToBullet(Vec3 v) {
@@ -43,12 +45,28 @@ public:
     void Fit(const TriangleMesh& mesh, const Mat4& transform);
     /// As it stood when the step began.
     const Volume& FittedVolume() const { return _volume; }
-    void SetFriction(float friction) { _body.setFriction(friction); }
+    /// Each step sets it again, and Bullet keeps it far into its body.
+    void SetFriction(float friction) {
+        if (friction != _friction)
+            _body.setFriction(_friction = friction);
+    }
 
     void Launch(const Motion& motion);
     /// Since it was last fitted: the solver has moved it, even where rounding leaves its object as it was.
     bool WasLaunched() const { return _wasLaunched; }
     Vec3 Center() const { return FromBullet(_body.getWorldTransform().getOrigin()); }
+    /// Asks for what the walls' passes read first of the triangles kept near it.
+    void PrefetchNearWalls() const {
+        for (const NearWall& near : _nearWalls)
+            Prefetch(&near, offsetof(NearWall, triangles));
+    }
+    /// Asks for the triangles themselves, once the lines that `PrefetchNearWalls` asked for have come.
+    void PrefetchNearTriangles() const {
+        for (const NearWall& near : _nearWalls)
+            if (near.wall)
+                Prefetch(near.triangles.data(),
+                         std::min(near.count, near.triangles.size()) * sizeof(NearWall::Triangle));
+    }
     /// Asks ahead for its own fields and for where Bullet has put it.
     void PrefetchPlace() const {
         const auto* end = reinterpret_cast<const std::byte*>(&_body.getWorldTransform() + 1);
@@ -112,11 +130,12 @@ private:
         /// the tree is asked each time.
         static constexpr size_t MostTriangles = 64;
 
+        // What a walker reads first of it lies together, ahead of the triangles.
         const Solid* wall = nullptr;
         uint64_t generation = 0;
         TreeBox box{};
-        std::array<Triangle, MostTriangles> triangles;
         size_t count = 0;
+        std::array<Triangle, MostTriangles> triangles;
     };
 
     /// Just as `ForTriangles` would, in the same order.
@@ -157,6 +176,8 @@ private:
     /// What the last launch gave, for the crowd's pass, which would otherwise read it out of Bullet's body.
     float _lightness = 1;
     Vec3 _launchVelocity;
+    /// As Bullet's body has it, which begins at half.
+    float _friction = 0.5f;
     /// Whether the shape is a triangle mesh, and whether the last launch asked for continuous detection.
     bool _isMesh = false, _isContinuous = false, _wasLaunched = false;
     Volume _volume;

@@ -208,7 +208,11 @@ void SolidWorld::Step(float seconds) {
     InBullet([&] { _world.stepSimulation(seconds, 0); });
     for (btCollisionShape* shape : _reshaped)
         shape->setUserIndex(-1);
-    for (Solid* solid : Prefetched(_solids, [](const Solid* solid) { solid->PrefetchPlace(); }))
+    const auto ask = [](const Solid* solid) {
+        solid->PrefetchPlace();
+        solid->PrefetchNearWalls();
+    };
+    for (Solid* solid : Prefetched(_solids, ask))
         if (solid->_role == Solid::Role::Dynamic)
             KeepOutOfMeshes(*solid);
     FindNewContacts();
@@ -254,8 +258,10 @@ void SolidWorld::SeparateCrowd() {
     PushApart();
     // Last, so that no walker is left in a wall.
     if (!_crowdWalls.empty())
-        for (size_t i = 0; i < _discs.size(); ++i)
-            PushOutOfMeshes(_discs[i], *_crowd[i]);
+        WalkAhead(
+            _discs.size(), [&](size_t i) { _crowd[i]->PrefetchNearWalls(); },
+            [&](size_t i) { _crowd[i]->PrefetchNearTriangles(); },
+            [&](size_t i) { PushOutOfMeshes(_discs[i], *_crowd[i]); });
     GiveBack();
 }
 

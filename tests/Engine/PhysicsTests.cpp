@@ -9,7 +9,7 @@ class ContactDiary : public Component {
 public:
     std::string entries;
     Vec3 point, normal;
-    std::function<void()> onEnter;
+    std::function<void()> onEnter, onExit;
 
     std::string Take() { return std::exchange(entries, {}); }
 
@@ -19,7 +19,11 @@ private:
         if (onEnter)
             onEnter();
     }
-    void HandleTriggerExit(Collider& other) override { entries += "-" + other.Object().Name(); }
+    void HandleTriggerExit(Collider& other) override {
+        entries += "-" + other.Object().Name();
+        if (onExit)
+            onExit();
+    }
     void HandleCollisionEnter(const Collision& collision) override {
         entries += "!" + collision.other.Object().Name();
         point = collision.point;
@@ -169,6 +173,51 @@ TEST_F(PhysicsTest, ABodyDeepInABallLeavesItAtTheStepItIsOutWhicheverMoves) {
         enemy.Destroy();
         Step();
     }
+}
+
+TEST_F(PhysicsTest, AVolumeThatACrowdLeavesInAnyOrderKeepsItsCountsAndTellsTheRestInTurnAsItGoes) {
+    SceneObject& zone = Make("name='zone'", "<BoxCollider isTrigger='true' size='30 2 30'/>");
+    std::vector<SceneObject*> walkers;
+    std::string heard;
+    for (int i = 0; i < 40; ++i) {
+        SceneObject& walker = MakeEnemy({static_cast<float>(i % 8) - 4, 0, static_cast<float>(i / 8) - 2});
+        walker.SetName(fmt::format("w{}", i));
+        Diary(walker).onExit = [&heard, &walker] { heard += walker.Name() + " "; };
+        walkers.push_back(&walker);
+    }
+    Step();
+    // From the front, from the middle and from the back, over three steps.
+    std::set<int> gone;
+    for (const auto& leaving : {std::vector{0, 1, 2, 3, 4, 5, 6, 7}, std::vector{20, 11, 35, 13, 17, 29, 23},
+                                std::vector{39, 38, 15, 31, 9, 25, 27, 33, 19, 37}, std::vector{36, 10, 21}}) {
+        for (const int i : leaving) {
+            walkers[i]->SetActive(false);
+            gone.insert(i);
+        }
+        Step();
+        EXPECT_EQ(zone.Require<Collider>().CountInside(""), 40 - static_cast<int>(gone.size()));
+    }
+    zone.SetTag("Calm");
+    int tagged = 0;
+    for (int i = 0; i < 40; ++i)
+        if (!gone.contains(i)) {
+            EXPECT_EQ(walkers[i]->Require<Collider>().CountInside("Calm"), 1) << i;
+            if (i % 2 == 0) {
+                walkers[i]->SetTag("Enemy");
+                ++tagged;
+            }
+        }
+    EXPECT_EQ(zone.Require<Collider>().CountInside("Enemy"), tagged);
+    // The last to have heard of the volume's enter hears first of its going.
+    std::string expected;
+    for (int i = 39; i >= 0; --i)
+        if (!gone.contains(i))
+            expected += fmt::format("w{} ", i);
+    zone.SetActive(false);
+    Step();
+    EXPECT_EQ(heard, expected);
+    for (SceneObject* walker : walkers)
+        EXPECT_EQ(walker->Require<Collider>().CountInside(""), 0);
 }
 
 TEST_F(PhysicsTest, ACountGoesByTheTagsAsTheyAreNowOnEitherSide) {

@@ -67,12 +67,11 @@ void Collider::HandleReused() {
 
 void Collider::HandleTagChanged() {
     _tag = TagIdOf(Tag());
-    for (Collider* told : _heardBy)
-        for (Company& company : told->_inside)
-            if (company.collider == this) {
-                company.tag = _tag;
-                told->_counted = -1;
-            }
+    for (const auto& [told, company] : _heardBy)
+        if (told) {
+            told->_inside[company].tag = _tag;
+            told->_counted = -1;
+        }
 }
 
 void Collider::HandleLayerChanged() {

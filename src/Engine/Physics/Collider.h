@@ -78,14 +78,23 @@ private:
     LayerFilter _layers;
     Json _authored;
     /// One whose enter it has been told of, and not yet its exit, with that one's tag, so that counting by tag reads
-    /// nothing of the others.
+    /// nothing of the others, and its place in that one's `_heardBy`, so that an exit finds it at once.
     struct Company {
         Collider* collider;
         TagId tag;
+        uint32_t heard;
     };
+    /// In no order that means anything: one that leaves gives its place to the last.
     std::vector<Company> _inside;
-    /// Those that have been told of its own enter.
-    std::vector<Collider*> _heardBy;
+    /// One that has been told of its own enter, with the place that it keeps this one at in its `_inside`.
+    struct Hearer {
+        /// Null where one has heard of the exit since; such gaps are closed once they are half the list.
+        Collider* collider;
+        uint32_t company;
+    };
+    /// In the order in which they were told, which is the reverse of the one in which they hear of its going.
+    std::vector<Hearer> _heardBy;
+    uint32_t _heardByGaps = 0;
     Sweep _sweep;
     std::unique_ptr<Solid> _solid;
 };

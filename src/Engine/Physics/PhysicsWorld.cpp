@@ -293,7 +293,7 @@ namespace {
 /// The first of a collider's company takes room for as many as a crowd bunched on one trigger, so that a new peak of
 /// company in the middle of play takes no memory.
 template <class Company>
-void Befriend(std::vector<Company>& company, Company other) {
+void Join(std::vector<Company>& company, Company other) {
     constexpr size_t UsualCompany = 32;
     if (company.capacity() < UsualCompany)
         company.reserve(UsualCompany);
@@ -302,16 +302,68 @@ void Befriend(std::vector<Company>& company, Company other) {
 
 } // namespace
 
-bool PhysicsWorld::Forget(Collider& told, const Collider& other) {
-    // Each is there once, and a crowd leaves a trigger about as it came in, so that those who leave are near the front.
-    const auto company = std::ranges::find(told._inside, &other, &Collider::Company::collider);
-    if (company == told._inside.end())
-        return false;
+void PhysicsWorld::Befriend(Collider& told, Collider& other) {
+    Join(told._inside, {&other, other._tag, static_cast<uint32_t>(other._heardBy.size())});
+    Join(other._heardBy, {&told, static_cast<uint32_t>(told._inside.size() - 1)});
+    if (told._counted >= 0 && other._tag == told._countedTag)
+        ++told._counted;
+}
+
+std::optional<uint32_t> PhysicsWorld::PlaceOf(const Collider& told, const Collider& other) {
+    // A walker is inside a few triggers, while a trigger in a crowd's lane holds hundreds: each is looked for from the
+    // walker's side.
+    if (told._inside.size() <= other._heardBy.size() - other._heardByGaps) {
+        const auto company = std::ranges::find(told._inside, &other, &Collider::Company::collider);
+        if (company != told._inside.end())
+            return static_cast<uint32_t>(company - told._inside.begin());
+    } else {
+        const auto hearer = std::ranges::find(other._heardBy, &told, &Collider::Hearer::collider);
+        if (hearer != other._heardBy.end())
+            return hearer->company;
+    }
+    return {};
+}
+
+Collider::Company PhysicsWorld::Drop(Collider& told, uint32_t company) {
+    const Collider::Company gone = told._inside[company];
     // The last count follows the company, so that a trigger in a crowd's path is not counted again at each step.
-    if (told._counted >= 0 && company->tag == told._countedTag)
+    if (told._counted >= 0 && gone.tag == told._countedTag)
         --told._counted;
-    told._inside.erase(company);
-    return true;
+    if (company + 1 < told._inside.size()) {
+        const Collider::Company& moved = told._inside[company] = told._inside.back();
+        moved.collider->_heardBy[moved.heard].company = company;
+    }
+    told._inside.pop_back();
+    return gone;
+}
+
+void PhysicsWorld::Forget(Collider& told, uint32_t company) {
+    const Collider::Company gone = Drop(told, company);
+    Unhear(*gone.collider, gone.heard);
+}
+
+void PhysicsWorld::Unhear(Collider& collider, uint32_t heard) {
+    // Gaps are stepped over until they are more than these and half the list, so that each closing is paid for by
+    // the exits that made its gaps.
+    constexpr uint32_t FewGaps = 16;
+    std::vector<Collider::Hearer>& hearers = collider._heardBy;
+    hearers[heard].collider = nullptr;
+    ++collider._heardByGaps;
+    while (!hearers.empty() && !hearers.back().collider) {
+        hearers.pop_back();
+        --collider._heardByGaps;
+    }
+    if (collider._heardByGaps <= FewGaps || 2 * collider._heardByGaps <= hearers.size())
+        return;
+    // In place and in order, telling each that is moved where it now stands.
+    uint32_t kept = 0;
+    for (const Collider::Hearer& hearer : hearers)
+        if (hearer.collider) {
+            hearer.collider->_inside[hearer.company].heard = kept;
+            hearers[kept++] = hearer;
+        }
+    hearers.resize(kept);
+    collider._heardByGaps = 0;
 }
 
 void PhysicsWorld::Enter(ColliderId visitor, ColliderId trigger) {
@@ -320,10 +372,7 @@ void PhysicsWorld::Enter(ColliderId visitor, ColliderId trigger) {
         // A handler may put either back into its pool, and even take it out again.
         if (!a || !b || Find(visitor) != a || Find(trigger) != b)
             return;
-        Befriend(told->_inside, {other, other->_tag});
-        if (told->_counted >= 0 && other->_tag == told->_countedTag)
-            ++told->_counted;
-        Befriend(other->_heardBy, told);
+        Befriend(*told, *other);
         Tell(*told, *other, true);
     }
 }
@@ -333,23 +382,28 @@ void PhysicsWorld::Exit(ColliderId visitor, ColliderId trigger) {
     if (!a || !b)
         return;
     for (const auto& [told, other] : {std::pair(a, b), std::pair(b, a)})
-        if (Find(visitor) == a && Find(trigger) == b && Forget(*told, *other)) {
-            if (const auto heard = std::ranges::find(other->_heardBy, told); heard != other->_heardBy.end())
-                other->_heardBy.erase(heard);
-            Tell(*told, *other, false);
-        }
+        if (Find(visitor) == a && Find(trigger) == b)
+            if (const std::optional<uint32_t> company = PlaceOf(*told, *other)) {
+                Forget(*told, *company);
+                Tell(*told, *other, false);
+            }
 }
 
 void PhysicsWorld::Depart(Collider& collider) {
-    for (const auto& [other, tag] : collider._inside)
-        std::erase(other->_heardBy, &collider);
+    for (const Collider::Company& company : collider._inside)
+        Unhear(*company.collider, company.heard);
     collider._inside.clear();
     collider._counted = -1;
-    while (!collider._heardBy.empty()) {
-        Collider& told = *collider._heardBy.back();
-        collider._heardBy.pop_back();
-        Forget(told, collider);
-        Tell(told, collider, false);
+    // Read afresh each time, as those who hear may make others leave.
+    for (std::vector<Collider::Hearer>& hearers = collider._heardBy; !hearers.empty();) {
+        const Collider::Hearer last = hearers.back();
+        hearers.pop_back();
+        if (!last.collider) {
+            --collider._heardByGaps;
+            continue;
+        }
+        Drop(*last.collider, last.company);
+        Tell(*last.collider, collider, false);
     }
 }
 

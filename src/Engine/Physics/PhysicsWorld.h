@@ -68,8 +68,16 @@ private:
     void TellBoth(ColliderId first, ColliderId second, Tell tell);
     void Enter(ColliderId visitor, ColliderId trigger);
     void Exit(ColliderId visitor, ColliderId trigger);
-    /// Takes `other` out of those that `told` is inside, and says whether it was there.
-    static bool Forget(Collider& told, const Collider& other);
+    /// `told` has heard of the enter of `other`.
+    static void Befriend(Collider& told, Collider& other);
+    /// Where `told` keeps `other` among those it is inside, if it does; by whichever of the two lists is shorter.
+    static std::optional<uint32_t> PlaceOf(const Collider& told, const Collider& other);
+    /// Takes the one at that place out of those that `told` is inside, and out of the other's list of those who heard.
+    static void Forget(Collider& told, uint32_t company);
+    /// Takes it out of `told`'s company alone, and gives whom it was.
+    static Collider::Company Drop(Collider& told, uint32_t company);
+    /// Leaves a gap in the list of those who heard of its enter.
+    static void Unhear(Collider& collider, uint32_t heard);
     /// Whoever has heard of its enter hears of its exit.
     void Depart(Collider& collider);
     /// The components of `told` hear, for as long as it is on and, unless it is leaving, so is `other`.

@@ -88,7 +88,7 @@ private:
     std::vector<Company> _inside;
     /// One that has been told of its own enter, with the place that it keeps this one at in its `_inside`.
     struct Hearer {
-        /// Null where one has heard of the exit since; such gaps are closed once they are half the list.
+        /// Null where one has heard of the exit since; such gaps are closed once they are many and half the list.
         Collider* collider;
         uint32_t company;
     };

@@ -27,6 +27,8 @@ double TimeLaunch(const std::string& saveScript) {
     const pid_t child = fork();
     if (child == 0) {
         dup2(ends[1], STDOUT_FILENO);
+        // As a player's start finds it, so that the game's own start over for large pages counts.
+        unsetenv("GLIBC_TUNABLES");
         execl("/proc/self/exe", "velkor-bench", "launch-once", saves.Path().c_str(), nullptr);
         _exit(1);
     }

@@ -1,9 +1,11 @@
+#include "Engine/Host/LargePages.h"
 #include "Measures.h"
 
 #include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
     using namespace Velkor::Bench;
+    Velkor::RestartWithLargeHeapPages(argv);
 
     std::string dataFolder;
     CLI::App flags("Measures the real game; scripts/bench runs every measure. See docs/performance.md.");

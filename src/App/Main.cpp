@@ -1,11 +1,13 @@
 #include "App/Application.h"
 #include "App/CommonFlags.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Host/LargePages.h"
 
 #include <random>
 
 int main(int argc, char** argv) {
     using namespace Velkor;
+    RestartWithLargeHeapPages(argv);
 
     RuntimeOptions runtimeOptions{.seed = std::random_device()(), .filesInBackground = true};
     LaunchOptions launchOptions{.openBrowser = OpenBrowser};

@@ -1,5 +1,6 @@
 #include "App/CommonFlags.h"
 #include "Driver/Driver.h"
+#include "Engine/Host/LargePages.h"
 
 #include <fstream>
 #include <iostream>
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
     using namespace Velkor;
+    RestartWithLargeHeapPages(argv);
 
     Playthrough::Options options;
     std::optional<glm::ivec2> size;

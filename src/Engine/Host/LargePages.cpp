@@ -20,7 +20,10 @@ void RestartWithLargeHeapPages(char** argv) {
     tunables += tunables.empty() ? Setting : fmt::format(":{}", Setting);
     if (setenv("GLIBC_TUNABLES", tunables.c_str(), 1) != 0)
         return;
-    execv("/proc/self/exe", argv);
+    // By its own name, which is what the system shows for it.
+    std::array<char, 4096> path{};
+    if (readlink("/proc/self/exe", path.data(), path.size() - 1) > 0)
+        execv(path.data(), argv);
     // Where the program cannot be found again, it goes on with small pages.
     Log::Warning("Could not start over with large pages for the heap: {}", std::strerror(errno));
 #else

@@ -1,5 +1,6 @@
 #include "Engine/Host/LargePages.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -9,16 +10,19 @@
 
 namespace Velkor {
 
+std::optional<std::string> TunablesWithLargeHeapPages(std::string_view tunables) {
+    constexpr std::string_view Name = "glibc.malloc.hugetlb", Setting = "glibc.malloc.hugetlb=1";
+    for (const std::string_view part : Split(tunables, ":"))
+        if (part.starts_with(Name) && part.substr(Name.size()).starts_with('='))
+            return std::nullopt;
+    return tunables.empty() ? std::string(Setting) : fmt::format("{}:{}", tunables, Setting);
+}
+
 void RestartWithLargeHeapPages(char** argv) {
 #if defined(__GLIBC__) && !defined(VELKOR_SANITIZED)
-    constexpr std::string_view Name = "glibc.malloc.hugetlb", Setting = "glibc.malloc.hugetlb=1";
     const char* given = std::getenv("GLIBC_TUNABLES");
-    std::string tunables = given ? given : "";
-    // Set by the start before this one, or by whoever started the program.
-    if (tunables.find(Name) != std::string::npos)
-        return;
-    tunables += tunables.empty() ? Setting : fmt::format(":{}", Setting);
-    if (setenv("GLIBC_TUNABLES", tunables.c_str(), 1) != 0)
+    const std::optional<std::string> tunables = TunablesWithLargeHeapPages(given ? given : "");
+    if (!tunables || setenv("GLIBC_TUNABLES", tunables->c_str(), 1) != 0)
         return;
     // By its own name, which is what the system shows for it.
     std::array<char, 4096> path{};

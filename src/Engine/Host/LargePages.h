@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace Velkor {
 
 /// Starts the program over, once and at once, with the C library asking the system for large pages as its heap
@@ -7,5 +11,9 @@ namespace Velkor {
 /// translation of its addresses as well as on the memory. The library reads this setting only from the environment as a
 /// program starts, so this comes first in main. Returns where there is nothing to do, or it cannot be done.
 void RestartWithLargeHeapPages(char** argv);
+
+/// The C library's settings (`GLIBC_TUNABLES`) with large pages for the heap added to the others, or none where the
+/// large pages are settled already, one way or the other: by the start before this one, or by whoever started it.
+std::optional<std::string> TunablesWithLargeHeapPages(std::string_view tunables);
 
 } // namespace Velkor

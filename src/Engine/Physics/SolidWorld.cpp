@@ -291,8 +291,7 @@ void SolidWorld::LayDiscs() {
 }
 
 void SolidWorld::FindTouching() {
-    _touching.clear();
-    _touching.reserve(std::bit_ceil(_discs.size() * 4));
+    _touchingCount = 0;
     float widest = 0;
     Vec2 low(std::numeric_limits<float>::infinity()), high(-low);
     for (const Disc& disc : _discs) {
@@ -324,17 +323,30 @@ void SolidWorld::FindTouching() {
     for (uint32_t i = 0; i < _discs.size(); ++i)
         _inCells[_cellFill[_discCells[i]]++] = i;
 
+    // In a crowd, whether the next of those near is touching is a toss-up, which a branch would guess wrong half the
+    // time: each is written down, and counted only if it touches.
     const auto meet = [&](uint32_t first, uint32_t second) {
         const Disc &a = _discs[first], &b = _discs[second];
         const float reach = a.radius + b.radius;
-        if (std::abs(b.at.x - a.at.x) < reach && std::abs(b.at.y - a.at.y) < reach && a.low < b.high &&
-            b.low < a.high && a.layers.Meets(b.layers))
-            _touching.emplace_back(first, second);
+        const auto holds = [](bool condition) { return static_cast<unsigned>(condition); };
+        const unsigned touches = holds(std::abs(b.at.x - a.at.x) < reach) & holds(std::abs(b.at.y - a.at.y) < reach) &
+                                 holds(a.low < b.high) & holds(b.low < a.high) & holds(a.layers.Meets(b.layers));
+        _touching[_touchingCount] = {first, second};
+        _touchingCount += touches;
     };
+    const auto sizeOf = [&](size_t cell) { return _cellStarts[cell + 1] - _cellStarts[cell]; };
     // Only the cells that hold someone, in order: most of a field is empty.
     for (uint32_t start = 0; start < _inCells.size();) {
         const size_t cell = _discCells[_inCells[start]], row = cell / columns, column = cell % columns;
         const uint32_t end = _cellStarts[cell + 1];
+        // Room for every pair that this cell's walkers could make.
+        const size_t around = (column + 1 < columns ? sizeOf(cell + 1) : 0) +
+                              (row + 1 < rows ? (column > 0 ? sizeOf(cell + columns - 1) : 0) + sizeOf(cell + columns) +
+                                                    (column + 1 < columns ? sizeOf(cell + columns + 1) : 0)
+                                              : 0);
+        const size_t most = _touchingCount + (end - start) * (end - start + 2 * around) / 2 + 1;
+        if (_touching.size() < most)
+            _touching.resize(std::bit_ceil(most));
         for (uint32_t i = start; i < end; ++i) {
             for (uint32_t j = i + 1; j < end; ++j)
                 meet(_inCells[i], _inCells[j]);
@@ -362,7 +374,7 @@ void SolidWorld::PushApart() {
     constexpr float Firmness = 0.5f;
     constexpr int Passes = 2;
     for (int pass = 0; pass < Passes; ++pass)
-        for (const auto& [first, second] : _touching) {
+        for (const auto& [first, second] : std::span(_touching).first(_touchingCount)) {
             Disc &a = _discs[first], &b = _discs[second];
             const Vec2 between = a.at - b.at;
             const float reach = a.radius + b.radius, distanceSquared = glm::dot(between, between);

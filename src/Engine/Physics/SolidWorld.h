@@ -101,7 +101,9 @@ private:
     std::vector<uint32_t> _cellStarts, _cellFill, _inCells;
     /// Each disc's cell, by its place in `_discs`.
     std::vector<size_t> _discCells;
+    /// Its first `_touchingCount` are the pairs of this step; the rest is room.
     std::vector<std::pair<uint32_t, uint32_t>> _touching;
+    size_t _touchingCount = 0;
     /// The shapes of those whose size has changed since the last step: a crowd that flinches under fire reshapes half
     /// of itself at every step, and their pairs forget the contacts they remembered.
     std::vector<btCollisionShape*> _reshaped;

@@ -11,9 +11,13 @@ int main(int argc, char** argv) {
     CLI::App flags("Measures the real game; scripts/bench runs every measure. See docs/performance.md.");
     flags.require_subcommand(1, 1);
     std::vector<size_t> crowds{250, 500, 1000, 2000};
-    flags.add_subcommand("step", "A level's step against bare Bullet")
-        ->callback([&] { MeasureStep(crowds); })
-        ->add_option("crowds", crowds, "How many enemies, one row each");
+    for (const bool holdsDensity : {false, true})
+        flags
+            .add_subcommand(holdsDensity ? "step-spread" : "step",
+                            holdsDensity ? "The same on a field spread as the crowd grows, to hold the first's density"
+                                         : "A level's step against bare Bullet")
+            ->callback([&crowds, holdsDensity] { MeasureStep(crowds, holdsDensity); })
+            ->add_option("crowds", crowds, "How many enemies, one row each");
     std::vector<int> stages{4, 8, 12};
     flags.add_subcommand("allocations", "Heap allocations in a level's frames")
         ->callback([&] { MeasureAllocations(stages); })

@@ -11,7 +11,8 @@ namespace Velkor::Bench {
 constexpr int SampleStage = 12;
 constexpr size_t UsualCrowd = 150;
 
-void MeasureStep(std::span<const size_t> crowds);
+/// With `holdsDensity`, the field is spread as the crowd grows, so that each stands as thick as the first.
+void MeasureStep(std::span<const size_t> crowds, bool holdsDensity);
 /// By default a level of each of the three themes.
 void MeasureAllocations(std::span<const int> stages);
 void MeasurePicture();

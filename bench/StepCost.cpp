@@ -1,6 +1,8 @@
 #include "BenchGame.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Solid.h"
+#include "Game/Core/EnemySystem/DeathListeners.h"
+#include "Game/Gameplay/EnemySystem/EnemyBase.h"
 #include "Measures.h"
 #include "Support/Crowd.h"
 
@@ -127,11 +129,88 @@ private:
     std::map<const EnemyView*, Walker> _walkers;
 };
 
-void MeasureStepWith(size_t enemies) {
+/// How many of each enemy go at each step, and come anew.
+struct Departures {
+    double killed = 0, left = 0;
+};
+
+/// What one row found, for each enemy at each step.
+struct StepFigures {
+    double microsecondsOutside;
+    Departures departures;
+};
+
+/// Keeps the crowd at its number, and where fewer of each enemy are killed or leave at each step than on the level as
+/// it is, kills or sends off as many more at random as make up for it: on a spread field the traps stand as thick,
+/// but fewer reach its end in a given time.
+class Turnover {
+public:
+    /// Brings the crowd up to its number at once, which is no turnover.
+    Turnover(Crowd& crowd, size_t enemies, Departures atLeast) : _crowd(crowd), _enemies(enemies), _atLeast(atLeast) {
+        Runtime::Get<Scenes>().SceneRoot()->GetContainer().Resolve<EnemyDeathListener>().OnEnemyKilled.Subscribe(
+            _owner, [this](const EnemyPreset&) { ++_killsSeen; });
+        _crowd.KeepAt(_enemies);
+    }
+
+    void Keep() {
+        const size_t before = _crowd.Spawned();
+        _crowd.KeepAt(_enemies);
+        // A killed enemy goes at once; those that came anew in place of others have left by the lane's end.
+        const size_t killed = std::exchange(_killsSeen, 0), replaced = _crowd.Spawned() - before,
+                     left = replaced - std::min(killed, replaced);
+        _killed += killed;
+        _left += left;
+        const auto owe = [&](double& owed, double rate, size_t gone) {
+            owed += rate * static_cast<double>(_enemies) - static_cast<double>(gone);
+        };
+        owe(_owedKills, _atLeast.killed, killed);
+        owe(_owedLeaving, _atLeast.left, left);
+        // Those sent now are counted as they come anew, at the next step.
+        double kills = _owedKills, sendings = _owedLeaving;
+        const std::vector<EnemyView*>& enemies = _crowd.Enemies();
+        for (size_t tries = 0; (kills >= 1 || sendings >= 1) && tries < enemies.size(); ++tries) {
+            EnemyView& view = *enemies[_picks.Range(0, static_cast<int>(enemies.size()))];
+            auto& enemy = view.Object().Require<EnemyBase>();
+            if (enemy.RemainingHealth() <= 0 || !view.IsRunning())
+                continue;
+            if (kills >= 1) {
+                enemy.TakeDamage(enemy.RemainingHealth());
+                --kills;
+            } else {
+                // As the lane's end sends it off.
+                view.Object().SetActive(false);
+                --sendings;
+            }
+        }
+    }
+
+    /// Since the last time asked, which also begins the reckoning anew: the crowd's first steps are not its usual.
+    Departures Count(size_t steps) {
+        _owedKills = _owedLeaving = 0;
+        const double enemySteps = static_cast<double>(_enemies * steps);
+        return {static_cast<double>(std::exchange(_killed, 0)) / enemySteps,
+                static_cast<double>(std::exchange(_left, 0)) / enemySteps};
+    }
+
+private:
+    Owner _owner;
+    Crowd& _crowd;
+    size_t _enemies;
+    Departures _atLeast;
+    double _owedKills = 0, _owedLeaving = 0;
+    size_t _killsSeen = 0, _killed = 0, _left = 0;
+    RandomStream _picks{2};
+};
+
+/// With a `spread` above 1, the field is made that much wider and longer before the crowd comes, walls, lane and traps
+/// alike, and the enemies stay as large as they are.
+StepFigures MeasureStepWith(size_t enemies, float spread, Departures atLeast, std::string_view where) {
     BenchGame game(BenchGame::Drawing::None);
     game.Drive(Crowd::ScriptToEnter(SampleStage));
     Crowd crowd;
+    crowd.Field().Object().SetLocalScale(crowd.Field().Object().LocalScale() * spread);
     crowd.SwitchOnAllTraps();
+    Turnover keeper(crowd, enemies, atLeast);
     std::vector<std::unique_ptr<BareWorld>> bare;
     for (const auto& [kind, name] : Broadphases)
         bare.push_back(std::make_unique<BareWorld>(crowd.Field().Object(), kind));
@@ -142,7 +221,7 @@ void MeasureStepWith(size_t enemies) {
     for (int step = 0; step < SettlingSteps + TrialSteps; ++step) {
         if (step == SettlingSteps)
             std::ranges::fill(bareTimes, 0);
-        crowd.KeepAt(enemies);
+        keeper.Keep();
         for (size_t i = 0; i < bare.size(); ++i)
             bareTimes[i] +=
                 (bare[i]->Mirror(crowd.Enemies()) + ProcessorMilliseconds([&] { bare[i]->Step(); })) / TrialSteps;
@@ -160,29 +239,65 @@ void MeasureStepWith(size_t enemies) {
     double ourTime = 0, bareTime = 0;
     Physics::MeasureBullet(true);
     const double bulletStart = Physics::BulletMilliseconds();
+    keeper.Count(1);
     for (int step = 0; step < TimedSteps; ++step) {
         // The two take turns, so that whatever else the machine is doing weighs on both.
-        ourTime += ProcessorMilliseconds([&] { crowd.KeepAt(enemies); });
+        ourTime += ProcessorMilliseconds([&] { keeper.Keep(); });
         bareTime += bare[best]->Mirror(crowd.Enemies());
         bareTime += ProcessorMilliseconds([&] { bare[best]->Step(); });
         ourTime += ProcessorMilliseconds([] { Runtime::Current().Step(Time::FixedStep); });
     }
-    const double outside = ourTime - (Physics::BulletMilliseconds() - bulletStart);
-    // What we spend outside Bullet is what should grow no faster than the crowd.
-    PrintRow(fmt::format("A level's whole step against bare Bullet, {} enemies", enemies),
-             enemies == 250 || enemies == 1000 ? "1.3 x" : "",
-             fmt::format(
-                 "{:.2f} x ({:.2f} ms against {:.2f} ms with {}; {:.2f} ms ours outside Bullet; bare by the others {})",
-                 ourTime / bareTime, ourTime / TimedSteps, bareTime / TimedSteps, Broadphases[best].second,
-                 outside / TimedSteps, others),
-             ourTime <= 1.3 * bareTime);
+    const double enemySteps = static_cast<double>(enemies) * TimedSteps;
+    const StepFigures figures{(ourTime - (Physics::BulletMilliseconds() - bulletStart)) * 1e3 / enemySteps,
+                              keeper.Count(TimedSteps)};
+    PrintRow(
+        fmt::format("A level's whole step against bare Bullet, {} enemies{}", enemies, where),
+        spread == 1 && (enemies == 250 || enemies == 1000) ? "1.3 x" : "",
+        fmt::format(
+            "{:.2f} x ({:.2f} ms against {:.2f} ms with {}; ours outside Bullet {:.2f} ms, {:.2f} µs for "
+            "each enemy; of every 1,000 enemies at each step {:.1f} killed and {:.1f} gone by the lane's end; bare "
+            "by the others {})",
+            ourTime / bareTime, ourTime / TimedSteps, bareTime / TimedSteps, Broadphases[best].second,
+            figures.microsecondsOutside * enemySteps / 1e3 / TimedSteps, figures.microsecondsOutside,
+            figures.departures.killed * 1e3, figures.departures.left * 1e3, others),
+        ourTime <= 1.3 * bareTime);
+    return figures;
+}
+
+std::string ListOfCosts(std::span<const StepFigures> rows) {
+    std::string list;
+    for (const StepFigures& row : rows)
+        list += fmt::format("{}{:.2f}", list.empty() ? "" : ", ", row.microsecondsOutside);
+    return list + " µs";
 }
 
 } // namespace
 
-void MeasureStep(std::span<const size_t> crowds) {
-    for (const size_t enemies : crowds)
-        MeasureStepWith(enemies);
+void MeasureStep(std::span<const size_t> crowds, bool holdsDensity) {
+    if (crowds.empty())
+        return;
+    // What we spend outside Bullet is what should grow no faster than the crowd. On the level's one lane, a greater
+    // crowd is also a denser one, whose walkers each have more neighbours to be pushed from, walls to be pushed out
+    // of and traps to be hit by; on a field spread as the crowd grows, each stands as the first crowd does.
+    std::vector<StepFigures> rows;
+    const size_t first = crowds.front();
+    for (const size_t enemies : crowds) {
+        const float spread = holdsDensity ? std::sqrt(static_cast<float>(enemies) / static_cast<float>(first)) : 1;
+        rows.push_back(MeasureStepWith(
+            enemies, spread, rows.empty() ? Departures() : rows.front().departures,
+            !holdsDensity || enemies == first ? "" : fmt::format(" on a field {:.2f} times as wide and long", spread)));
+    }
+    const auto within = [&](const StepFigures& row) {
+        return row.microsecondsOutside <= 1.1 * rows.front().microsecondsOutside;
+    };
+    const std::string crowdsGiven = fmt::format("{} to {} enemies", first, crowds.back());
+    if (holdsDensity)
+        PrintRow(fmt::format("Our part outside Bullet for each enemy, {} as thick as {}", crowdsGiven, first),
+                 fmt::format("at most 1.1 times that of {}", first), ListOfCosts(rows),
+                 std::ranges::all_of(rows, within));
+    else
+        PrintRow(fmt::format("Our part outside Bullet for each enemy, {} on the level's lane", crowdsGiven), "",
+                 ListOfCosts(rows), true);
 }
 
 } // namespace Velkor::Bench

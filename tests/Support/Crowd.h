@@ -36,6 +36,7 @@ public:
                            R"( "stageChallengeTutorialStep": 2})");
     }
 
+    size_t Spawned() const { return _spawned; }
     LevelView& Field() const { return _scene.Require<LevelView>(); }
     const std::vector<EnemyView*>& Enemies() const { return _registry.Enemies(); }
     IStageProperties& Stage() const { return InLevel<IStageProperties>(); }
@@ -49,9 +50,12 @@ public:
     void KeepAt(size_t count) {
         _levelData.Data().levelBlobsProgress = 0;
         const auto& presets = _spawnSettings.EnemyPresets;
+        // As the field stands now, which a bench may have moved or spread.
+        const VertexPath& lane = _lane.Path();
+        const float across = 0.4f * _lane.Object().WorldScale().x;
         while (Enemies().size() < count) {
-            const VertexPath::Vertex here = _lane.At(_places.Range(1.0f, _lane.Length() - 2));
-            _factory.Create({.Position = here.point + here.normal * _places.Range(-0.4f, 0.4f),
+            const VertexPath::Vertex here = lane.At(_places.Range(1.0f, lane.Length() - 2));
+            _factory.Create({.Position = here.point + here.normal * _places.Range(-across, across),
                              .Rotation = LookRotation(here.direction),
                              .Preset = &*presets[_spawned++ % Kinds],
                              .IsDupe = true});
@@ -65,7 +69,7 @@ private:
     }
 
     SceneObject& _scene = *Runtime::Get<Scenes>().SceneRoot();
-    const VertexPath& _lane = Field().Object().Find("lane")->Require<PathComponent>().Path();
+    PathComponent& _lane = Field().Object().Find("lane")->Require<PathComponent>();
     // Looked up once, as a bench keeps the crowd at every step and counts what that costs as the level's.
     LevelDataProcessor& _levelData = InLevel<LevelDataProcessor>();
     const EnemySpawnSettings& _spawnSettings = InLevel<EnemySpawnSettings>();

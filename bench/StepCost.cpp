@@ -53,7 +53,12 @@ double ProcessorMilliseconds(auto&& work) {
 /// friction, turning and continuous detection. It has no traps or triggers, and steers nobody.
 class BareWorld {
 public:
-    BareWorld(SceneObject& field, Broadphase broadphase) : _broadphase(MakeBroadphase(broadphase)) {
+    /// Room is made for at most `most` walkers at once.
+    BareWorld(SceneObject& field, Broadphase broadphase, size_t most)
+        : _broadphase(MakeBroadphase(broadphase)), _slots(most) {
+        _walkers.reserve(most);
+        for (size_t slot = most; slot-- > 0;)
+            _freeSlots.push_back(slot);
         _world.setForceUpdateAllAabbs(false);
         _world.getSimulationIslandManager()->setSplitIslands(false);
         _world.getSolverInfo().m_numIterations = 3;
@@ -66,21 +71,31 @@ public:
     /// Puts a body where each enemy is, as large as it is and about to walk as it does. Gives the time that Bullet
     /// took to add and remove bodies, as our world counts its own.
     double Mirror(std::span<EnemyView* const> enemies) {
-        std::vector<const EnemyView*> gone;
-        for (const auto& [enemy, walker] : _walkers)
+        _gone.clear();
+        for (const auto& [enemy, slot] : _walkers)
             if (!enemy->IsRunning())
-                gone.push_back(enemy);
-        double bullet = gone.empty() ? 0 : ProcessorMilliseconds([&] {
-            for (const EnemyView* enemy : gone)
-                _walkers.erase(enemy);
+                _gone.push_back(enemy);
+        double bullet = _gone.empty() ? 0 : ProcessorMilliseconds([&] {
+            for (const EnemyView* enemy : _gone) {
+                const auto found = _walkers.find(enemy);
+                _slots[found->second].reset();
+                _freeSlots.push_back(found->second);
+                _walkers.erase(found);
+            }
         });
         for (EnemyView* enemy : enemies) {
             const Volume& volume = enemy->hitCollider->WorldVolume();
             const btTransform place(btQuaternion::getIdentity(), ToBullet(volume.center));
             auto found = _walkers.find(enemy);
-            if (found == _walkers.end())
-                bullet += ProcessorMilliseconds([&] { found = _walkers.try_emplace(enemy, _world, place).first; });
-            Walker& walker = found->second;
+            if (found == _walkers.end()) {
+                if (_freeSlots.empty())
+                    throw std::runtime_error("The bare world has no room for another walker");
+                const size_t slot = _freeSlots.back();
+                _freeSlots.pop_back();
+                bullet += ProcessorMilliseconds([&] { _slots[slot].emplace(_world, place); });
+                found = _walkers.emplace(enemy, slot).first;
+            }
+            Walker& walker = *_slots[found->second];
             walker.shape = btCapsuleShape(std::max(volume.radius, 0.01f), volume.halfSize.y * 2);
             walker.body.setCenterOfMassTransform(place);
             walker.body.setLinearVelocity(ToBullet(enemy->Object().Forward() * enemy->enemyConfig->speed));
@@ -126,7 +141,12 @@ private:
     std::unique_ptr<btBroadphaseInterface> _broadphase;
     btSequentialImpulseConstraintSolver _solver;
     btDiscreteDynamicsWorld _world{&_dispatcher, _broadphase.get(), &_solver, &_configuration};
-    std::map<const EnemyView*, Walker> _walkers;
+    /// The walkers lie in room of their own, made before the crowd comes, so that they do not come between the crowd's
+    /// objects on the heap, which a level without a bare world beside it would not have.
+    std::vector<std::optional<Walker>> _slots;
+    std::vector<size_t> _freeSlots;
+    std::unordered_map<const EnemyView*, size_t> _walkers;
+    std::vector<const EnemyView*> _gone;
 };
 
 /// How many of each enemy go at each step, and come anew.
@@ -136,6 +156,7 @@ struct Departures {
 
 /// What one row found, for each enemy at each step.
 struct StepFigures {
+    /// Timed alone.
     double microsecondsOutside;
     Departures departures;
 };
@@ -210,10 +231,10 @@ StepFigures MeasureStepWith(size_t enemies, float spread, Departures atLeast, st
     Crowd crowd;
     crowd.Field().Object().SetLocalScale(crowd.Field().Object().LocalScale() * spread);
     crowd.SwitchOnAllTraps();
-    Turnover keeper(crowd, enemies, atLeast);
     std::vector<std::unique_ptr<BareWorld>> bare;
     for (const auto& [kind, name] : Broadphases)
-        bare.push_back(std::make_unique<BareWorld>(crowd.Field().Object(), kind));
+        bare.push_back(std::make_unique<BareWorld>(crowd.Field().Object(), kind, 2 * enemies + 64));
+    Turnover keeper(crowd, enemies, atLeast);
 
     // First every broadphase is tried on the same crowd; then ours is timed against the fastest alone, so that the
     // others' memory does not crowd ours out of the caches.
@@ -248,19 +269,37 @@ StepFigures MeasureStepWith(size_t enemies, float spread, Departures atLeast, st
         ourTime += ProcessorMilliseconds([] { Runtime::Current().Step(Time::FixedStep); });
     }
     const double enemySteps = static_cast<double>(enemies) * TimedSteps;
-    const StepFigures figures{(ourTime - (Physics::BulletMilliseconds() - bulletStart)) * 1e3 / enemySteps,
-                              keeper.Count(TimedSteps)};
-    PrintRow(
-        fmt::format("A level's whole step against bare Bullet, {} enemies{}", enemies, where),
-        spread == 1 && (enemies == 250 || enemies == 1000) ? "1.3 x" : "",
-        fmt::format(
-            "{:.2f} x ({:.2f} ms against {:.2f} ms with {}; ours outside Bullet {:.2f} ms, {:.2f} µs for "
-            "each enemy; of every 1,000 enemies at each step {:.1f} killed and {:.1f} gone by the lane's end; bare "
-            "by the others {})",
-            ourTime / bareTime, ourTime / TimedSteps, bareTime / TimedSteps, Broadphases[best].second,
-            figures.microsecondsOutside * enemySteps / 1e3 / TimedSteps, figures.microsecondsOutside,
-            figures.departures.killed * 1e3, figures.departures.left * 1e3, others),
-        ourTime <= 1.3 * bareTime);
+    const double outside = ourTime - (Physics::BulletMilliseconds() - bulletStart);
+    const Departures departures = keeper.Count(TimedSteps);
+
+    // Then ours once more without the bare world's steps between: at 2,000 each one's memory would push the other's
+    // out of the caches, so that what each enemy costs us would grow with the bare world's.
+    bare.clear();
+    // In rounds, of which the middle one counts: at 2,000 a single round strays by a tenth either way.
+    constexpr int Rounds = 5, RoundSteps = 200;
+    std::array<double, Rounds> alone{};
+    for (double& round : alone) {
+        const double bulletBefore = Physics::BulletMilliseconds();
+        for (int step = 0; step < RoundSteps; ++step)
+            round += ProcessorMilliseconds([&] {
+                keeper.Keep();
+                Runtime::Current().Step(Time::FixedStep);
+            });
+        round = (round - (Physics::BulletMilliseconds() - bulletBefore)) * 1e3 /
+                (static_cast<double>(enemies) * RoundSteps);
+    }
+    std::ranges::nth_element(alone, alone.begin() + Rounds / 2);
+    const StepFigures figures{alone[Rounds / 2], departures};
+    PrintRow(fmt::format("A level's whole step against bare Bullet, {} enemies{}", enemies, where),
+             spread == 1 && (enemies == 250 || enemies == 1000) ? "1.3 x" : "",
+             fmt::format(
+                 "{:.2f} x ({:.2f} ms against {:.2f} ms with {}; ours outside Bullet {:.2f} ms, {:.2f} µs for "
+                 "each enemy, and {:.2f} µs timed alone; of every 1,000 enemies at each step {:.1f} killed and {:.1f} "
+                 "gone by the lane's end; bare by the others {})",
+                 ourTime / bareTime, ourTime / TimedSteps, bareTime / TimedSteps, Broadphases[best].second,
+                 outside / TimedSteps, outside * 1e3 / enemySteps, figures.microsecondsOutside, departures.killed * 1e3,
+                 departures.left * 1e3, others),
+             ourTime <= 1.3 * bareTime);
     return figures;
 }
 
@@ -292,12 +331,13 @@ void MeasureStep(std::span<const size_t> crowds, bool holdsDensity) {
     };
     const std::string crowdsGiven = fmt::format("{} to {} enemies", first, crowds.back());
     if (holdsDensity)
-        PrintRow(fmt::format("Our part outside Bullet for each enemy, {} as thick as {}", crowdsGiven, first),
-                 fmt::format("at most 1.1 times that of {}", first), ListOfCosts(rows),
-                 std::ranges::all_of(rows, within));
+        PrintRow(
+            fmt::format("Our part outside Bullet for each enemy, timed alone, {} as thick as {}", crowdsGiven, first),
+            fmt::format("at most 1.1 times that of {}", first), ListOfCosts(rows), std::ranges::all_of(rows, within));
     else
-        PrintRow(fmt::format("Our part outside Bullet for each enemy, {} on the level's lane", crowdsGiven), "",
-                 ListOfCosts(rows), true);
+        PrintRow(
+            fmt::format("Our part outside Bullet for each enemy, timed alone, {} on the level's lane", crowdsGiven), "",
+            ListOfCosts(rows), true);
 }
 
 } // namespace Velkor::Bench

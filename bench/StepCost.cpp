@@ -10,6 +10,9 @@
 #include <BulletCollision/BroadphaseCollision/btSimpleBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <ctime>
 #include <deque>
 
@@ -159,6 +162,8 @@ struct StepFigures {
     /// Timed alone.
     double microsecondsOutside;
     Departures departures;
+    /// How many others were within reach of each for a push, at each step.
+    double touching;
 };
 
 /// Keeps the crowd at its number, and where fewer of each enemy are killed or leave at each step than on the level as
@@ -278,36 +283,77 @@ StepFigures MeasureStepWith(size_t enemies, float spread, Departures atLeast, st
     // In rounds, of which the middle one counts: at 2,000 a single round strays by a tenth either way.
     constexpr int Rounds = 5, RoundSteps = 200;
     std::array<double, Rounds> alone{};
+    size_t touching = 0;
     for (double& round : alone) {
         const double bulletBefore = Physics::BulletMilliseconds();
-        for (int step = 0; step < RoundSteps; ++step)
+        for (int step = 0; step < RoundSteps; ++step) {
             round += ProcessorMilliseconds([&] {
                 keeper.Keep();
                 Runtime::Current().Step(Time::FixedStep);
             });
+            touching += Physics::TouchingWalkers();
+        }
         round = (round - (Physics::BulletMilliseconds() - bulletBefore)) * 1e3 /
                 (static_cast<double>(enemies) * RoundSteps);
     }
     std::ranges::nth_element(alone, alone.begin() + Rounds / 2);
-    const StepFigures figures{alone[Rounds / 2], departures};
+    // Each pair counts for both.
+    const StepFigures figures{alone[Rounds / 2], departures,
+                              2.0 * static_cast<double>(touching) /
+                                  (static_cast<double>(enemies) * Rounds * RoundSteps)};
     PrintRow(fmt::format("A level's whole step against bare Bullet, {} enemies{}", enemies, where),
              spread == 1 && (enemies == 250 || enemies == 1000) ? "1.3 x" : "",
              fmt::format(
                  "{:.2f} x ({:.2f} ms against {:.2f} ms with {}; ours outside Bullet {:.2f} ms, {:.2f} µs for "
                  "each enemy, and {:.2f} µs timed alone; of every 1,000 enemies at each step {:.1f} killed and {:.1f} "
-                 "gone by the lane's end; bare by the others {})",
+                 "gone by the lane's end; each within reach of {:.1f} others; bare by the others {})",
                  ourTime / bareTime, ourTime / TimedSteps, bareTime / TimedSteps, Broadphases[best].second,
                  outside / TimedSteps, outside * 1e3 / enemySteps, figures.microsecondsOutside, departures.killed * 1e3,
-                 departures.left * 1e3, others),
+                 departures.left * 1e3, figures.touching, others),
              ourTime <= 1.3 * bareTime);
     return figures;
 }
 
+/// Runs `measure` in a child forked before any game is made, so that every row meets the heap as fresh as the first
+/// did: one that came after a bigger crowd's game would find its objects scattered over the gaps that game left.
+StepFigures InProcessOfItsOwn(const std::function<StepFigures()>& measure) {
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0)
+        throw std::runtime_error("No pipe for a row's figures");
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("No process for a row");
+    if (child == 0) {
+        close(pipeEnds[0]);
+        int status = 1;
+        try {
+            const StepFigures figures = measure();
+            status = write(pipeEnds[1], &figures, sizeof figures) == sizeof figures ? 0 : 1;
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+        }
+        std::fflush(stdout);
+        _exit(status);
+    }
+    close(pipeEnds[1]);
+    StepFigures figures{};
+    const ssize_t got = read(pipeEnds[0], &figures, sizeof figures);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (got != sizeof figures || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("A row of the step failed");
+    return figures;
+}
+
 std::string ListOfCosts(std::span<const StepFigures> rows) {
-    std::string list;
-    for (const StepFigures& row : rows)
-        list += fmt::format("{}{:.2f}", list.empty() ? "" : ", ", row.microsecondsOutside);
-    return list + " µs";
+    std::string costs, touching;
+    for (const StepFigures& row : rows) {
+        costs += fmt::format("{}{:.2f}", costs.empty() ? "" : ", ", row.microsecondsOutside);
+        touching += fmt::format("{}{:.1f}", touching.empty() ? "" : ", ", row.touching);
+    }
+    return fmt::format("{} µs; each within reach of {} others", costs, touching);
 }
 
 } // namespace
@@ -322,9 +368,10 @@ void MeasureStep(std::span<const size_t> crowds, bool holdsDensity) {
     const size_t first = crowds.front();
     for (const size_t enemies : crowds) {
         const float spread = holdsDensity ? std::sqrt(static_cast<float>(enemies) / static_cast<float>(first)) : 1;
-        rows.push_back(MeasureStepWith(
-            enemies, spread, rows.empty() ? Departures() : rows.front().departures,
-            !holdsDensity || enemies == first ? "" : fmt::format(" on a field {:.2f} times as wide and long", spread)));
+        const Departures atLeast = rows.empty() ? Departures() : rows.front().departures;
+        const std::string where =
+            !holdsDensity || enemies == first ? "" : fmt::format(" on a field {:.2f} times as wide and long", spread);
+        rows.push_back(InProcessOfItsOwn([&] { return MeasureStepWith(enemies, spread, atLeast, where); }));
     }
     const auto within = [&](const StepFigures& row) {
         return row.microsecondsOutside <= 1.1 * rows.front().microsecondsOutside;

@@ -161,4 +161,8 @@ double BulletMilliseconds() {
     return World().BulletMilliseconds();
 }
 
+size_t TouchingWalkers() {
+    return World().TouchingWalkers();
+}
+
 } // namespace Velkor::Physics

@@ -34,6 +34,7 @@ public:
     Vec3 Gravity() const { return _gravity; }
     void MeasureBullet(bool on) { _solids.MeasureBullet(on); }
     double BulletMilliseconds() const { return _solids.BulletMilliseconds(); }
+    size_t TouchingWalkers() const { return _solids.TouchingWalkers(); }
 
 private:
     void Step();

@@ -228,6 +228,34 @@ private:
     RandomStream _picks{2};
 };
 
+/// How many others each enemy is within reach of for the crowd's pushes, on average: those whose squares about their
+/// discs on the ground overlap its own, where their heights meet.
+double WithinReach(std::span<EnemyView* const> enemies) {
+    struct Disc {
+        Vec2 at;
+        float radius, low, high;
+    };
+    std::vector<Disc> discs;
+    float widest = 0;
+    for (const EnemyView* enemy : enemies) {
+        const Volume& volume = enemy->hitCollider->WorldVolume();
+        const float reach = volume.halfSize.y + volume.radius;
+        discs.push_back(
+            {{volume.center.x, volume.center.z}, volume.radius, volume.center.y - reach, volume.center.y + reach});
+        widest = std::max(widest, volume.radius);
+    }
+    std::ranges::sort(discs, {}, [](const Disc& disc) { return disc.at.x; });
+    size_t pairs = 0;
+    for (size_t i = 0; i < discs.size(); ++i)
+        for (size_t j = i + 1; j < discs.size() && discs[j].at.x - discs[i].at.x < 2 * widest; ++j) {
+            const Disc &a = discs[i], &b = discs[j];
+            const float reach = a.radius + b.radius;
+            pairs += b.at.x - a.at.x < reach && std::abs(b.at.y - a.at.y) < reach && a.low < b.high && b.low < a.high;
+        }
+    // Each pair counts for both.
+    return discs.empty() ? 0 : 2.0 * static_cast<double>(pairs) / static_cast<double>(discs.size());
+}
+
 /// With a `spread` above 1, the field is made that much wider and longer before the crowd comes, walls, lane and traps
 /// alike, and the enemies stay as large as they are.
 StepFigures MeasureStepWith(size_t enemies, float spread, Departures atLeast, std::string_view where) {
@@ -283,24 +311,20 @@ StepFigures MeasureStepWith(size_t enemies, float spread, Departures atLeast, st
     // In rounds, of which the middle one counts: at 2,000 a single round strays by a tenth either way.
     constexpr int Rounds = 5, RoundSteps = 200;
     std::array<double, Rounds> alone{};
-    size_t touching = 0;
+    double touching = 0;
     for (double& round : alone) {
         const double bulletBefore = Physics::BulletMilliseconds();
-        for (int step = 0; step < RoundSteps; ++step) {
+        for (int step = 0; step < RoundSteps; ++step)
             round += ProcessorMilliseconds([&] {
                 keeper.Keep();
                 Runtime::Current().Step(Time::FixedStep);
             });
-            touching += Physics::TouchingWalkers();
-        }
+        touching += WithinReach(crowd.Enemies());
         round = (round - (Physics::BulletMilliseconds() - bulletBefore)) * 1e3 /
                 (static_cast<double>(enemies) * RoundSteps);
     }
     std::ranges::nth_element(alone, alone.begin() + Rounds / 2);
-    // Each pair counts for both.
-    const StepFigures figures{alone[Rounds / 2], departures,
-                              2.0 * static_cast<double>(touching) /
-                                  (static_cast<double>(enemies) * Rounds * RoundSteps)};
+    const StepFigures figures{alone[Rounds / 2], departures, touching / Rounds};
     PrintRow(fmt::format("A level's whole step against bare Bullet, {} enemies{}", enemies, where),
              spread == 1 && (enemies == 250 || enemies == 1000) ? "1.3 x" : "",
              fmt::format(

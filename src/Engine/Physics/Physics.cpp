@@ -161,8 +161,4 @@ double BulletMilliseconds() {
     return World().BulletMilliseconds();
 }
 
-size_t TouchingWalkers() {
-    return World().TouchingWalkers();
-}
-
 } // namespace Velkor::Physics

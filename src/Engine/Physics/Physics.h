@@ -44,8 +44,6 @@ Vec3 Gravity();
 void MeasureBullet(bool on);
 /// The processor time that Bullet has taken in this runtime while measured, stepping and adding and removing bodies.
 double BulletMilliseconds();
-/// The pairs of walkers within reach of each other at the last step, for a push: the work that a denser crowd makes.
-size_t TouchingWalkers();
 
 } // namespace Physics
 

@@ -34,7 +34,6 @@ public:
     Vec3 Gravity() const { return _gravity; }
     void MeasureBullet(bool on) { _solids.MeasureBullet(on); }
     double BulletMilliseconds() const { return _solids.BulletMilliseconds(); }
-    size_t TouchingWalkers() const { return _solids.TouchingWalkers(); }
 
 private:
     void Step();

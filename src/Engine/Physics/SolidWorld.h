@@ -31,8 +31,6 @@ public:
     void MeasureBullet(bool on) { _isMeasuring = on; }
     /// Processor time in Bullet while measured: its stepping, and adding and removing bodies.
     double BulletMilliseconds() const { return _bulletMilliseconds; }
-    /// The pairs of walkers within reach of each other at the last step: the squares about their discs overlapped.
-    size_t TouchingWalkers() const { return _touchingCount; }
     /// Those that began in the last step, ordered by id.
     std::span<const Contact> NewContacts() const { return _newContacts; }
 

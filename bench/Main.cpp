@@ -11,13 +11,18 @@ int main(int argc, char** argv) {
     CLI::App flags("Measures the real game; scripts/bench runs every measure. See docs/performance.md.");
     flags.require_subcommand(1, 1);
     std::vector<size_t> crowds{250, 500, 1000, 2000};
-    for (const bool holdsDensity : {false, true})
-        flags
-            .add_subcommand(holdsDensity ? "step-spread" : "step",
-                            holdsDensity ? "The same on a field spread as the crowd grows, to hold the first's density"
-                                         : "A level's step against bare Bullet")
-            ->callback([&crowds, holdsDensity] { MeasureStep(crowds, holdsDensity); })
-            ->add_option("crowds", crowds, "How many enemies, one row each");
+    // At one density the verdict is on the middle of several runs: single ones stray by a sixth at 2,000.
+    std::array stepRuns{1, 3};
+    for (const bool holdsDensity : {false, true}) {
+        CLI::App& step = *flags.add_subcommand(
+            holdsDensity ? "step-spread" : "step",
+            holdsDensity ? "The same on a field spread as the crowd grows, to hold the first's density"
+                         : "A level's step against bare Bullet");
+        int& runs = stepRuns[holdsDensity];
+        step.callback([&crowds, holdsDensity, &runs] { MeasureStep(crowds, holdsDensity, runs); });
+        step.add_option("crowds", crowds, "How many enemies, one row each");
+        step.add_option("--runs", runs, "How many times each crowd is measured, in turn")->capture_default_str();
+    }
     std::vector<int> stages{4, 8, 12};
     flags.add_subcommand("allocations", "Heap allocations in a level's frames")
         ->callback([&] { MeasureAllocations(stages); })

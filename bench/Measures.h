@@ -11,8 +11,9 @@ namespace Velkor::Bench {
 constexpr int SampleStage = 12;
 constexpr size_t UsualCrowd = 150;
 
-/// With `holdsDensity`, the field is spread as the crowd grows, so that each stands as thick as the first.
-void MeasureStep(std::span<const size_t> crowds, bool holdsDensity);
+/// With `holdsDensity`, the field is spread as the crowd grows, so that each stands as thick as the first. Each crowd
+/// is measured `runs` times, the crowds in turn, and the last row lists the middle of each crowd's runs.
+void MeasureStep(std::span<const size_t> crowds, bool holdsDensity, int runs);
 /// By default a level of each of the three themes.
 void MeasureAllocations(std::span<const int> stages);
 void MeasurePicture();

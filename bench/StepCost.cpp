@@ -258,7 +258,7 @@ double WithinReach(std::span<EnemyView* const> enemies) {
 
 /// With a `spread` above 1, the field is made that much wider and longer before the crowd comes, walls, lane and traps
 /// alike, and the enemies stay as large as they are.
-StepFigures MeasureStepWith(size_t enemies, float spread, Departures atLeast, std::string_view where) {
+StepFigures MeasureStepWith(size_t enemies, float spread, Departures atLeast, std::string_view where, bool prints) {
     BenchGame game(BenchGame::Drawing::None);
     game.Drive(Crowd::ScriptToEnter(SampleStage));
     Crowd crowd;
@@ -325,16 +325,18 @@ StepFigures MeasureStepWith(size_t enemies, float spread, Departures atLeast, st
     }
     std::ranges::nth_element(alone, alone.begin() + Rounds / 2);
     const StepFigures figures{alone[Rounds / 2], departures, touching / Rounds};
-    PrintRow(fmt::format("A level's whole step against bare Bullet, {} enemies{}", enemies, where),
-             spread == 1 && (enemies == 250 || enemies == 1000) ? "1.3 x" : "",
-             fmt::format(
-                 "{:.2f} x ({:.2f} ms against {:.2f} ms with {}; ours outside Bullet {:.2f} ms, {:.2f} µs for "
-                 "each enemy, and {:.2f} µs timed alone; of every 1,000 enemies at each step {:.1f} killed and {:.1f} "
-                 "gone by the lane's end; each within reach of {:.1f} others; bare by the others {})",
-                 ourTime / bareTime, ourTime / TimedSteps, bareTime / TimedSteps, Broadphases[best].second,
-                 outside / TimedSteps, outside * 1e3 / enemySteps, figures.microsecondsOutside, departures.killed * 1e3,
-                 departures.left * 1e3, figures.touching, others),
-             ourTime <= 1.3 * bareTime);
+    if (prints)
+        PrintRow(
+            fmt::format("A level's whole step against bare Bullet, {} enemies{}", enemies, where),
+            spread == 1 && (enemies == 250 || enemies == 1000) ? "1.3 x" : "",
+            fmt::format(
+                "{:.2f} x ({:.2f} ms against {:.2f} ms with {}; ours outside Bullet {:.2f} ms, {:.2f} µs for "
+                "each enemy, and {:.2f} µs timed alone; of every 1,000 enemies at each step {:.1f} killed and {:.1f} "
+                "gone by the lane's end; each within reach of {:.1f} others; bare by the others {})",
+                ourTime / bareTime, ourTime / TimedSteps, bareTime / TimedSteps, Broadphases[best].second,
+                outside / TimedSteps, outside * 1e3 / enemySteps, figures.microsecondsOutside, departures.killed * 1e3,
+                departures.left * 1e3, figures.touching, others),
+            ourTime <= 1.3 * bareTime);
     return figures;
 }
 
@@ -372,31 +374,60 @@ StepFigures InProcessOfItsOwn(const std::function<StepFigures()>& measure) {
 }
 
 std::string ListOfCosts(std::span<const StepFigures> rows) {
-    std::string costs, touching;
-    for (const StepFigures& row : rows) {
+    std::string costs;
+    for (const StepFigures& row : rows)
         costs += fmt::format("{}{:.2f}", costs.empty() ? "" : ", ", row.microsecondsOutside);
+    return costs + " µs";
+}
+
+std::string ListOfReach(std::span<const StepFigures> rows) {
+    std::string touching;
+    for (const StepFigures& row : rows)
         touching += fmt::format("{}{:.1f}", touching.empty() ? "" : ", ", row.touching);
-    }
-    return fmt::format("{} µs; each within reach of {} others", costs, touching);
+    return touching;
 }
 
 } // namespace
 
-void MeasureStep(std::span<const size_t> crowds, bool holdsDensity) {
-    if (crowds.empty())
+void MeasureStep(std::span<const size_t> crowds, bool holdsDensity, int runs) {
+    if (crowds.empty() || runs < 1)
         return;
     // What we spend outside Bullet is what should grow no faster than the crowd. On the level's one lane, a greater
     // crowd is also a denser one, whose walkers each have more neighbours to be pushed from, walls to be pushed out
     // of and traps to be hit by; on a field spread as the crowd grows, each stands as the first crowd does.
-    std::vector<StepFigures> rows;
+    // The crowds take turns, run after run, so that a slower spell of the machine weighs on all; the first run's
+    // rows are printed.
+    std::vector<std::vector<StepFigures>> runsOf(crowds.size());
     const size_t first = crowds.front();
-    for (const size_t enemies : crowds) {
-        const float spread = holdsDensity ? std::sqrt(static_cast<float>(enemies) / static_cast<float>(first)) : 1;
-        const Departures atLeast = rows.empty() ? Departures() : rows.front().departures;
-        const std::string where =
-            !holdsDensity || enemies == first ? "" : fmt::format(" on a field {:.2f} times as wide and long", spread);
-        rows.push_back(InProcessOfItsOwn([&] { return MeasureStepWith(enemies, spread, atLeast, where); }));
+    for (int run = 0; run < runs; ++run)
+        for (size_t i = 0; i < crowds.size(); ++i) {
+            const size_t enemies = crowds[i];
+            const float spread = holdsDensity ? std::sqrt(static_cast<float>(enemies) / static_cast<float>(first)) : 1;
+            const Departures atLeast = i == 0 ? Departures() : runsOf.front().front().departures;
+            const std::string where = !holdsDensity || enemies == first
+                                          ? ""
+                                          : fmt::format(" on a field {:.2f} times as wide and long", spread);
+            runsOf[i].push_back(
+                InProcessOfItsOwn([&] { return MeasureStepWith(enemies, spread, atLeast, where, run == 0); }));
+        }
+    // At 2,000 the crowd no longer fits in the caches, and from run to run the machine moves it by a sixth.
+    std::vector<StepFigures> rows;
+    for (std::vector<StepFigures>& crowdRuns : runsOf) {
+        std::vector<StepFigures> sorted = crowdRuns;
+        std::ranges::sort(sorted, {}, &StepFigures::microsecondsOutside);
+        rows.push_back(sorted[sorted.size() / 2]);
     }
+    std::string eachRun;
+    if (runs > 1)
+        for (int run = 0; run < runs; ++run) {
+            std::vector<StepFigures> ofRun;
+            for (const std::vector<StepFigures>& crowdRuns : runsOf)
+                ofRun.push_back(crowdRuns[run]);
+            eachRun += fmt::format("{}{}", run == 0 ? "" : "; ", ListOfCosts(ofRun));
+        }
+    const std::string measured = fmt::format(
+        "{}{}; each within reach of {} others", ListOfCosts(rows),
+        runs > 1 ? fmt::format(" in the middle of {} runs in turn ({})", runs, eachRun) : "", ListOfReach(rows));
     const auto within = [&](const StepFigures& row) {
         return row.microsecondsOutside <= 1.1 * rows.front().microsecondsOutside;
     };
@@ -404,11 +435,11 @@ void MeasureStep(std::span<const size_t> crowds, bool holdsDensity) {
     if (holdsDensity)
         PrintRow(
             fmt::format("Our part outside Bullet for each enemy, timed alone, {} as thick as {}", crowdsGiven, first),
-            fmt::format("at most 1.1 times that of {}", first), ListOfCosts(rows), std::ranges::all_of(rows, within));
+            fmt::format("at most 1.1 times that of {}", first), measured, std::ranges::all_of(rows, within));
     else
         PrintRow(
             fmt::format("Our part outside Bullet for each enemy, timed alone, {} on the level's lane", crowdsGiven), "",
-            ListOfCosts(rows), true);
+            measured, true);
 }
 
 } // namespace Velkor::Bench
